@@ -1,0 +1,10 @@
+// Recording platform for window tests: messages are recorded, never shown,
+// and doEvents runs Qt's pending non-input events.
+#pragma once
+
+#include "platform/RecordingPlatform.h"
+
+class UiTestPlatform : public platform::RecordingPlatform {
+public:
+    void doEvents() override;
+};
