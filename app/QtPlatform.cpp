@@ -33,7 +33,7 @@ private:
     QLabel* label = nullptr;
 };
 
-QElapsedTimer& clock()
+QElapsedTimer& tickClock()
 {
     static QElapsedTimer timer = [] {
         QElapsedTimer t;
@@ -91,7 +91,7 @@ void QtPlatform::setCursor(platform::Cursor cursor)
         QApplication::restoreOverrideCursor();
 }
 
-std::int64_t QtPlatform::ticks() { return clock().elapsed() * 60 / 1000; }
+std::int64_t QtPlatform::ticks() { return tickClock().elapsed() * 60 / 1000; }
 
 char QtPlatform::decimalSeparator()
 {
@@ -101,5 +101,9 @@ char QtPlatform::decimalSeparator()
 
 std::string QtPlatform::language()
 {
-    return QLocale().name().left(2).toLower().toStdString();
+    // "C" and other unnamed locales read as English.
+    QString code = QLocale().name().left(2).toLower();
+    if (code.size() != 2 || !code[0].isLetter() || !code[1].isLetter())
+        return "en";
+    return code.toStdString();
 }
