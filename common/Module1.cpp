@@ -2,6 +2,11 @@
 
 #include "platform/Platform.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
 namespace Module1 {
 
 std::int64_t PrefWindowLeft = 0;
@@ -21,28 +26,488 @@ std::vector<std::vector<std::string>> materialCaract(3, std::vector<std::string>
 std::int32_t versionQnl = 0;
 std::int32_t versionQnlFile = 0;
 
-void ResetSettings() {}
-double CoefUniteForce() { return 1; }
-double CoefUniteLong() { return 1; }
-double CoefForceOf(const std::string&, bool& ok) { ok = false; return 1; }
-double CoefLongOf(const std::string&, bool& ok) { ok = false; return 1; }
-void MessageErreur(const std::string&) {}
-void MessageErreur1(const std::string&, std::int64_t) {}
-void MessageErreur2(const std::string&, std::int64_t, std::int64_t) {}
-char DecimalSeparator() { return platform::get().decimalSeparator(); }
-bool Chiffre(const std::string&) { return false; }
-bool CheckFloat(std::string&) { return false; }
-bool CheckInt(std::string&) { return false; }
-bool isDbleProche(double a, double b) { return a == b; }
-double TextToNum(const std::string&) { return 0; }
-std::string NumToText(double) { return {}; }
-std::string Format(double, const std::string&) { return {}; }
-std::string FormatNum(double) { return {}; }
-std::string MadeFormatCol(std::int64_t, std::int64_t) { return {}; }
-std::string FormatCell(double, std::int64_t, const std::string&) { return {}; }
-std::string DureeTicks2hms(std::int64_t) { return {}; }
-double angle(double, double) { return 0; }
-void rotation(double&, double&, double) {}
-void ResolSyst(double, double, double, double, double, std::vector<double>&) {}
+void ResetSettings()
+{
+    PrefWindowLeft = PrefWindowTop = PrefWindowHeight = PrefWindowWidth = 0;
+    PrefGraphiqueLeft = PrefGraphiqueTop = PrefGraphiqueHeight = PrefGraphiqueWidth = 0;
+    PrefUniteF.clear();
+    PrefUniteLg.clear();
+    prefNbDigitEntier = DigitEntier{0};
+    prefNbDigitDeci = DigitDeci{0};
+    glastclick = 0;
+    materialCaract.assign(3, std::vector<std::string>(6));
+    versionQnl = 0;
+    versionQnlFile = 0;
+}
+
+// ---- Units -------------------------------------------------------------------
+
+namespace {
+
+struct UnitFactor {
+    const char* name;
+    double factor;
+};
+
+const std::array<UnitFactor, 4> forceUnits{{
+    {"N", 1.0},
+    {"Kg", 9.81},          // kilogram-force, g taken as 9.81
+    {"ton", 9810.0},       // tonne-force
+    {"lbf", 4.4497405},
+}};
+
+const std::array<UnitFactor, 7> lengthUnits{{
+    {"mm", 1000.0},
+    {"cm", 100.0},
+    {"dm", 10.0},
+    {"m", 1.0},
+    {"in", 39.370079},
+    {"ft", 1.0 / 0.3048006},  // the foot taken as 0.3048006 m
+    {"yd", 1.0 / 0.9144},
+}};
+
+bool sameTextNoCase(const std::string& a, const char* b)
+{
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return i == a.size() && b[i] == '\0';
+}
+
+template <std::size_t N>
+double lookUp(const std::array<UnitFactor, N>& table, const std::string& unit, bool& ok)
+{
+    for (const auto& u : table) {
+        if (sameTextNoCase(unit, u.name)) {
+            ok = true;
+            return u.factor;
+        }
+    }
+    ok = false;
+    return 1.0;
+}
+
+} // namespace
+
+double CoefForceOf(const std::string& unit, bool& ok)
+{
+    return lookUp(forceUnits, unit, ok);
+}
+
+double CoefLongOf(const std::string& unit, bool& ok)
+{
+    return lookUp(lengthUnits, unit, ok);
+}
+
+double CoefUniteForce()
+{
+    bool ok = false;
+    double f = CoefForceOf(PrefUniteF, ok);
+    if (!ok)
+        platform::get().beep();
+    return f;
+}
+
+double CoefUniteLong()
+{
+    bool ok = false;
+    double f = CoefLongOf(PrefUniteLg, ok);
+    if (!ok)
+        platform::get().beep();
+    return f;
+}
+
+// ---- Message boxes -------------------------------------------------------------
+
+void MessageErreur(const std::string& message)
+{
+    platform::get().beep();
+    platform::get().messageBox(message);
+}
+
+void MessageErreur1(const std::string& message, std::int64_t n)
+{
+    platform::get().beep();
+    platform::get().messageBox(message + ": " + std::to_string(n));
+}
+
+void MessageErreur2(const std::string& message, std::int64_t a, std::int64_t b)
+{
+    platform::get().beep();
+    platform::get().messageBox(message + ": \r" + std::to_string(a) + "\r" + std::to_string(b));
+}
+
+// ---- Typed numbers -------------------------------------------------------------
+
+char DecimalSeparator()
+{
+    char c = platform::get().decimalSeparator();
+    return c == ',' ? ',' : '.';
+}
+
+bool Chiffre(const std::string& c)
+{
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isE(char c)
+{
+    return c == 'e' || c == 'E';
+}
+
+} // namespace
+
+bool CheckFloat(std::string& text)
+{
+    const char sep = DecimalSeparator();
+    std::string result;
+    std::size_t n = 0; // counted characters
+    std::size_t p = 0; // position of the exponent letter among the counted ones
+    bool sepSeen = false;
+    for (std::size_t idx = 0; idx < text.size(); ++idx) {
+        const char c = text[idx];
+        const bool last = idx + 1 == text.size();
+        if (isDigit(c)) {
+            result += c;
+            ++n;
+        } else if (c == ' ') {
+            // skipped
+        } else if (c == '.' || c == ',') {
+            if (sepSeen)
+                return false;
+            result += sep;
+            sepSeen = true;
+            ++n;
+        } else if (c == '-' || c == '+') {
+            if (n == 0) {
+                result += c;
+                if (c == '-')
+                    ++n;
+            } else if (!result.empty() && isE(result.back())) {
+                result += c;
+                ++n;
+            } else {
+                return false;
+            }
+        } else if (isE(c)) {
+            if (n == 0 || last || p != 0)
+                return false;
+            p = n + 1;
+            result += c;
+            ++n;
+        } else {
+            return false;
+        }
+    }
+    if (p == n)
+        return false;
+    text = result;
+    return true;
+}
+
+bool CheckInt(std::string& text)
+{
+    std::string result;
+    for (char c : text) {
+        if (isDigit(c))
+            result += c;
+        else if (c != ' ')
+            return false;
+    }
+    text = result;
+    return true;
+}
+
+bool isDbleProche(double a, double b)
+{
+    if (a == b)
+        return true;
+    // Compared as doubles: rounding a huge value to an integer type would
+    // overflow.
+    return std::round(a * 1e10) == std::round(b * 1e10);
+}
+
+double TextToNum(const std::string& text)
+{
+    const char sep = DecimalSeparator();
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    std::string s;
+    s.reserve(text.size() - i);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Only a digit or a decimal mark may begin the number (no "inf", "nan",
+    // no second sign).
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == sep)
+            c = '.';
+        s += c;
+    }
+    if (s.empty() || !(isDigit(s[0]) || s[0] == '.'))
+        return 0.0;
+    double v = 0.0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small: zero. Too large: unreadable, like any other text that
+        // gives no number.
+        return 0.0;
+    }
+    if (r.ec != std::errc())
+        return 0.0;
+    return negative ? -v : v;
+}
+
+std::string NumToText(double value)
+{
+    // Shortest digits that read back to the same double; fixed notation for
+    // everyday magnitudes (200000 stays "200000"), an exponent otherwise.
+    std::array<char, 512> buf{};
+    const double a = std::fabs(value);
+    const bool fixed = a == 0.0 || (a >= 1e-5 && a < 1e16);
+    auto r = fixed ? std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed)
+                   : std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    std::string s(buf.data(), r.ptr);
+    const char sep = DecimalSeparator();
+    if (sep != '.') {
+        for (char& c : s)
+            if (c == '.')
+                c = sep;
+    }
+    return s;
+}
+
+namespace {
+
+// The decimal digits of |value| rounded to decimals places after the point,
+// as integer digits (without leading zeros, possibly empty) and exactly
+// `decimals` fraction digits. Rounds the shortest decimal form of the double
+// (the number as the user typed it), halves away from zero.
+void roundDecimal(double value, std::size_t decimals, std::string& integer, std::string& fraction)
+{
+    std::array<char, 64> buf{};
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                           std::chars_format::scientific);
+    std::string sci(buf.data(), r.ptr); // d[.ddd]e[+-]XX
+    const std::size_t ePos = sci.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (sci[i] != '.')
+            digits += sci[i];
+    const long exp10 = std::stol(sci.substr(ePos + 1));
+    // digits[0] has weight 10^exp10. Place the point: pointPos digits before it.
+    long pointPos = exp10 + 1;
+    if (pointPos < 0) {
+        digits.insert(0, static_cast<std::size_t>(-pointPos), '0');
+        pointPos = 0;
+    }
+    if (static_cast<long>(digits.size()) < pointPos)
+        digits.append(static_cast<std::size_t>(pointPos) - digits.size(), '0');
+    const std::size_t keep = static_cast<std::size_t>(pointPos) + decimals;
+    bool roundUp = false;
+    if (digits.size() > keep) {
+        roundUp = digits[keep] >= '5';
+        digits.resize(keep);
+    } else {
+        digits.append(keep - digits.size(), '0');
+    }
+    if (roundUp) {
+        std::size_t i = digits.size();
+        while (i > 0) {
+            --i;
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                break;
+            }
+            if (i == 0) {
+                digits.insert(0, 1, '1');
+                ++pointPos;
+                break;
+            }
+        }
+        if (digits.empty()) { // keep == 0: 0.5 rounds to 1
+            digits = "1";
+            ++pointPos;
+        }
+    }
+    integer = digits.substr(0, static_cast<std::size_t>(pointPos));
+    fraction = digits.substr(static_cast<std::size_t>(pointPos));
+    const std::size_t nz = integer.find_first_not_of('0');
+    integer = nz == std::string::npos ? std::string() : integer.substr(nz);
+}
+
+} // namespace
+
+std::string Format(double value, const std::string& pattern)
+{
+    // Read the pattern: digit positions before and after the mark, the
+    // always-written ones among them, and where the sign stands.
+    std::size_t intZeros = 0;
+    std::size_t decPositions = 0;
+    std::size_t decZeros = 0;
+    bool hasMark = false;
+    bool signBefore = false;
+    bool signAfter = false;
+    bool seenDigitPos = false;
+    for (char c : pattern) {
+        switch (c) {
+        case '0':
+        case '#':
+            seenDigitPos = true;
+            if (hasMark) {
+                ++decPositions;
+                if (c == '0')
+                    decZeros = decPositions;
+            } else if (c == '0') {
+                ++intZeros;
+            }
+            break;
+        case '.':
+            hasMark = true;
+            break;
+        case '-':
+            (seenDigitPos ? signAfter : signBefore) = true;
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (!std::isfinite(value)) {
+        std::string s = std::isnan(value) ? "nan" : "inf";
+        if (value < 0 && (signBefore || signAfter))
+            s = signBefore ? "-" + s : s + "-";
+        return s;
+    }
+
+    std::string integer;
+    std::string decPart;
+    roundDecimal(value, decPositions, integer, decPart);
+    const bool allZero = integer.empty() && decPart.find_first_not_of('0') == std::string::npos;
+    // Optional decimal positions ('#' after the last '0') drop trailing zeros.
+    while (decPart.size() > decZeros && decPart.back() == '0')
+        decPart.pop_back();
+    if (integer.size() < intZeros)
+        integer.insert(0, intZeros - integer.size(), '0');
+
+    std::string body = integer;
+    if (hasMark) {
+        body += DecimalSeparator();
+        body += decPart;
+    }
+    // A negative value that rounds to zero is written without its sign.
+    const bool negative = value < 0 && !allZero;
+    if (negative && signBefore)
+        return "-" + body;
+    if (negative && signAfter)
+        return body + "-";
+    return body;
+}
+
+std::string FormatNum(double value)
+{
+    const std::int64_t e = prefNbDigitEntier;
+    const std::int64_t d = prefNbDigitDeci;
+    std::string pattern = "-";
+    if (e - 2 >= 1)
+        pattern.append(static_cast<std::size_t>(e - 2), '#');
+    pattern += "0.";
+    if (d >= 1)
+        pattern.append(static_cast<std::size_t>(d), '0');
+    return Format(value, pattern);
+}
+
+std::string MadeFormatCol(std::int64_t nbEntier, std::int64_t nbDeci)
+{
+    std::int64_t n = nbEntier < 5 ? 5 : nbEntier;
+    std::int64_t d = nbDeci < 0 ? 2 : nbDeci;
+    std::int64_t w = d == 0 ? n : n + d + 1;
+    std::string code = Format(static_cast<double>(w), "00");
+    code += "-";
+    code.append(static_cast<std::size_t>(n - 2), '#');
+    code += "0";
+    if (d > 0) {
+        code += ".";
+        code.append(static_cast<std::size_t>(d), '0');
+    }
+    return code;
+}
+
+std::string FormatCell(double value, std::int64_t width, const std::string& pattern)
+{
+    std::string s = std::string(27, ' ') + Format(value, pattern);
+    if (width <= 0)
+        return {};
+    if (static_cast<std::uint64_t>(width) >= s.size())
+        return s;
+    return s.substr(s.size() - static_cast<std::size_t>(width));
+}
+
+std::string DureeTicks2hms(std::int64_t ticks)
+{
+    const double s = std::floor(static_cast<double>(ticks) / 60.0);
+    const double m = std::floor(s / 60.0);
+    const double h = std::floor(m / 60.0);
+    return Format(h, "#") + " h " + Format(m - 60.0 * h, "#") + " m " + Format(s - 60.0 * m, "#") + " s";
+}
+
+// ---- Geometry ------------------------------------------------------------------
+
+namespace {
+constexpr double kPi = 3.141592654;
+constexpr double kHalfPi = 1.570796327;
+} // namespace
+
+double angle(double dx, double dy)
+{
+    if (dx >= 0) {
+        if (dy >= 0)
+            return isDbleProche(dx, 0.0) ? kHalfPi : std::atan(dy / dx);
+        return isDbleProche(dx, 0.0) ? -kHalfPi : -std::atan(std::fabs(dy / dx));
+    }
+    if (dy >= 0)
+        return kPi - std::atan(std::fabs(dy / dx));
+    return std::atan(std::fabs(dy / dx)) - kPi;
+}
+
+void rotation(double& x, double& y, double a)
+{
+    const double x0 = x;
+    const double y0 = y;
+    x = x0 * std::cos(a) - y0 * std::sin(a);
+    y = x0 * std::sin(a) + y0 * std::cos(a);
+}
+
+void ResolSyst(double y0, double s0, double y1, double s1, double L, std::vector<double>& c)
+{
+    const double b = ((3 * y1 - 3 * y0) - s1 * L - (2 * s0) * L) / (L * L);
+    const double a = ((s1 - s0) - (2 * b) * L) / ((3 * L) * L);
+    if (c.size() < 4)
+        c.resize(4, 0.0);
+    c[0] = a;
+    c[1] = b;
+    c[2] = s0;
+    c[3] = y0;
+}
 
 } // namespace Module1

@@ -1,0 +1,357 @@
+// Typed-number checks and number formats, under both decimal separators.
+#include "common/Module1.h"
+#include "platform/RecordingPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes every '.' of a text expected under '.' as the given separator.
+std::string withSep(std::string s, char sep)
+{
+    for (char& c : s)
+        if (c == '.')
+            c = sep;
+    return s;
+}
+
+class Module1Numbers : public ::testing::TestWithParam<char> {
+protected:
+    void SetUp() override
+    {
+        rec.separator = GetParam();
+        Module1::ResetSettings();
+    }
+    void TearDown() override { Module1::ResetSettings(); }
+    char sep() const { return GetParam(); }
+    platform::ScopedRecordingPlatform rec;
+};
+
+struct FloatCase {
+    const char* typed;
+    bool accepted;
+    const char* result; // written with '.', nullptr = unchanged
+};
+
+const FloatCase floatCases[] = {
+    {"12,5", true, "12.5"},
+    {"12.5", true, "12.5"},
+    {" 1 000,25 ", true, "1000.25"},
+    {"-3.5", true, "-3.5"},
+    {"+3.5", true, "+3.5"},
+    {".5", true, ".5"},
+    {"5.", true, "5."},
+    {"1e5", true, nullptr},
+    {"1E5", true, nullptr},
+    {"2.5e-3", true, "2.5e-3"},
+    {"2.5E+3", true, "2.5E+3"},
+    {"1e -5", true, "1e-5"},
+    {"1e2.5", true, "1e2.5"},
+    {"-e5", true, nullptr},
+    {"-.", true, "-."},
+    {"-", true, nullptr},
+    {".", true, "."},
+    {"1e-", true, nullptr},
+    {"1e+", true, nullptr},
+    {"++5", true, nullptr},
+    {"+-5", true, nullptr},
+    {"+ 5", true, "+5"},
+    {"", false, nullptr},
+    {"   ", false, nullptr},
+    {"+", false, nullptr},
+    {"1e", false, nullptr},
+    {"1e ", false, nullptr},
+    {"e5", false, nullptr},
+    {"+e5", false, nullptr},
+    {"1.2.3", false, nullptr},
+    {"1,2.3", false, nullptr},
+    {"1e5e2", false, nullptr},
+    {"--5", false, nullptr},
+    {"5-", false, nullptr},
+    {"1e5-", false, nullptr},
+    {"1e++5", false, nullptr},
+    {"12a", false, nullptr},
+    {"1_000", false, nullptr},
+    {"1\t000", false, nullptr},
+    {"\t1", false, nullptr},
+    {"1\xC2\xA0" "000", false, nullptr}, // a no-break space is no space
+};
+
+TEST_P(Module1Numbers, CheckFloatAcceptsRewritesOrRefusesEveryTypedForm)
+{
+    for (const auto& c : floatCases) {
+        std::string text = c.typed;
+        bool ok = Module1::CheckFloat(text);
+        EXPECT_EQ(ok, c.accepted) << "typed '" << c.typed << "'";
+        if (c.accepted) {
+            std::string expected = withSep(c.result ? c.result : c.typed, sep());
+            EXPECT_EQ(text, expected) << "typed '" << c.typed << "'";
+        } else {
+            EXPECT_EQ(text, c.typed) << "a refused text stays as typed";
+        }
+    }
+    EXPECT_EQ(rec.beeps, 0);
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_P(Module1Numbers, CheckIntKeepsDigitsOnly)
+{
+    const struct {
+        const char* typed;
+        bool accepted;
+        const char* result;
+    } cases[] = {
+        {"12", true, "12"}, {" 1 2 ", true, "12"}, {"", true, ""}, {"   ", true, ""},
+        {"007", true, "007"}, {"-3", false, nullptr}, {"+3", false, nullptr},
+        {"1.5", false, nullptr}, {"1,5", false, nullptr}, {"1e3", false, nullptr},
+        {"1\t2", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.typed;
+        EXPECT_EQ(Module1::CheckInt(text), c.accepted) << c.typed;
+        EXPECT_EQ(text, c.accepted ? c.result : c.typed) << c.typed;
+    }
+}
+
+TEST_P(Module1Numbers, FormatNumFollowsTheDigitSettings)
+{
+    const struct {
+        std::int64_t entier, deci;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {8, 3, 3.14159, "3.142"},
+        {8, 3, -2, "-2.000"},
+        {8, 3, 0, "0.000"},
+        {8, 3, 0.0004, "0.000"},
+        {8, 3, 123456789.5, "123456789.500"},
+        {8, 3, 1234.5678, "1234.568"},
+        {8, 3, 1e6, "1000000.000"}, // no group separators
+        {8, 3, -0.25, "-0.250"},
+        {8, 0, 12.6, "13."},
+        {8, 0, 0, "0."},
+        {1, 3, 2.5, "2.500"},
+        {2, 2, -7.125, "-7.13"},
+        {3, 1, 0.06, "0.1"},
+    };
+    for (const auto& c : cases) {
+        Module1::prefNbDigitEntier = c.entier;
+        Module1::prefNbDigitDeci = c.deci;
+        EXPECT_EQ(Module1::FormatNum(c.value), withSep(c.expected, sep()))
+            << c.value << " with " << c.entier << "," << c.deci;
+    }
+}
+
+TEST_P(Module1Numbers, FormatWritesPatternsAsTheProgramUsesThem)
+{
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {0, "#", ""},
+        {0.4, "#", ""},
+        {5, "#", "5"},
+        {59, "#", "59"},
+        {12345, "#", "12345"},
+        {8, "00", "08"},
+        {12, "00", "12"},
+        {105, "00", "105"},
+        {3.14159, "-0.000", "3.142"},
+        {-3.14159, "-0.000", "-3.142"},
+        {-1.5, "-######0.000", "-1.500"},
+        {123456789012.5, "-######0.000", "123456789012.500"},
+        {0.5, "-######0", "1"}, // rounded to a whole number, the half goes up
+        {-0.0001, "-0.000", "0.000"}, // a negative rounding to zero shows no sign
+        {2.0, "-0.", "2."},
+        // Halves round away from zero on the number as typed.
+        {0.15, "-0.0", "0.2"},
+        {2.675, "-0.00", "2.68"},
+        {-2.675, "-0.00", "-2.68"},
+        {9.9995, "-0.000", "10.000"},
+        {999.5, "-0", "1000"},
+        {0.95, "#", "1"},
+        {-0.0, "-0.000", "0.000"},
+        {1e20, "-######0.000", "100000000000000000000.000"},
+        {1.5e-300, "-0.000", "0.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Module1::Format(c.value, c.pattern), withSep(c.expected, sep()))
+            << c.value << " with '" << c.pattern << "'";
+}
+
+TEST_P(Module1Numbers, MadeFormatColAndFormatCell)
+{
+    EXPECT_EQ(Module1::MadeFormatCol(8, 3), "12-######0.000");
+    EXPECT_EQ(Module1::MadeFormatCol(8, 0), "08-######0");
+    EXPECT_EQ(Module1::MadeFormatCol(12, 3), "16-##########0.000");
+    EXPECT_EQ(Module1::MadeFormatCol(4, 3), "09-###0.000");
+    EXPECT_EQ(Module1::MadeFormatCol(8, -1), "11-######0.00");
+    EXPECT_EQ(Module1::MadeFormatCol(-3, -7), "08-###0.00");
+
+    const std::string p = "-######0.000";
+    EXPECT_EQ(Module1::FormatCell(3.14159, 12, p), "       " + withSep("3.142", sep()));
+    EXPECT_EQ(Module1::FormatCell(123456789012.5, 12, p), withSep("56789012.500", sep()));
+    EXPECT_EQ(Module1::FormatCell(-1.5, 4, p), withSep(".500", sep()));
+    EXPECT_EQ(Module1::FormatCell(-1.5, 12, p), "      " + withSep("-1.500", sep()));
+    EXPECT_EQ(Module1::FormatCell(42.0, 0, p), "");
+    EXPECT_EQ(Module1::FormatCell(42.0, -3, p), "");
+    // Wider than 27 spaces plus the text: all 27 spaces and the text.
+    EXPECT_EQ(Module1::FormatCell(1.0, 40, "-0"), std::string(27, ' ') + "1");
+    // The format code of a column drives its cells: width then pattern.
+    std::string code = Module1::MadeFormatCol(8, 3);
+    std::string cell = Module1::FormatCell(-98.7654, std::stoi(code.substr(0, 2)), code.substr(2));
+    EXPECT_EQ(cell, "     " + withSep("-98.765", sep()));
+    EXPECT_EQ(cell.size(), 12u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, Module1Numbers, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
+
+TEST(Module1Numbers, DigitSettingsAreClampedWhereverSet)
+{
+    Module1::ResetSettings();
+    EXPECT_EQ(Module1::prefNbDigitEntier, 0); // before the preferences are read
+    EXPECT_EQ(Module1::prefNbDigitDeci, 0);
+    Module1::prefNbDigitEntier = 1000000;
+    Module1::prefNbDigitDeci = 1000000;
+    EXPECT_EQ(Module1::prefNbDigitEntier, 20);
+    EXPECT_EQ(Module1::prefNbDigitDeci, 12);
+    // The widest pattern stays small: "-" + 18 "#" + "0." + 12 "0".
+    platform::ScopedRecordingPlatform rec;
+    EXPECT_EQ(Module1::FormatNum(1.0), "1.000000000000");
+    EXPECT_EQ(Module1::MadeFormatCol(Module1::prefNbDigitEntier + 4, Module1::prefNbDigitDeci).substr(0, 2), "37");
+    Module1::prefNbDigitEntier = -5;
+    Module1::prefNbDigitDeci = -1;
+    EXPECT_EQ(Module1::prefNbDigitEntier, 1);
+    EXPECT_EQ(Module1::prefNbDigitDeci, 0);
+    Module1::prefNbDigitEntier = 8;
+    Module1::prefNbDigitDeci = 3;
+    EXPECT_EQ(Module1::prefNbDigitEntier, 8);
+    EXPECT_EQ(Module1::prefNbDigitDeci, 3);
+    Module1::ResetSettings();
+}
+
+TEST(Module1Numbers, IsDbleProcheUsesAFixedGrid)
+{
+    const struct {
+        double a, b;
+        bool same;
+    } cases[] = {
+        {1, 1, true},
+        {0.1 + 0.2, 0.3, true},
+        {1e-11, 0, true},
+        {-4e-11, 0, true},
+        {4e-11, 6e-11, false},
+        {2.6e-10, 3.4e-10, true},
+        {1, 1.0000001, false},
+        {1, 1 + 1e-12, true},
+        {-1, 1, false},
+        {1e300, 1e300, true},
+        {std::nan(""), std::nan(""), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Module1::isDbleProche(c.a, c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(Module1::isDbleProche(c.b, c.a), c.same) << "symmetric";
+    }
+}
+
+TEST(Module1Numbers, DureeTicks2hms)
+{
+    const struct {
+        std::int64_t ticks;
+        const char* text;
+    } cases[] = {
+        {0, " h  m  s"},
+        {59, " h  m  s"},
+        {150, " h  m 2 s"},
+        {3600, " h 1 m  s"},
+        {3659, " h 1 m  s"},
+        {3660, " h 1 m 1 s"},
+        {223260, "1 h 2 m 1 s"},
+        {216000, "1 h  m  s"},
+        {5400000, "25 h  m  s"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Module1::DureeTicks2hms(c.ticks), c.text) << c.ticks;
+}
+
+TEST(Module1Numbers, ChiffreIsOneDigit)
+{
+    for (char c = '0'; c <= '9'; ++c)
+        EXPECT_TRUE(Module1::Chiffre(std::string(1, c)));
+    for (const char* s : {"", "a", "/", ":", " ", "12", "-"})
+        EXPECT_FALSE(Module1::Chiffre(s)) << s;
+}
+
+class Module1Conversion : public Module1Numbers {};
+
+TEST_P(Module1Conversion, TextToNumReadsTheCheckedForms)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12.5", 12.5}, {"-3.5", -3.5}, {"+3.5", 3.5}, {".5", 0.5}, {"5.", 5},
+        {"1e5", 1e5}, {"2.5E-3", 2.5e-3}, {"-.5", -0.5}, {"1000.25", 1000.25},
+        // Texts that CheckFloat accepts without a complete number.
+        {"-", 0}, {".", 0}, {"-.", 0}, {"1e-", 1}, {"1e+", 1}, {"1e2.5", 100},
+        {"++5", 0}, {"+-5", 0}, {"-e5", 0}, {"", 0},
+        // Outside the typed forms: never an infinity or a NaN.
+        {"1e999", 0}, {"-1e999", 0}, {"1e-999", 0}, {"inf", 0}, {"nan", 0},
+        {"abc", 0},
+    };
+    for (const auto& c : cases) {
+        double v = Module1::TextToNum(withSep(c.text, sep()));
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_TRUE(std::isfinite(v));
+    }
+    // Whatever the user's separator, a point is read as the decimal mark.
+    EXPECT_EQ(Module1::TextToNum("0.25"), 0.25);
+}
+
+TEST_P(Module1Conversion, PlainTextRoundTripsEveryDoubleWithoutGrouping)
+{
+    std::vector<double> values = {
+        0.0, -0.0, 1.0, -1.0, 0.1, 0.3, 0.1 + 0.2, 1.0 / 3.0, 200000.0, 1e6, 1234567.0,
+        123456789012345678.0, 1e21, 1e-7, 2.5e-3, -7.6518e-5, 3.280833436679587,
+        DBL_MAX, -DBL_MAX, DBL_MIN, 5e-324, std::nextafter(1.0, 2.0),
+    };
+    std::mt19937_64 gen(12345);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = gen();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d))
+            values.push_back(d);
+    }
+    for (double v : values) {
+        std::string t = Module1::NumToText(v);
+        double back = Module1::TextToNum(t);
+        ASSERT_EQ(std::memcmp(&back, &v, sizeof v), 0) << t;
+        ASSERT_EQ(t.find(sep() == '.' ? ',' : '.'), std::string::npos) << t;
+        ASSERT_EQ(t.find(' '), std::string::npos) << t;
+        // The plain form passes the typed-number check unchanged.
+        std::string checked = t;
+        ASSERT_TRUE(Module1::CheckFloat(checked)) << t;
+        ASSERT_EQ(checked, t);
+    }
+    EXPECT_EQ(Module1::NumToText(200000.0), "200000");
+    EXPECT_EQ(Module1::NumToText(1234567.0), "1234567");
+    EXPECT_EQ(Module1::NumToText(0.1), withSep("0.1", sep()));
+    EXPECT_EQ(Module1::NumToText(-2.5), withSep("-2.5", sep()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, Module1Conversion, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
+
+} // namespace
