@@ -1,0 +1,1137 @@
+// The problem model: set-up, data checks, solve, result look-ups, data file
+// and mesh hand-off.
+#include "model/ElemFin.h"
+
+#include "common/Module1.h"
+#include "mesh/maillage.h"
+#include "model/BinaryReader.h"
+#include "model/BinaryStreamError.h"
+#include "model/BinaryWriter.h"
+#include "model/IndexConv.h"
+#include "model/cArray.h"
+#include "model/matrice.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+std::int64_t idx(double x) { return IndexConv::toIndex(x); }
+
+// Adds a flag to a whole-number running count and truncates toward zero; a
+// flag that would make the count meaningless (not finite, far out of range)
+// adds nothing.
+std::int64_t addTrunc(std::int64_t count, double flag)
+{
+    const double s = static_cast<double>(count) + flag;
+    if (!std::isfinite(s) || std::fabs(s) >= IndexConv::kLimit)
+        return count;
+    return static_cast<std::int64_t>(s);
+}
+
+} // namespace
+
+ElemFin::ElemFin() : TorCont(21, 0.0) {}
+
+ElemFin::~ElemFin() = default;
+
+// ---- set-up --------------------------------------------------------------
+
+void ElemFin::iElemFin() {}
+
+void ElemFin::iElemFin0()
+{
+    bModif = false;
+    bCalcul = false;
+    Module1::versionQnl = 370;
+    ampli = 10;
+    contrainte0 = 0;
+    contrainte1 = 1;
+    contrainte2 = 2;
+    contrainte3 = 3;
+    contrainte4 = 4;
+    contrainte5 = 5;
+    PrefVerifData = 1;
+    PrefAffResinit = 1;
+    PrefAffNumNoeud = 1;
+    PrefAffNumElem = 1;
+    PrefAffFext = 1;
+    PrefAffReac = 1;
+    PrefAffContrainte = 1;
+    cMaillage = std::make_shared<maillage>();
+    auto matrix = [] {
+        auto m = std::make_shared<matrice>();
+        m->imatrice(2, 2);
+        return m;
+    };
+    cB = matrix();
+    cBT = matrix();
+    cIVK = matrix();
+    cUNO = matrix();
+    cVEE = matrix();
+    cVKE = matrix();
+    cVKG = matrix();
+    cVKR = matrix();
+    cD = matrix();
+    auto table = [] {
+        auto t = std::make_shared<cArray>();
+        t->iArray(2, 2);
+        return t;
+    };
+    cCONEC = table();
+    cCORG = table();
+    cFEXT = table();
+    cREAC = table();
+}
+
+void ElemFin::InitEntete() {}
+
+// ---- result tables (problem classes) -----------------------------------------
+
+void ElemFin::Deplacements() {}
+void ElemFin::Contraintes() {}
+void ElemFin::Reactions() {}
+
+// ---- data checks -------------------------------------------------------------
+
+bool ElemFin::VerifData()
+{
+    return VerifNoeud() && VerifElem() && VerifFext() && VerifFrep() && Verifreac()
+        && VerifDDL() && VerifCarac();
+}
+
+bool ElemFin::VerifNoeud()
+{
+    if (NNTu < 2) {
+        Module1::MessageErreur(Module1::erreur27());
+        return false;
+    }
+    const cArray& t = *cCORGu;
+    auto close = [&t](std::int64_t i, std::int64_t j, std::int64_t c) {
+        return Module1::isDbleProche(t.Get(i, c), t.Get(j, c));
+    };
+    for (std::int64_t i = 1; i <= NNTu - 1; ++i) {
+        for (std::int64_t j = i + 1; j <= NNTu; ++j) {
+            bool same = false;
+            if (NDIM == 1)
+                same = close(i, j, 1);
+            else if (NDIM == 2)
+                same = close(i, j, 1) && close(i, j, 2);
+            else if (NDIM == 3)
+                same = close(i, j, 1) && close(i, j, 2) && close(i, j, 3);
+            if (same) {
+                Module1::MessageErreur2(Module1::erreur04(), i, j);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool ElemFin::VerifElem()
+{
+    if (NELTu < 1) {
+        Module1::MessageErreur(Module1::erreur28());
+        return false;
+    }
+    const cArray& t = *cCONECu;
+    auto node = [&t](std::int64_t e, std::int64_t k) { return idx(t.Get(e, k)); };
+    auto outside = [this](std::int64_t n) { return n < 1 || n > NNTu; };
+
+    std::int64_t wrong = 0;
+    std::int64_t pairI = 0, pairJ = 0;
+    auto bothKnown = [&] { return wrong != 0 && pairI != 0; };
+
+    for (std::int64_t e = 1; e <= NELTu; ++e)
+        if (outside(node(e, 1)))
+            wrong = e;
+
+    std::vector<std::int64_t> a, b;
+    for (std::int64_t i = 1; i <= NELTu; ++i) {
+        // Own tests of element i.
+        bool bad = false;
+        for (std::int64_t k = 2; k <= NNEL; ++k)
+            if (outside(node(i, k)))
+                bad = true;
+        if (NNEL >= 2 && node(i, 1) == node(i, 2))
+            bad = true;
+        if (NNEL == 3 && (node(i, 1) == node(i, 3) || node(i, 2) == node(i, 3)))
+            bad = true;
+        if (bad)
+            wrong = i;
+        if (bothKnown())
+            break;
+        if (NNEL > 3) {
+            Module1::MessageErreur(Module1::erreur18());
+            return false;
+        }
+        a.clear();
+        for (std::int64_t k = 1; k <= NNEL; ++k)
+            a.push_back(node(i, k));
+        for (std::int64_t j = i + 1; j <= NELTu; ++j) {
+            b.clear();
+            for (std::int64_t k = 1; k <= NNEL; ++k) {
+                b.push_back(node(j, k));
+                if (outside(b.back()))
+                    wrong = j;
+            }
+            if (!a.empty() && std::is_permutation(a.begin(), a.end(), b.begin(), b.end())) {
+                pairI = i;
+                pairJ = j;
+            }
+            if (bothKnown())
+                break;
+        }
+    }
+
+    // Orientation of triangles: a warning only, shown before the errors.
+    if (NNEL == 3) {
+        const cArray& c = *cCORGu;
+        for (std::int64_t e = 1; e <= NELTu; ++e) {
+            const std::int64_t n1 = node(e, 1), n2 = node(e, 2), n3 = node(e, 3);
+            const double x1 = c.Get(n1, 1), y1 = c.Get(n1, 2);
+            const double x2 = c.Get(n2, 1), y2 = c.Get(n2, 2);
+            const double x3 = c.Get(n3, 1), y3 = c.Get(n3, 2);
+            const double area =
+                ((x2 * y3 - x3 * y2) - (x1 * y3 - x3 * y1) + (x1 * y2 - x2 * y1)) / 2;
+            if (area < 0) {
+                Module1::MessageErreur1(Module1::Erreur12(), e);
+                break;
+            }
+        }
+    }
+
+    if (wrong == 0 && pairI == 0)
+        return true;
+    if (pairI != 0)
+        Module1::MessageErreur2(Module1::erreur05(), pairI, pairJ);
+    if (wrong != 0)
+        Module1::MessageErreur1(Module1::erreur17(), wrong);
+    return false;
+}
+
+namespace {
+
+// Wrong rows and the first duplicate pair of a table whose column 1 holds a
+// node number (point loads, supports): the walk of the point-load check.
+struct RowFindings {
+    std::int64_t wrong = 0;
+    std::int64_t pairJ = 0, pairK = 0;
+    bool any() const { return wrong != 0 || pairJ != 0; }
+};
+
+RowFindings nodeRows(const cArray& t, std::int64_t rows, std::int64_t nodes)
+{
+    RowFindings f;
+    auto node = [&t](std::int64_t r) { return idx(t.Get(r, 1)); };
+    for (std::int64_t r = 1; r <= rows; ++r) {
+        const std::int64_t n = node(r);
+        if (n < 1 || n > nodes)
+            f.wrong = r;
+    }
+    for (std::int64_t j = 1; j <= rows - 1 && !f.any(); ++j) {
+        for (std::int64_t k = j + 1; k <= rows; ++k) {
+            if (node(j) == node(k)) {
+                f.pairJ = j;
+                f.pairK = k;
+            }
+            if (f.any())
+                break;
+        }
+    }
+    return f;
+}
+
+} // namespace
+
+bool ElemFin::VerifFext()
+{
+    if (NFEXTu < 1 && NFREPu < 1) {
+        Module1::MessageErreur(Module1::erreur29());
+        return true;
+    }
+    if (NFEXTu == 0)
+        return true;
+    const RowFindings f = nodeRows(*cFEXTu, NFEXTu, NNTu);
+    if (!f.any())
+        return true;
+    if (f.pairJ != 0)
+        Module1::MessageErreur2(Module1::erreur19(), f.pairJ, f.pairK);
+    if (f.wrong != 0)
+        Module1::MessageErreur1(Module1::erreur20(), f.wrong);
+    return false;
+}
+
+bool ElemFin::VerifFrep()
+{
+    if (NFREPu == 0)
+        return true;
+    const cArray& t = *cFREPu;
+    auto elem = [&t](std::int64_t r) { return idx(t.Get(r, 1)); };
+    auto outside = [this](std::int64_t e) { return e < 1 || e > NELTu; };
+    std::int64_t wrong = 0, pairJ = 0, pairK = 0;
+    for (std::int64_t r = 1; r <= NFREPu; ++r)
+        if (outside(elem(r)))
+            wrong = r;
+    bool done = false;
+    for (std::int64_t j = 1; j <= NFREPu - 1 && !done; ++j) {
+        if (outside(elem(j)))
+            wrong = j;
+        for (std::int64_t k = j + 1; k <= NFREPu; ++k) {
+            if (elem(j) == elem(k)) {
+                pairJ = j;
+                pairK = k;
+            }
+            if (pairJ != 0 || wrong != 0) {
+                done = true;
+                break;
+            }
+        }
+    }
+    if (wrong == 0 && pairJ == 0)
+        return true;
+    if (pairJ != 0)
+        Module1::MessageErreur2(Module1::erreur26(), pairJ, pairK);
+    if (wrong != 0)
+        Module1::MessageErreur1(Module1::erreur25(), wrong);
+    return false;
+}
+
+bool ElemFin::Verifreac()
+{
+    return VerifReac();
+}
+
+bool ElemFin::VerifReac()
+{
+    if (NREACu < 1) {
+        Module1::MessageErreur(Module1::erreur30());
+        return false;
+    }
+    const cArray& t = *cREACu;
+    std::int64_t cx = 0, cy = 0, cz = 0;
+    for (std::int64_t r = 1; r <= NREACu; ++r) {
+        cx = addTrunc(cx, t.Get(r, 2));
+        cy = addTrunc(cy, t.Get(r, 3));
+        if (NDIM == 3)
+            cz = addTrunc(cz, t.Get(r, 4));
+    }
+    if (cx == 0) {
+        Module1::MessageErreur(Module1::erreur21());
+        return false;
+    }
+    if (cy == 0) {
+        Module1::MessageErreur(Module1::erreur22());
+        return false;
+    }
+    if (NDIM == 3 && cz == 0) {
+        Module1::MessageErreur(Module1::erreur23());
+        return false;
+    }
+    const RowFindings f = nodeRows(t, NREACu, NNTu);
+    if (!f.any())
+        return true;
+    if (f.pairJ != 0)
+        Module1::MessageErreur2(Module1::erreur07(), f.pairJ, f.pairK);
+    if (f.wrong != 0)
+        Module1::MessageErreur1(Module1::erreur08(), f.wrong);
+    return false;
+}
+
+bool ElemFin::VerifCarac() { return true; }
+bool ElemFin::VerifDDL() { return true; }
+
+// ---- the solve ---------------------------------------------------------------
+
+bool ElemFin::DimMatCalcul() { return false; }
+
+void ElemFin::ConstDonnees() { constDonnees(); }
+void ElemFin::constDonnees() {}
+
+void ElemFin::CalculKe(std::int64_t) {}
+
+std::int64_t ElemFin::MaxDoublesSysteme()
+{
+    // 2^28 doubles: 2 GiB for the global system and the blocked rows.
+    return std::int64_t{1} << 28;
+}
+
+std::int64_t ElemFin::NbEquations() const
+{
+    std::int64_t n = 0;
+    if (!cIVK || cIVK->NbColonnes() < 1)
+        return 0;
+    for (std::int64_t d = 1; d <= cIVK->NbLignes(); ++d)
+        if (idx(cIVK->GetFast(d, 1)) > 0)
+            ++n;
+    return n;
+}
+
+std::int64_t ElemFin::NbBloques() const
+{
+    std::int64_t n = 0;
+    if (!cIVK || cIVK->NbColonnes() < 1)
+        return 0;
+    for (std::int64_t d = 1; d <= cIVK->NbLignes(); ++d)
+        if (idx(cIVK->GetFast(d, 1)) < 0)
+            ++n;
+    return n;
+}
+
+bool ElemFin::DimSysteme()
+{
+    if (NNT < 0 || NDLN < 0)
+        return false;
+    if (NDLN > 0 && NNT > MaxDoublesSysteme() / NDLN)
+        return false;
+    if (!cIVK)
+        cIVK = std::make_shared<matrice>();
+    if (!cVKG)
+        cVKG = std::make_shared<matrice>();
+    if (!cVKR)
+        cVKR = std::make_shared<matrice>();
+    if (!cUNO)
+        cUNO = std::make_shared<matrice>();
+    if (!cIVK->tryImatrice(NNT * NDLN, 1))
+        return false;
+    ConstIVK();
+    const std::int64_t neq = NbEquations();
+    const std::int64_t nbloc = NbBloques();
+    // neq * (neq + 1) + nbloc * neq doubles, without overflow.
+    const std::int64_t limit = MaxDoublesSysteme();
+    if (neq > 0 && (neq + 1 + nbloc) > limit / neq)
+        return false;
+    // Release the previous system before asking for the new one.
+    cVKG->imatrice(0, 0);
+    cVKR->imatrice(0, 0);
+    cUNO->imatrice(0, 0);
+    if (!cVKG->tryImatrice(neq, neq + 1) || !cVKR->tryImatrice(nbloc, neq)
+        || !cUNO->tryImatrice(neq, 1)) {
+        cVKG->imatrice(0, 0);
+        cVKR->imatrice(0, 0);
+        return false;
+    }
+    cVKG->Zero();
+    cVKR->Zero();
+    return true;
+}
+
+namespace {
+
+// True when the matrices of the solve have the sizes that the numbering in
+// cIVK calls for.
+bool systemMatchesNumbering(const ElemFin& p)
+{
+    if (!p.cIVK || !p.cVKG || !p.cVKR || !p.cUNO)
+        return false;
+    if (p.cIVK->NbLignes() != p.NNT * p.NDLN || p.cIVK->NbColonnes() != 1)
+        return false;
+    const std::int64_t neq = p.NbEquations();
+    const std::int64_t nbloc = p.NbBloques();
+    return p.cVKG->NbLignes() == neq && p.cVKG->NbColonnes() == neq + 1
+        && p.cVKR->NbLignes() == nbloc && p.cVKR->NbColonnes() == neq
+        && p.cUNO->NbLignes() == neq && p.cUNO->NbColonnes() == 1;
+}
+
+} // namespace
+
+std::int64_t ElemFin::CalculSysteme()
+{
+    platform::Platform& pf = platform::get();
+    std::unique_ptr<platform::ProgressWindow> win = pf.createProgressWindow();
+    const std::int64_t start = pf.ticks();
+    win->setMessage(Module1::Message01());
+    win->show();
+    auto solution = std::make_shared<matrice>();
+    bCalcul = false;
+
+    // The progress window is hidden and released at every end of the solve.
+    auto finish = [&](std::int64_t result) {
+        win->hide();
+        win.reset();
+        TempsCalcul = pf.ticks() - start;
+        return result;
+    };
+    auto memoryShortage = [&] {
+        Module1::MessageErreur(Module1::erreur06());
+        return finish(0);
+    };
+
+    if (PrefVerifData == 1 && !VerifData())
+        return finish(0);
+
+    win->setMessage(Module1::Message02());
+    win->show();
+    pf.doEvents();
+
+    try {
+        if (!DimMatCalcul())
+            return memoryShortage();
+        // Numbering, then make sure the system has the sizes the numbering
+        // calls for, whatever the problem class's sizing did.
+        ConstIVK();
+        if (!systemMatchesNumbering(*this) && !DimSysteme())
+            return memoryShortage();
+        if (!solution->tryImatrice(cUNO->NbLignes(), cUNO->NbColonnes()))
+            return memoryShortage();
+        ConstRaid();
+        ConstForce();
+    } catch (const std::bad_alloc&) {
+        return memoryShortage();
+    } catch (const std::length_error&) {
+        return memoryShortage();
+    }
+
+    win->setMessage(Module1::Message03());
+    win->refresh();
+    pf.doEvents();
+
+    if (cVKG->Resolution(*solution)) {
+        bCalcul = true;
+        pf.beep();
+        cUNO->Copie(*solution);
+    } else {
+        Module1::MessageErreur(Module1::erreur13());
+    }
+    return finish(1);
+}
+
+void ElemFin::ConstIVK()
+{
+    const std::int64_t ndof = NNT * NDLN;
+    if (cIVK->NbLignes() != ndof || cIVK->NbColonnes() != 1)
+        cIVK->imatrice(ndof, 1);
+    const std::int64_t rows = cIVK->NbLignes();
+
+    // Blocked degrees of freedom, numbered in the order in which they are
+    // met: node by node, within a node by support row, within a row by
+    // component. A degree of freedom flagged twice is blocked once.
+    std::vector<std::pair<std::int64_t, std::int64_t>> supports; // (node, row)
+    for (std::int64_t k = 1; k <= NREAC; ++k) {
+        const std::int64_t n = idx(cREAC->Get(k, 1));
+        if (n >= 1 && n <= NNT)
+            supports.emplace_back(n, k);
+    }
+    std::stable_sort(supports.begin(), supports.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<std::int64_t> number(static_cast<std::size_t>(rows) + 1, 0);
+    std::int64_t blocked = 0;
+    for (const auto& [n, k] : supports) {
+        for (std::int64_t c = 1; c <= NDLN; ++c) {
+            if (!Module1::isDbleProche(cREAC->Get(k, c + 1), 1))
+                continue;
+            const std::int64_t d = c + NDLN * (n - 1);
+            if (d >= 1 && d <= rows && number[static_cast<std::size_t>(d)] == 0)
+                number[static_cast<std::size_t>(d)] = -(++blocked);
+        }
+    }
+    std::int64_t free = 0;
+    for (std::int64_t d = 1; d <= rows; ++d) {
+        auto& e = number[static_cast<std::size_t>(d)];
+        if (e == 0)
+            e = ++free;
+        cIVK->PutFast(d, 1, static_cast<double>(e));
+    }
+}
+
+void ElemFin::ConstRaid()
+{
+    for (std::int64_t i = 1; i <= NELT; ++i) {
+        CalculKe(i);
+        Assemble(i);
+    }
+}
+
+void ElemFin::Assemble(std::int64_t i)
+{
+    const matrice& ke = *cVKE;
+    for (std::int64_t p = 1; p <= NNEL; ++p) {
+        const std::int64_t np = idx(cCONEC->Get(i, p));
+        for (std::int64_t c = 1; c <= NDLN; ++c) {
+            for (std::int64_t q = 1; q <= NNEL; ++q) {
+                const std::int64_t nq = idx(cCONEC->Get(i, q));
+                for (std::int64_t e = 1; e <= NDLN; ++e) {
+                    AjoutCoef(c + NDLN * (np - 1), e + NDLN * (nq - 1),
+                              ke.Get(c + NDLN * (p - 1), e + NDLN * (q - 1)));
+                }
+            }
+        }
+    }
+}
+
+void ElemFin::AjoutCoef(std::int64_t r, std::int64_t s, double x)
+{
+    const std::int64_t f = idx(cIVK->Get(r, 1));
+    const std::int64_t g = idx(cIVK->Get(s, 1));
+    if (g <= 0)
+        return;
+    if (f > 0)
+        cVKG->AddTo(f, g, x);
+    else
+        cVKR->AddTo(-f, g, x);
+}
+
+void ElemFin::ConstForce()
+{
+    const std::int64_t last = cVKG->NbColonnes();
+    for (std::int64_t i = 1; i <= NFEXT; ++i) {
+        const std::int64_t n = idx(cFEXT->Get(i, 1));
+        for (std::int64_t c = 1; c <= NDLN; ++c) {
+            const std::int64_t e = idx(cIVK->Get(c + NDLN * (n - 1), 1));
+            if (e > 0)
+                cVKG->Put(e, last, cFEXT->Get(i, c + 1));
+        }
+    }
+}
+
+void ElemFin::addPoids(std::int64_t n, double w)
+{
+    const std::int64_t column = (TypePb == 41) ? 4 : 3;
+    for (std::int64_t i = 1; i <= NFEXT; ++i) {
+        if (idx(cFEXT->Get(i, 1)) == n) {
+            cFEXT->Put(i, column, cFEXT->Get(i, column) - w);
+            return;
+        }
+    }
+    NFEXT = NFEXT + 1;
+    cFEXT->AddLigne(NFEXT);
+    cFEXT->Put(NFEXT, 1, static_cast<double>(n));
+    cFEXT->Put(NFEXT, column, -w);
+}
+
+// ---- result queries --------------------------------------------------------------
+
+void ElemFin::ScanMinMax()
+{
+    Xmini = Ymini = Zmini = 999999;
+    Xmaxi = Ymaxi = Zmaxi = -999999;
+    if (NNTu < 1 || !cCORGu)
+        return;
+    const cArray& t = *cCORGu;
+    // The box starts from the first node, so any size of structure fits.
+    Xmini = Xmaxi = t.Get(1, 1);
+    if (NDIM > 1)
+        Ymini = Ymaxi = t.Get(1, 2);
+    if (NDIM == 3)
+        Zmini = Zmaxi = t.Get(1, 3);
+    for (std::int64_t i = 2; i <= NNTu; ++i) {
+        const double x = t.Get(i, 1);
+        if (x < Xmini)
+            Xmini = x;
+        if (x > Xmaxi)
+            Xmaxi = x;
+        if (NDIM > 1) {
+            const double y = t.Get(i, 2);
+            if (y < Ymini)
+                Ymini = y;
+            if (y > Ymaxi)
+                Ymaxi = y;
+        }
+        if (NDIM == 3) {
+            const double z = t.Get(i, 3);
+            if (z < Zmini)
+                Zmini = z;
+            if (z > Zmaxi)
+                Zmaxi = z;
+        }
+    }
+}
+
+double ElemFin::FindDeplacement(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t e = idx(cIVK->Get(b + NDLN * (a - 1), 1));
+    if (e > 0)
+        return cUNO->Get(e, 1);
+    return 0;
+}
+
+double ElemFin::FindDeplacementU(std::int64_t a, std::int64_t b)
+{
+    return FindDeplacement(a, b);
+}
+
+namespace {
+void clearStresses(std::vector<double>& v)
+{
+    if (v.size() < 9)
+        v.resize(9, 0.0);
+    for (std::size_t k = 1; k <= 8; ++k)
+        v[k] = 0;
+}
+} // namespace
+
+void ElemFin::ContElem(std::int64_t, std::vector<double>& v) { clearStresses(v); }
+void ElemFin::ContElemU(std::int64_t, std::vector<double>& v) { clearStresses(v); }
+
+double ElemFin::VonMises(double s1, double s2, double s3, double t1, double t2, double t3)
+{
+    const double s = std::pow(s1 - s2, 2) + std::pow(s2 - s3, 2) + std::pow(s3 - s1, 2)
+        + 6 * (std::pow(t1, 2) + std::pow(t2, 2) + std::pow(t3, 2));
+    return std::sqrt(s) / std::sqrt(2.0);
+}
+
+std::int64_t ElemFin::FindElement(std::int64_t a)
+{
+    const cArray& t = *cCONECu;
+    const double target = static_cast<double>(a);
+    for (std::int64_t r = 1; r <= t.NbLignes(); ++r)
+        for (std::int64_t c = 1; c <= NNEL; ++c)
+            if (t.Get(r, c) == target)
+                return r;
+    return 0;
+}
+
+double ElemFin::FindFext(std::int64_t a, std::int64_t b)
+{
+    const double target = static_cast<double>(a);
+    for (std::int64_t i = 1; i <= NFEXT; ++i)
+        if (cFEXT->Get(i, 1) == target)
+            return cFEXT->Get(i, b + 1);
+    return 0;
+}
+
+void ElemFin::DpltElem(std::int64_t, std::vector<double>&) {}
+void ElemFin::EffortElem(std::int64_t, std::vector<double>&) {}
+void ElemFin::DpltElemU(std::int64_t a, std::vector<double>& v) { DpltElem(a, v); }
+void ElemFin::EffortElemU(std::int64_t a, std::vector<double>& v) { EffortElem(a, v); }
+void ElemFin::ContElemX(std::int64_t, std::vector<double>&, double) {}
+
+double ElemFin::ContrainteMax() { return 0; }
+
+void ElemFin::GetFrom(BinaryReader&) {}
+
+// ---- data file -----------------------------------------------------------------
+
+void ElemFin::PutTo(BinaryWriter& out)
+{
+    out.writeInt32(static_cast<std::int32_t>(TypePb));
+    // The layout written is always that of data version 370.
+    out.writeInt32(BinaryReader::kCurrentVersion);
+    out.writeInt64(PrefAffNumNoeud);
+    out.writeInt64(PrefAffNumElem);
+    out.writeInt64(PrefAffFext);
+    out.writeInt64(PrefAffReac);
+    out.writeInt64(PrefAffResinit);
+    out.writeInt64(PrefVerifData);
+    out.writeInt64(PrefAffContrainte);
+    out.writeDouble(ampli);
+    for (int k = 0; k < 4; ++k)
+        out.writeDouble(0);
+    out.writeDouble(contrainte4);
+    out.writeDouble(0);
+    out.writeInt64(NDIM);
+    out.writeInt64(NNTu);
+    out.writeInt64(NNEL);
+    out.writeInt64(NELTu);
+    out.writeInt64(NDLN);
+    out.writeInt64(NFEXTu);
+    out.writeInt64(NFREPu);
+    out.writeInt64(NREACu);
+    out.writeDouble(Young);
+    out.writeDouble(section);
+    out.writeDouble(Densite);
+    out.writeDouble(fibreexty);
+    out.writeDouble(fibreextz);
+    out.writeDouble(trans);
+    out.writeDouble(poisson);
+    out.writeDouble(static_cast<double>(Pesanteur));
+    out.writeDouble(inertiex);
+    out.writeDouble(inertiey);
+    out.writeDouble(inertiez);
+    cCORGu->PutTo(out);
+    cCONECu->PutTo(out);
+    cFEXTu->PutTo(out);
+    cFREPu->PutTo(out);
+    cREACu->PutTo(out);
+    out.writeString(Module1::PrefUniteLg);
+    out.writeString(Module1::PrefUniteF);
+    cCORP->PutTo(out);
+    out.writeDouble(TailleMaille);
+    out.writeInt32(bCalcul ? 1 : 0);
+    if (!bCalcul)
+        return;
+    out.writeInt64(NNT);
+    out.writeInt64(NELT);
+    out.writeInt64(NFEXT);
+    out.writeInt64(NREAC);
+    cB->PutTo(out);
+    cBT->PutTo(out);
+    cCONEC->PutTo(out);
+    cCORG->PutTo(out);
+    cFEXT->PutTo(out);
+    cIVK->PutTo(out);
+    cREAC->PutTo(out);
+    cUNO->PutTo(out);
+    cVEE->PutTo(out);
+    cVKE->PutTo(out);
+    cVKG->PutTo(out);
+    cVKR->PutTo(out);
+    cD->PutTo(out);
+    out.writeInt64(TempsCalcul);
+}
+
+namespace {
+
+// The message the user sees for every data file that cannot be read.
+const char* const kDamagedFile = "This file is damaged or is not a document of this program.";
+
+[[noreturn]] void refuse(const std::string& why)
+{
+    throw DataFileError(kDamagedFile, why);
+}
+
+// Everything a data file holds, read before any of it reaches the problem.
+struct Document {
+    std::int32_t type = 0;
+    std::int32_t version = 0;
+    std::int64_t prefNumNoeud = 0, prefNumElem = 0, prefFext = 0, prefReac = 0,
+                 prefResinit = 0, prefVerifData = 0, prefContrainte = 0;
+    bool hasPrefContrainte = false;
+    double ampli = 0, c0 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0;
+    std::int64_t ndim = 0, nntu = 0, nnel = 0, neltu = 0, ndln = 0, nfextu = 0,
+                 nfrepu = 0, nreacu = 0;
+    double young = 0, section = 0, densite = 0, fibreexty = 0, fibreextz = 0,
+           trans = 0, poisson = 0, pesanteur = 0, inertiex = 0, inertiey = 0, inertiez = 0;
+    std::shared_ptr<cArray> nodes, elems, fext, frep, reac, corp;
+    bool hasUnits = false;
+    std::string uniteLg, uniteF;
+    bool hasPerimeter = false;
+    double tailleMaille = 0;
+    bool computed = false;
+    std::int64_t nnt = 0, nelt = 0, nfext = 0, nreac = 0;
+    std::shared_ptr<matrice> b, bt, ivk, uno, vee, vke, vkg, vkr, d;
+    std::shared_ptr<cArray> conec, corg, wfext, wreac;
+    std::int64_t temps = 0;
+};
+
+std::shared_ptr<cArray> readTable(BinaryReader& in)
+{
+    auto t = std::make_shared<cArray>();
+    t->GetFrom(in);
+    return t;
+}
+
+std::shared_ptr<matrice> readMatrix(BinaryReader& in)
+{
+    auto m = std::make_shared<matrice>();
+    m->GetFromFile(in);
+    return m;
+}
+
+void checkCount(std::int64_t count, const cArray& table, const char* what)
+{
+    if (count < 0 || count > table.NbLignes())
+        refuse(std::string("count of ") + what + " outside its table");
+}
+
+// Columns first..last of every row must hold finite numbers (node and
+// element numbers).
+void checkFinite(const matrice& t, std::int64_t first, std::int64_t last, const char* what)
+{
+    last = std::min(last, t.NbColonnes());
+    for (std::int64_t r = 1; r <= t.NbLignes(); ++r)
+        for (std::int64_t c = first; c <= last; ++c)
+            if (!std::isfinite(t.GetFast(r, c)))
+                refuse(std::string("number that is not finite in ") + what);
+}
+
+void checkWidth(const cArray& t, std::int64_t minColumns, const char* what)
+{
+    if (t.NbColonnes() < minColumns)
+        refuse(std::string("table too narrow: ") + what);
+}
+
+} // namespace
+
+void ElemFin::GetFrom0(BinaryReader& in)
+{
+    const std::int32_t readerVersion = in.version();
+    Document f;
+    try {
+        f.type = in.readInt32();
+        if (TypePb != 0 && f.type != TypePb)
+            refuse("problem type " + std::to_string(f.type) + " in a problem of type "
+                   + std::to_string(TypePb));
+        f.version = in.readInt32();
+        const std::int32_t v = f.version;
+        // Counts and the integers inside blocks are 32-bit before 320.
+        in.setVersion(v);
+
+        f.prefNumNoeud = in.readInteger();
+        f.prefNumElem = in.readInteger();
+        f.prefFext = in.readInteger();
+        f.prefReac = in.readInteger();
+        f.prefResinit = in.readInteger();
+        f.prefVerifData = in.readInteger();
+        if (v >= 340) {
+            f.prefContrainte = in.readInt64();
+            f.hasPrefContrainte = true;
+        }
+        f.ampli = in.readDouble();
+        f.c0 = in.readDouble();
+        f.c1 = in.readDouble();
+        f.c2 = in.readDouble();
+        f.c3 = in.readDouble();
+        f.c4 = in.readDouble();
+        f.c5 = in.readDouble();
+        f.ndim = in.readInteger();
+        f.nntu = in.readInteger();
+        f.nnel = in.readInteger();
+        f.neltu = in.readInteger();
+        f.ndln = in.readInteger();
+        f.nfextu = in.readInteger();
+        f.nfrepu = (v < 200) ? 0 : in.readInteger();
+        f.nreacu = in.readInteger();
+
+        // The type constants must be those of this problem class.
+        auto checkConstant = [](std::int64_t read, std::int64_t mine, const char* what) {
+            if (mine != 0 ? read != mine : (read < 1 || read > 64))
+                refuse(std::string(what) + " does not fit the problem class");
+        };
+        checkConstant(f.ndim, NDIM, "NDIM");
+        checkConstant(f.nnel, NNEL, "NNEL");
+        checkConstant(f.ndln, NDLN, "NDLN");
+
+        f.young = in.readDouble();
+        f.section = in.readDouble();
+        f.densite = in.readDouble();
+        f.fibreexty = in.readDouble();
+        f.fibreextz = in.readDouble();
+        f.trans = in.readDouble();
+        f.poisson = in.readDouble();
+        f.pesanteur = in.readDouble();
+        f.inertiex = in.readDouble();
+        f.inertiey = in.readDouble();
+        f.inertiez = in.readDouble();
+
+        f.nodes = readTable(in);
+        if (v < 330 && f.type == 41 && f.nodes->NbColonnes() >= 3)
+            f.nodes->SupColonne(3);
+        f.elems = readTable(in);
+        if (v < 150) {
+            f.elems->AddColonne(f.elems->NbColonnes() + 1);
+            if (f.type == 22 || f.type == 23) {
+                f.nodes->AddColonne(f.nodes->NbColonnes() + 1);
+                f.elems->AddColonne(f.elems->NbColonnes() + 1);
+            }
+        }
+        if (v < 250 && f.type == 23 && f.elems->NbColonnes() >= 6)
+            f.elems->SupColonne(6);
+        f.fext = readTable(in);
+        if (v < 200) {
+            f.frep = std::make_shared<cArray>();
+            f.frep->iArray(0, f.type == 23 ? 4 : 3);
+        } else {
+            f.frep = readTable(in);
+        }
+        f.reac = readTable(in);
+        if (v >= 150) {
+            f.hasUnits = true;
+            f.uniteLg = in.readString();
+            f.uniteF = in.readString();
+        }
+        if (v >= 310) {
+            f.hasPerimeter = true;
+            f.corp = readTable(in);
+            f.tailleMaille = in.readDouble();
+        }
+        if (v >= 370) {
+            f.computed = (in.readInt32() == 1);
+            if (f.computed) {
+                f.nnt = in.readInt64();
+                f.nelt = in.readInt64();
+                f.nfext = in.readInt64();
+                f.nreac = in.readInt64();
+                f.b = readMatrix(in);
+                f.bt = readMatrix(in);
+                f.conec = readTable(in);
+                f.corg = readTable(in);
+                f.wfext = readTable(in);
+                f.ivk = readMatrix(in);
+                f.wreac = readTable(in);
+                f.uno = readMatrix(in);
+                f.vee = readMatrix(in);
+                f.vke = readMatrix(in);
+                f.vkg = readMatrix(in);
+                f.vkr = readMatrix(in);
+                f.d = readMatrix(in);
+                f.temps = in.readInt64();
+            }
+        }
+
+        // ---- what the rest of the program relies on --------------------------
+        checkCount(f.nntu, *f.nodes, "nodes");
+        checkCount(f.neltu, *f.elems, "elements");
+        checkCount(f.nfextu, *f.fext, "point loads");
+        checkCount(f.nfrepu, *f.frep, "distributed loads");
+        checkCount(f.nreacu, *f.reac, "supports");
+        // Tables at least as wide as this class's own, and wide enough for
+        // the node and element numbers the core reads.
+        auto minWidth = [](const std::shared_ptr<cArray>& mine, std::int64_t core) {
+            return std::max(mine ? mine->NbColonnes() : 0, core);
+        };
+        checkWidth(*f.nodes, minWidth(cCORGu, 1), "nodes");
+        checkWidth(*f.elems, minWidth(cCONECu, f.nnel), "elements");
+        checkWidth(*f.fext, minWidth(cFEXTu, 1), "point loads");
+        checkWidth(*f.reac, minWidth(cREACu, 1), "supports");
+        if (f.frep->NbLignes() > 0)
+            checkWidth(*f.frep, minWidth(cFREPu, 1), "distributed loads");
+        if (f.corp && f.corp->NbLignes() > 0)
+            checkWidth(*f.corp, 2, "perimeter");
+        checkFinite(*f.elems, 1, f.nnel, "elements");
+        checkFinite(*f.fext, 1, 1, "point loads");
+        checkFinite(*f.frep, 1, 1, "distributed loads");
+        checkFinite(*f.reac, 1, 1, "supports");
+
+        if (f.computed) {
+            checkCount(f.nnt, *f.corg, "working nodes");
+            checkCount(f.nelt, *f.conec, "working elements");
+            checkCount(f.nfext, *f.wfext, "working point loads");
+            checkCount(f.nreac, *f.wreac, "working supports");
+            checkWidth(*f.conec, f.nnel, "working elements");
+            checkWidth(*f.wfext, 1, "working point loads");
+            checkWidth(*f.wreac, 1, "working supports");
+            checkFinite(*f.conec, 1, f.nnel, "working elements");
+            checkFinite(*f.wfext, 1, 1, "working point loads");
+            checkFinite(*f.wreac, 1, 1, "working supports");
+            checkFinite(*f.ivk, 1, f.ivk->NbColonnes(), "equation numbers");
+            // The results must be those of one numbering.
+            if (f.nnt > std::numeric_limits<std::int64_t>::max() / f.ndln
+                || f.ivk->NbLignes() != f.nnt * f.ndln || f.ivk->NbColonnes() != 1)
+                refuse("equation numbers do not fit the working nodes");
+            std::int64_t neq = 0, nbloc = 0;
+            for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
+                const std::int64_t e = idx(f.ivk->GetFast(r, 1));
+                if (e > 0)
+                    ++neq;
+                else if (e < 0)
+                    ++nbloc;
+                else
+                    refuse("equation number 0");
+            }
+            for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
+                const std::int64_t e = idx(f.ivk->GetFast(r, 1));
+                if (e > neq || e < -nbloc)
+                    refuse("equation number out of range");
+            }
+            if (f.uno->NbLignes() != neq || f.uno->NbColonnes() != 1
+                || f.vkg->NbLignes() != neq || f.vkg->NbColonnes() != neq + 1
+                || f.vkr->NbLignes() != nbloc || f.vkr->NbColonnes() != neq)
+                refuse("result matrices do not fit the equation numbers");
+        }
+    } catch (const DataFileError&) {
+        in.setVersion(readerVersion);
+        throw;
+    } catch (const BinaryStreamError& e) {
+        in.setVersion(readerVersion);
+        throw DataFileError(kDamagedFile, e.what());
+    } catch (const std::bad_alloc&) {
+        in.setVersion(readerVersion);
+        throw DataFileError(kDamagedFile, "memory");
+    } catch (const std::length_error& e) {
+        in.setVersion(readerVersion);
+        throw DataFileError(kDamagedFile, e.what());
+    }
+
+    // ---- the whole file was read: take it over -----------------------------
+    Module1::versionQnlFile = f.version;
+    TypePb = f.type;
+    PrefAffNumNoeud = f.prefNumNoeud;
+    PrefAffNumElem = f.prefNumElem;
+    PrefAffFext = f.prefFext;
+    PrefAffReac = f.prefReac;
+    PrefAffResinit = f.prefResinit;
+    PrefVerifData = f.prefVerifData;
+    if (f.hasPrefContrainte)
+        PrefAffContrainte = f.prefContrainte;
+    ampli = f.ampli;
+    contrainte0 = f.c0;
+    contrainte1 = f.c1;
+    contrainte2 = f.c2;
+    contrainte3 = f.c3;
+    contrainte4 = f.c4;
+    contrainte5 = f.c5;
+    NDIM = f.ndim;
+    NNTu = f.nntu;
+    NNEL = f.nnel;
+    NELTu = f.neltu;
+    NDLN = f.ndln;
+    NFEXTu = f.nfextu;
+    NFREPu = f.nfrepu;
+    NREACu = f.nreacu;
+    Young = f.young;
+    section = f.section;
+    Densite = f.densite;
+    fibreexty = f.fibreexty;
+    fibreextz = f.fibreextz;
+    trans = f.trans;
+    poisson = f.poisson;
+    // A flag that is not a number reads as off.
+    Pesanteur = IndexConv::toIndex(f.pesanteur);
+    inertiex = f.inertiex;
+    inertiey = f.inertiey;
+    inertiez = f.inertiez;
+    cCORGu = f.nodes;
+    cCONECu = f.elems;
+    cFEXTu = f.fext;
+    cFREPu = f.frep;
+    cREACu = f.reac;
+    if (f.hasUnits) {
+        Module1::PrefUniteLg = f.uniteLg;
+        Module1::PrefUniteF = f.uniteF;
+    }
+    if (f.hasPerimeter) {
+        cCORP = f.corp;
+        TailleMaille = f.tailleMaille;
+    }
+    bCalcul = f.computed;
+    if (f.computed) {
+        NNT = f.nnt;
+        NELT = f.nelt;
+        NFEXT = f.nfext;
+        NREAC = f.nreac;
+        cB = f.b;
+        cBT = f.bt;
+        cCONEC = f.conec;
+        cCORG = f.corg;
+        cFEXT = f.wfext;
+        cIVK = f.ivk;
+        cREAC = f.wreac;
+        cUNO = f.uno;
+        cVEE = f.vee;
+        cVKE = f.vke;
+        cVKG = f.vkg;
+        cVKR = f.vkr;
+        cD = f.d;
+        TempsCalcul = f.temps;
+    }
+}
+
+// ---- mesh hand-off -----------------------------------------------------------------
+
+std::int64_t ElemFin::Maillage()
+{
+    maillage& m = *cMaillage;
+    m.Perimetre->Copie(*cCORP);
+    m.Points->Copie(*cCORGu);
+    m.Elements->Copie(*cCONECu);
+    m.TailleMaille = TailleMaille;
+    m.TypePb = TypePb;
+    const std::int64_t r = m.doMaillage();
+    if (r != maillage::kReussi)
+        return r; // the user tables stay as they were
+    cCORGu->Copie(*m.Points);
+    NNTu = cCORGu->NbLignes();
+    cCONECu->Copie(*m.Elements);
+    NELTu = cCONECu->NbLignes();
+    // New nodes and elements: the old results no longer describe them.
+    bCalcul = false;
+    bModif = true;
+    return r;
+}

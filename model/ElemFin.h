@@ -1,0 +1,255 @@
+// ElemFin: the problem model. One object holds the problem of one document,
+// and it is the base class of every problem class (Barre2D, Barre3D,
+// Poutre2D, Poutre3D, ContPlane, DefPlane, FlexPlaque, SolideRevolution).
+//
+// It holds what every problem type shares (type code, dimensions, counts,
+// user tables and their working copies, the matrices of the solve and its
+// results, flags, per-document settings, problem-wide material and section
+// values, the mesher) and does everything that does not depend on the kind of
+// element: data checks, equation numbering, assembly, load vector, solve,
+// result look-ups, data file, mesh hand-off. The element-specific virtual
+// operations are empty here (or give a fixed answer) and each problem class
+// overrides the ones it needs.
+//
+// ---- Writing a problem class ---------------------------------------------
+// Creation is in two steps, never a constructor with arguments:
+//     auto p = std::make_shared<Barre2D>();   // every field at zero / empty
+//     p->iElemFin();                          // sets up a new problem
+// and for File > Open, after iElemFin:
+//     BinaryReader in(stream);  p->GetFrom(in);   // may throw DataFileError
+//
+// A class overrides:
+//   iElemFin()     calls iElemFin0() FIRST, then sets TypePb, TitrePb, NDIM,
+//                  NNEL, NDLN, the user counts and problem-wide values,
+//                  creates cCORP (kind 6), cCORGu (1), cCONECu (2), cFEXTu (3),
+//                  cREACu (4), cFREPu (5 or 0) and cResult (0, not editable)
+//                  with std::make_shared<cArray>() + iArray, fills the example,
+//                  and ends with InitEntete().
+//   InitEntete()   titles, formats and widths of all its tables.
+//   GetFrom(in)    exactly:  in.seek(0); GetFrom0(in); InitEntete();
+//                  (GetFrom0 throws DataFileError for a damaged file and then
+//                  leaves the problem and the program-wide settings as they
+//                  were; let it pass to the caller.)
+//   constDonnees() rebuilds cCORG, cCONEC, cFEXT, cREAC and NNT, NELT, NFEXT,
+//                  NREAC from the user tables; when Pesanteur != 0 gives each
+//                  node its share of the weight with addPoids(node, w).
+//   DimMatCalcul() calls constDonnees(), sizes its element matrices (cVKE
+//                  (NNEL*NDLN) square, cB, cBT, cD, cVEE as it needs them),
+//                  then returns DimSysteme(), which sizes cIVK, cVKG, cVKR and
+//                  cUNO from the equation numbering with a memory check (false
+//                  = "Memory insufficient.").
+//   CalculKe(i)    working element i's stiffness in global axes into cVKE,
+//                  local index c + NDLN*(p-1) for component c of node p.
+//   VerifDDL(), VerifCarac() and, where the class needs its own, VerifNoeud,
+//                  VerifElem, Verifreac (the plate class's "VerifReac" may be
+//                  overridden under either spelling; both are virtual).
+//   Deplacements(), Contraintes(), Reactions()  rebuild cResult (kinds 11,
+//                  12, 13); ContElem(i, v) (v[7] = von Mises), ContrainteMax(),
+//                  and for bars and beams DpltElem, EffortElem, ContElemX and,
+//                  where user elements are split, the ...U look-ups.
+// Result vectors are std::vector<double> passed by reference; an override may
+// grow one but callers pass at least 9 entries (TorCont has 21).
+//
+// Stored node, element and equation numbers are doubles: turn them into
+// integers with IndexConv::toIndex (model/IndexConv.h), never a bare cast.
+//
+// The core never includes Qt: progress, beeps, events and ticks go through
+// platform::get().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+class matrice;
+class cArray;
+class maillage;
+class BinaryReader;
+class BinaryWriter;
+
+// A data file that cannot be read: truncated, corrupted, of another problem
+// type, or not a data file at all. what() is a message for the user. When it
+// is thrown the problem and the program-wide settings are as before the read.
+class DataFileError : public std::runtime_error {
+public:
+    explicit DataFileError(const std::string& what, std::string why = {})
+        : std::runtime_error(what), detail(std::move(why)) {}
+    // What exactly was wrong (for notes and tests; not for the user).
+    std::string detail;
+};
+
+class ElemFin {
+public:
+    ElemFin();
+    virtual ~ElemFin();
+    ElemFin(const ElemFin&) = delete;
+    ElemFin& operator=(const ElemFin&) = delete;
+
+    // ---- fields, in their declared order -----------------------------------
+    // Element result vector, entries 0..20; entry 7 is the von Mises stress.
+    std::vector<double> TorCont;
+    std::int64_t TypePb = 0;     // 12, 13, 22, 23, 31, 32, 41, 52
+    double ampli = 0;            // magnification of displacements in drawings
+    std::string TitrePb;         // problem title (not saved)
+    bool bCalcul = false;        // the results are valid
+    std::int64_t NDIM = 0;       // space dimension, 2 or 3
+    std::int64_t NNTu = 0;       // user nodes (rows of cCORGu)
+    std::int64_t NNEL = 0;       // nodes per element
+    std::int64_t NELT = 0;       // working elements (rows of cCONEC)
+    std::int64_t NDLN = 0;       // degrees of freedom per node
+    std::int64_t NFEXT = 0;      // working point-load rows
+    std::int64_t NREAC = 0;      // working support rows
+    std::int64_t Pesanteur = 0;  // nonzero: self weight added at the next solve
+    double section = 0;          // problem-wide section (thickness of plane/plate)
+    double Densite = 0;
+    double fibreexty = 0;
+    double fibreextz = 0;
+    double trans = 0;
+    double poisson = 0;
+    double inertiex = 0;
+    double inertiey = 0;
+    double inertiez = 0;
+    std::shared_ptr<matrice> cVKG;  // NEQ x (NEQ + 1), loads in the last column
+    std::shared_ptr<matrice> cIVK;  // (NNT*NDLN) x 1: equation numbers (+free, -blocked)
+    std::shared_ptr<matrice> cUNO;  // NEQ x 1: displacements of the free equations
+    std::shared_ptr<cArray> cCORG;  // working nodes
+    std::shared_ptr<cArray> cCONEC; // working elements
+    std::shared_ptr<cArray> cFEXT;  // working point loads (self weight included)
+    std::shared_ptr<cArray> cREAC;  // working supports
+    std::shared_ptr<matrice> cVKR;  // NBLOC x NEQ: rows of the blocked dofs
+    std::shared_ptr<matrice> cVKE;  // current element stiffness, global axes
+    std::shared_ptr<matrice> cBT;   // transpose of cB
+    std::shared_ptr<matrice> cB;    // element rotation / strain-displacement
+    double Xmini = 0, Ymini = 0, Zmini = 0, Xmaxi = 0, Ymaxi = 0, Zmaxi = 0;
+    bool bModif = false;         // changed since created or opened
+    double contrainte0 = 0, contrainte1 = 0, contrainte2 = 0, contrainte3 = 0;
+    double contrainte4 = 0;      // top of the stress colour scale
+    double contrainte5 = 0;      // 1: the top is automatic (ContrainteMax)
+    std::int64_t PrefVerifData = 0;     // 1: data checks before each solve
+    std::int64_t PrefAffNumElem = 0;
+    std::int64_t PrefAffFext = 0;
+    std::int64_t PrefAffReac = 0;
+    std::int64_t PrefAffResinit = 0;
+    std::shared_ptr<cArray> cResult;    // the one result table
+    std::int64_t PrefAffNumNoeud = 0;
+    std::shared_ptr<cArray> cCORGu;     // user nodes (kind 1)
+    std::shared_ptr<cArray> cCONECu;    // user elements (kind 2)
+    std::shared_ptr<cArray> cFEXTu;     // user point loads (kind 3)
+    std::int64_t NNT = 0;               // working nodes (rows of cCORG)
+    std::int64_t NELTu = 0;             // user elements
+    std::int64_t NFEXTu = 0;            // user point-load rows
+    double Young = 0;
+    std::shared_ptr<cArray> cREACu;     // user supports (kind 4)
+    std::int64_t NREACu = 0;
+    std::int64_t NFREPu = 0;
+    std::shared_ptr<cArray> cFREPu;     // user distributed loads (kind 5)
+    std::shared_ptr<matrice> cVEE;      // end displacements of one element
+    std::shared_ptr<cArray> cCORP;      // perimeter points (kind 6)
+    double TailleMaille = 0;            // mesh step
+    std::shared_ptr<maillage> cMaillage;
+    std::int64_t PrefAffContrainte = 0;
+    std::int64_t TempsCalcul = 0;       // last solve, ticks of 1/60 s
+    std::shared_ptr<matrice> cD;        // elasticity matrix (continuum classes)
+
+    // ---- virtual operations, in this order -----------------------------------
+    // Set-up of a new problem; empty here, every class overrides it.
+    virtual void iElemFin();
+    // Result tables into cResult (kinds 11, 12, 13); empty here.
+    virtual void Deplacements();
+    virtual void Contraintes();
+    virtual void Reactions();
+    // constDonnees, then sizes the matrices of the solve; false here.
+    virtual bool DimMatCalcul();
+    // Data checks (see VerifData); each shows its messages and answers false
+    // on failure.
+    virtual bool VerifNoeud();
+    virtual bool VerifElem();
+    virtual bool VerifFext();
+    virtual bool Verifreac();
+    virtual bool VerifCarac();          // true here
+    // The solve: 0 when a data check or the sizing stopped it, 1 when the
+    // system was built and eliminated (the outcome is bCalcul).
+    virtual std::int64_t CalculSysteme();
+    // VerifNoeud, VerifElem, VerifFext, VerifFrep, Verifreac, VerifDDL,
+    // VerifCarac, stopping at the first false.
+    virtual bool VerifData();
+    // Equation numbering into cIVK (sized (NNT*NDLN) x 1 first if it is not).
+    virtual void ConstIVK();
+    // CalculKe then Assemble for every working element.
+    virtual void ConstRaid();
+    // Working point loads into the last column of cVKG.
+    virtual void ConstForce();
+    virtual bool VerifDDL();            // true here
+    virtual void CalculKe(std::int64_t i);   // empty here
+    virtual void Assemble(std::int64_t i);
+    virtual void AjoutCoef(std::int64_t r, std::int64_t s, double x);
+    // Writes the whole document (big-endian, data version 370).
+    virtual void PutTo(BinaryWriter& out);
+    // Reads a whole document from the reader's position. Throws DataFileError
+    // for a damaged file, with the problem and the settings untouched.
+    virtual void GetFrom0(BinaryReader& in);
+    // Bounding box of the user nodes into Xmini..Zmaxi.
+    virtual void ScanMinMax();
+    // Displacement of working node a, component b (0 when blocked).
+    virtual double FindDeplacement(std::int64_t a, std::int64_t b);
+    // Element a's results into v; here: v[1..8] = 0.
+    virtual void ContElem(std::int64_t a, std::vector<double>& v);
+    virtual double VonMises(double s1, double s2, double s3,
+                            double t1, double t2, double t3);
+    // Every class: in.seek(0); GetFrom0(in); InitEntete().  Empty here.
+    virtual void GetFrom(BinaryReader& in);
+    // Titles, formats and widths of all tables; empty here.
+    virtual void InitEntete();
+    // Shared part of the set-up; every class's iElemFin calls it first.
+    virtual void iElemFin0();
+    // Working data; calls constDonnees(), which the classes override.
+    virtual void ConstDonnees();
+    // Subtracts weight w from the vertical load of working node n (column 3;
+    // column 4 for plates), adding a working load row when n has none.
+    virtual void addPoids(std::int64_t n, double w);
+    // FindDeplacement for a user node (classes that split elements replace it).
+    virtual double FindDeplacementU(std::int64_t a, std::int64_t b);
+    virtual bool VerifFrep();
+    // First user element using node a, 0 when none.
+    virtual std::int64_t FindElement(std::int64_t a);
+    virtual void DpltElem(std::int64_t a, std::vector<double>& v);    // empty
+    virtual void EffortElem(std::int64_t a, std::vector<double>& v);  // empty
+    virtual void DpltElemU(std::int64_t a, std::vector<double>& v);   // DpltElem
+    virtual void EffortElemU(std::int64_t a, std::vector<double>& v); // EffortElem
+    virtual void ContElemX(std::int64_t a, std::vector<double>& v, double x); // empty
+    // Load component b of working node a (first matching row), 0 when none.
+    virtual double FindFext(std::int64_t a, std::int64_t b);
+    // Mesh hand-off: runs cMaillage on cCORP and TailleMaille. Returns the
+    // mesher's status, 0 for success; only then are its nodes and elements
+    // copied into cCORGu and cCONECu (the same table objects), NNTu and NELTu
+    // set from them, the results marked invalid (bCalcul false) and the
+    // document modified. The meshing time is cMaillage->DureeTicks.
+    virtual std::int64_t Maillage();
+    virtual double ContrainteMax();     // 0 here
+    virtual void ContElemU(std::int64_t a, std::vector<double>& v); // v[1..8] = 0
+
+    // The two spellings the problem classes use for two of the operations
+    // above: overriding either name works. ConstDonnees() calls
+    // constDonnees(); Verifreac() calls VerifReac(), whose base body is the
+    // support check.
+    virtual void constDonnees();        // empty here
+    virtual bool VerifReac();
+
+    // ---- helpers for the problem classes (not virtual) -------------------
+    // Steps of DimMatCalcul after the working data: sizes cIVK to
+    // (NNT*NDLN) x 1, numbers the equations, and sizes cVKG NEQ x (NEQ+1)
+    // and cVKR NBLOC x NEQ (both zero) and cUNO NEQ x 1, NBLOC and NEQ taken
+    // from the numbering itself. False (nothing allocated) when the sizes are
+    // impossible or the memory cannot be had.
+    bool DimSysteme();
+    // NEQ and NBLOC of the current numbering (cIVK).
+    std::int64_t NbEquations() const;
+    std::int64_t NbBloques() const;
+    // Largest number of doubles the solve may ask for at once (the global
+    // system plus the blocked rows); larger systems take the "Memory
+    // insufficient." path.
+    static std::int64_t MaxDoublesSysteme();
+};
