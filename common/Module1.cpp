@@ -32,8 +32,8 @@ void ResetSettings()
     PrefGraphiqueLeft = PrefGraphiqueTop = PrefGraphiqueHeight = PrefGraphiqueWidth = 0;
     PrefUniteF.clear();
     PrefUniteLg.clear();
-    prefNbDigitEntier = DigitEntier{0};
-    prefNbDigitDeci = DigitDeci{0};
+    prefNbDigitEntier.restoreInitial();
+    prefNbDigitDeci.restoreInitial();
     glastclick = 0;
     materialCaract.assign(3, std::vector<std::string>(6));
     versionQnl = 0;

@@ -238,7 +238,13 @@ TEST(Module1Numbers, DigitSettingsAreClampedWhereverSet)
     Module1::prefNbDigitDeci = 3;
     EXPECT_EQ(Module1::prefNbDigitEntier, 8);
     EXPECT_EQ(Module1::prefNbDigitDeci, 3);
+    // Arithmetic on the setting and copies of out-of-range values clamp too.
+    Module1::prefNbDigitEntier = Module1::prefNbDigitEntier + 30;
+    EXPECT_EQ(Module1::prefNbDigitEntier, 20);
+    Module1::prefNbDigitDeci = Module1::DigitDeci{99};
+    EXPECT_EQ(Module1::prefNbDigitDeci, 12);
     Module1::ResetSettings();
+    EXPECT_EQ(Module1::prefNbDigitEntier, 0);
 }
 
 TEST(Module1Numbers, IsDbleProcheUsesAFixedGrid)
