@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -390,4 +391,48 @@ TEST_F(Table, DamagedBlocksAreRefusedAndLeaveTheTableAlone)
         EXPECT_THROW(t.GetFrom(r), BinaryStreamError) << c.name;
         expectSameTable(t, before, c.name);
     }
+}
+
+TEST_F(Table, RandomlyDamagedBlocksNeverCrashOrAllocateWildly)
+{
+    cArray t = sample(4, 5);
+    t.TitreCol[3] = "a longer column title";
+    const std::string good = blockOf(t);
+    matrice m;
+    m.imatrice(3, 4);
+    m.Unite();
+    std::ostringstream os;
+    BinaryWriter w(os);
+    m.PutTo(w);
+    const std::string goodMatrix = os.str();
+
+    std::mt19937 rng(2024);
+    int refused = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const bool table = round % 2 == 0;
+        std::string bytes = table ? good : goodMatrix;
+        std::uniform_int_distribution<std::size_t> at(0, bytes.size() - 1);
+        const int flips = 1 + round % 4;
+        for (int k = 0; k < flips; ++k)
+            bytes[at(rng)] = static_cast<char>(rng() & 0xff);
+        if (round % 3 == 0)
+            bytes.resize(at(rng));
+        std::istringstream is(bytes);
+        BinaryReader r(is);
+        r.setVersion(round % 5 == 0 ? 310 : 370);
+        try {
+            if (table) {
+                cArray back;
+                back.GetFrom(r);
+                ASSERT_EQ(back.TitreCol.size(), static_cast<std::size_t>(back.NbColonnes()) + 1);
+            } else {
+                matrice back;
+                back.GetFromFile(r);
+            }
+        } catch (const BinaryStreamError&) {
+            ++refused;
+        }
+        // Anything else (std::bad_alloc, a crash) fails the test.
+    }
+    EXPECT_GT(refused, 100);
 }
