@@ -1,4 +1,5 @@
 #include "app/QtPlatform.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion("3.7.0");
     QtPlatform desktop;
     platform::install(&desktop);
+    Translations::load(desktop.language());
     int rc = QApplication::exec();
     platform::install(nullptr);
     return rc;

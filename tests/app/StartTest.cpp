@@ -18,3 +18,14 @@ TEST(Start, QtPlatformAnswersLocaleAndTicks)
     EXPECT_EQ(desktop.language().size(), 2u);
     EXPECT_GE(desktop.ticks(), 0);
 }
+
+#include "app/Translations.h"
+#include "common/Catalogue.h"
+
+TEST(Start, FrenchTextsComeFromTheProgramsResources)
+{
+    EXPECT_GT(Translations::load("fr"), 200u);
+    EXPECT_EQ(Catalogue::text("Module1.erreur01", "fr"), "Valeur numérique incorrecte");
+    EXPECT_EQ(Translations::load("xx"), 0u);
+    Catalogue::clearTranslations();
+}
