@@ -24,18 +24,21 @@ public:
     void ajouteBoite(std::int64_t id, double xa, double ya, double xb, double yb);
     void retireBoite(std::int64_t id, double xa, double ya, double xb, double yb);
     void vide();
-    // Calls f(id) for every id stored in a cell that meets the box
-    // [xa, xb] x [ya, yb] (more ids than those inside the box; the caller
-    // tests each one).
+    // Calls f(id) for every id filed in a cell that meets the box
+    // [xa, xb] x [ya, yb] (a superset of the ids inside the box, possibly
+    // with repeats for boxes; the caller tests each one). f returns true to
+    // stop; parcourt then returns true.
     template <class F>
-    void parcourt(double xa, double ya, double xb, double yb, F&& f) const
+    bool parcourt(double xa, double ya, double xb, double yb, F&& f) const
     {
         std::int64_t i0 = colonne(xa), i1 = colonne(xb);
         std::int64_t j0 = ligne(ya), j1 = ligne(yb);
         for (std::int64_t j = j0; j <= j1; ++j)
             for (std::int64_t i = i0; i <= i1; ++i)
                 for (std::int64_t id : cellules[static_cast<std::size_t>(j * nx + i)])
-                    f(id);
+                    if (f(id))
+                        return true;
+        return false;
     }
     std::int64_t colonne(double x) const;
     std::int64_t ligne(double y) const;

@@ -34,13 +34,29 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class cArray;
 
+namespace platform {
+class ProgressWindow;
+}
+
 namespace mesh {
 class GrilleSpatiale;
 class ArbrePerimetre;
+// Hash of an element's sorted node numbers (duplicate test).
+struct HashCle {
+    std::size_t operator()(const std::array<std::int64_t, 4>& c) const noexcept
+    {
+        std::size_t h = 1469598103934665603ull;
+        for (std::int64_t v : c)
+            h = (h ^ static_cast<std::size_t>(v)) * 1099511628211ull;
+        return h;
+    }
+};
 } // namespace mesh
 
 class maillage {
@@ -186,24 +202,35 @@ protected:
     // distances by lower number; fills noeuds/dist with at most k entries.
     virtual void PlusProches(double x, double y, int k, double limite,
                              std::vector<std::int64_t>& noeuds, std::vector<double>& dist) const;
-    // First of the nearest unmarked perimeter positions (ties: lower position).
+    // First of the nearest unmarked perimeter positions (ties: lower position),
+    // 0 when the list is empty.
     virtual std::int64_t PositionPerimetreProche(double x, double y) const;
 
     // Helpers shared by the fast and the reference versions.
-    // One edge-swap attempt between rows j and k; true when swapped.
+    // One edge-swap attempt between rows j and k (qj: quality of row j read at
+    // the start of its turn); true when swapped.
     bool EssaiEchange(std::int64_t j, std::int64_t k, double qj);
-    // New position of interior node i from its elements (rows in rising
-    // order); false when it keeps its place.
+    // New position of interior node i from its elements (lignes: the rows
+    // holding i, in rising order); false when it keeps its place.
     bool PositionLissee(std::int64_t i, const std::vector<std::int64_t>& lignes, double& x, double& y) const;
-    bool NoeudDansTriangleXY(std::int64_t i, std::int64_t a, std::int64_t b, std::int64_t c) const;
+    // Node i lies inside the counter-clockwise triangle a, b, c or on it.
+    bool NoeudDansTriangle(std::int64_t i, std::int64_t a, std::int64_t b, std::int64_t c) const;
+    // Point inside or on the counter-clockwise triangle of row e.
+    bool PointDansElement(double x, double y, std::int64_t e) const;
+    // Point strictly inside the box of rectangle e (its nodes 1 and 4).
+    bool PointDansRectangle(double x, double y, std::int64_t e) const;
+    bool SegmentsCroisentElement(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t e) const;
+    static double QualiteXY(double xa, double ya, double xb, double yb, double xc, double yc);
 
     std::int64_t AjoutNoeud(double x, double y);
-    void DeplaceNoeud(std::int64_t n, double x, double y);
     void AjoutPosition(std::int64_t n);
     void ConstruireIndexPerimetre();
-    void ReconstruireGrilleNoeuds();
+    void ConstruireGrilleNoeuds();
+    void ConstruireIndexElements() const;
+    void IndexerElement(std::int64_t e, bool ajoute) const;
     void LaisserPasserEvenements();
     void AlignerNoeudsFlexPlaque();
+    void MontrerEtape(const std::string& texte);
 
     // Working tables.
     std::vector<double> X{0.0};
@@ -211,16 +238,33 @@ protected:
     std::vector<std::array<std::int64_t, 4>> Elt{std::array<std::int64_t, 4>{}};
     std::vector<std::int64_t> PerNoeud{0};
     std::vector<std::int64_t> PerMarque{0};
-    // First and second position (1..last-1) of each node in the perimeter list.
+    // First and second position (1..last-1) of each node in the perimeter
+    // list; the neighbours and the boundary angle of each position.
     std::vector<std::int64_t> PremierePos;
     std::vector<std::int64_t> SecondePos;
-    // Indexes.
+    std::vector<std::int64_t> PosPrecedent;
+    std::vector<std::int64_t> PosSuivant;
+    std::vector<double> PosAngle;
+
+    // Indexes: node grid (kept up to date), element grid and duplicate map
+    // (rebuilt when stale), nearest-position tree.
     std::unique_ptr<mesh::GrilleSpatiale> grilleNoeuds;
-    std::unique_ptr<mesh::GrilleSpatiale> grilleElements;
+    mutable std::unique_ptr<mesh::GrilleSpatiale> grilleElements;
+    mutable bool indexElementsAJour = false;
+    mutable std::vector<std::int64_t> elementsPartout; // checked by every query
+    mutable std::unordered_map<std::array<std::int64_t, 4>, std::vector<std::int64_t>, mesh::HashCle> doublons;
+    mutable std::vector<std::uint32_t> visite;
+    mutable std::uint32_t tampon = 0;
     std::unique_ptr<mesh::ArbrePerimetre> arbrePerimetre;
+    bool plaque = false;
+
+    std::unique_ptr<platform::ProgressWindow> fenetreInfo;
+    std::int64_t appelsEvenements = 0;
+    std::int64_t dernierEvenement = 0;
 
 private:
     std::int64_t Executer();
     std::int64_t VerifEntrees();
-    std::int64_t NbreElementsColonnes() const;
+    std::int64_t Fin(std::int64_t statut);
+    static std::array<std::int64_t, 4> CleElement(const std::array<std::int64_t, 4>& e, int n);
 };
