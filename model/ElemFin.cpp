@@ -234,14 +234,16 @@ RowFindings nodeRows(const cArray& t, std::int64_t rows, std::int64_t nodes)
         if (n < 1 || n > nodes)
             f.wrong = r;
     }
-    for (std::int64_t j = 1; j <= rows - 1 && !f.any(); ++j) {
+    // The search ends after the first comparison at which a pair or a wrong
+    // row is known (so with a wrong row only rows 1 and 2 are compared).
+    for (std::int64_t j = 1; j <= rows - 1; ++j) {
         for (std::int64_t k = j + 1; k <= rows; ++k) {
             if (node(j) == node(k)) {
                 f.pairJ = j;
                 f.pairK = k;
             }
             if (f.any())
-                break;
+                return f;
         }
     }
     return f;
