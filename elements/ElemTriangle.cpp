@@ -1,0 +1,244 @@
+// Shared part of the three-node triangle problem types: geometry, element
+// check, working tables, sizing, displacement and reaction tables, headings.
+#include "elements/ElemTriangle.h"
+
+#include "common/Module1.h"
+#include "model/IndexConv.h"
+#include "model/cArray.h"
+#include "model/matrice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::int64_t idx(double x) { return IndexConv::toIndex(x); }
+
+} // namespace
+
+// ---- geometry ----------------------------------------------------------------------
+
+double ElemTriangle::DeuxAire(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return (x2 * y3 - x3 * y2) - (x1 * y3 - x3 * y1) + (x1 * y2 - x2 * y1);
+}
+
+bool ElemTriangle::TrianglePlat(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    const double a2 = DeuxAire(x1, y1, x2, y2, x3, y3);
+    auto carre = [](double dx, double dy) { return dx * dx + dy * dy; };
+    const double cote2 = std::max({carre(x2 - x1, y2 - y1), carre(x3 - x2, y3 - y2),
+                                   carre(x1 - x3, y1 - y3)});
+    if (!std::isfinite(a2) || !std::isfinite(cote2) || !(cote2 > 0))
+        return true;
+    // |2A| / side^2 is a shape measure (sqrt(3)/2 for an equilateral
+    // triangle) that does not depend on the size of the triangle.
+    return Module1::isDbleProche(a2 / cote2, 0);
+}
+
+ElemTriangle::Coins ElemTriangle::coins(const cArray& elements, const cArray& noeuds,
+                                        std::int64_t e)
+{
+    Coins c;
+    for (std::size_t k = 0; k < 3; ++k) {
+        c.n[k] = idx(elements.Get(e, static_cast<std::int64_t>(k) + 1));
+        c.x[k] = noeuds.Get(c.n[k], 1);
+        c.y[k] = noeuds.Get(c.n[k], 2);
+    }
+    return c;
+}
+
+// ---- element check ---------------------------------------------------------------
+
+bool ElemTriangle::elementAdmissible(const Coins&) const { return true; }
+
+bool ElemTriangle::VerifElem()
+{
+    if (!ElemFin::VerifElem())
+        return false;
+    // Every node number is now known to lie in the node table.
+    for (std::int64_t e = 1; e <= NELTu; ++e) {
+        const Coins c = coins(*cCONECu, *cCORGu, e);
+        if (TrianglePlat(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2])
+            || !elementAdmissible(c)) {
+            Module1::MessageErreur1(Module1::erreur17(), e);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- working data and sizing ---------------------------------------------------------
+
+void ElemTriangle::copieDonnees()
+{
+    NNT = NNTu;
+    cCORG->Copie(*cCORGu);
+    NELT = NELTu;
+    cCONEC->Copie(*cCONECu);
+    NREAC = NREACu;
+    cREAC->Copie(*cREACu);
+    NFEXT = NFEXTu;
+    cFEXT->Copie(*cFEXTu);
+}
+
+void ElemTriangle::tailleMatricesElement(std::int64_t nbDef)
+{
+    const std::int64_t n = NNEL * NDLN;
+    cVKE->imatrice(n, n);
+    cBT->imatrice(n, nbDef);
+    cB->imatrice(nbDef, n);
+    cD->imatrice(nbDef, nbDef);
+}
+
+// ---- results -----------------------------------------------------------------------
+
+double ElemTriangle::chargeNoeud(std::int64_t n, std::int64_t j) const
+{
+    for (std::int64_t i = 1; i <= NFEXT; ++i)
+        if (idx(cFEXT->Get(i, 1)) == n)
+            return cFEXT->Get(i, j + 1);
+    return 0;
+}
+
+double ElemTriangle::deplacementNoeud(std::int64_t n, std::int64_t j) const
+{
+    const std::int64_t e = idx(cIVK->Get(j + NDLN * (n - 1), 1));
+    return e > 0 ? cUNO->Get(e, 1) : 0.0;
+}
+
+std::int64_t ElemTriangle::largeurValeur()
+{
+    return (static_cast<std::int64_t>(Module1::prefNbDigitEntier)
+            + static_cast<std::int64_t>(Module1::prefNbDigitDeci) + 2)
+        * 7;
+}
+
+std::int64_t ElemTriangle::largeurColonne(std::int64_t m)
+{
+    return std::max(m, largeurValeur());
+}
+
+void ElemTriangle::tableDeplacements(const std::string& labelU, const std::string& labelV)
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::string L = Module1::PrefUniteLg;
+    cArray& t = *cResult;
+    t.iArray(NNT, NDLN);
+    t.quoi = 11;
+    t.TitreCol[0] = Module1::Titre21();
+    t.TitreCol[1] = labelU + L + "]";
+    t.TitreCol[2] = labelV + L + "]";
+    t.largCol[0] = 80;
+    t.largCol[1] = largeurColonne(80);
+    t.largCol[2] = largeurColonne(80);
+    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
+    t.FormatCol[1] = Module1::MadeFormatCol(E, D);
+    t.FormatCol[2] = Module1::MadeFormatCol(E, D);
+    for (std::int64_t i = 1; i <= NNT; ++i)
+        for (std::int64_t j = 1; j <= NDLN; ++j)
+            t.Put(i, j, deplacementNoeud(i, j));
+}
+
+void ElemTriangle::tableReactions(const std::string& labelU, const std::string& labelV)
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::string F = Module1::PrefUniteF;
+    cArray& t = *cResult;
+    t.iArray(NREAC, NDLN + 1);
+    t.quoi = 13;
+    t.TitreCol[0] = Module1::Titre20();
+    t.TitreCol[1] = Module1::Titre219();
+    t.TitreCol[2] = labelU + F + "]";
+    t.TitreCol[3] = labelV + F + "]";
+    t.largCol[0] = 80;
+    t.largCol[1] = 80;
+    t.largCol[2] = largeurColonne(80);
+    t.largCol[3] = largeurColonne(80);
+    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
+    t.FormatCol[1] = Module1::MadeFormatCol(E + 4, 0);
+    t.FormatCol[2] = Module1::MadeFormatCol(E, D);
+    t.FormatCol[3] = Module1::MadeFormatCol(E, D);
+
+    // Free equations in increasing order: the columns of cVKR.
+    std::vector<std::int64_t> libres;
+    for (std::int64_t k = 1; k <= NNT * NDLN; ++k) {
+        const std::int64_t q = idx(cIVK->Get(k, 1));
+        if (q > 0)
+            libres.push_back(q);
+    }
+    std::sort(libres.begin(), libres.end());
+
+    for (std::int64_t i = 1; i <= NREAC; ++i) {
+        const std::int64_t n = idx(cREAC->Get(i, 1));
+        t.Put(i, 1, static_cast<double>(n));
+        for (std::int64_t j = 1; j <= NDLN; ++j) {
+            const std::int64_t e = idx(cIVK->Get(j + NDLN * (n - 1), 1));
+            double r = 0;
+            if (e < 0) {
+                // The support's force: stiffness forces of the displacements
+                // less the load applied on the blocked component.
+                r = -chargeNoeud(n, j);
+                for (std::int64_t q : libres)
+                    r = cVKR->Get(-e, q) * cUNO->Get(q, 1) + r;
+            }
+            t.Put(i, j + 1, r);
+        }
+    }
+}
+
+void ElemTriangle::Deplacements() { tableDeplacements("dx [", "dy ["); }
+
+void ElemTriangle::Reactions() { tableReactions("Rx [", "Ry ["); }
+
+// ---- headings ----------------------------------------------------------------------
+
+void ElemTriangle::entetesDonnees(const std::string& coord1, const std::string& coord2,
+                                  const std::string& force1, const std::string& force2,
+                                  const std::string& flag1, const std::string& flag2)
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::string F = Module1::PrefUniteF;
+    const std::string L = Module1::PrefUniteLg;
+    const std::int64_t w = largeurColonne(80);
+    const std::string fLigne = Module1::MadeFormatCol(E, 0);
+    const std::string fNoeud = Module1::MadeFormatCol(E + 4, 0);
+    const std::string fValeur = Module1::MadeFormatCol(E, D);
+
+    // Titles, then widths, then formats, column 0 first. A table that a
+    // damaged file left with fewer columns gets the entries it has.
+    struct Colonne {
+        std::string titre;
+        std::int64_t largeur;
+        std::string format;
+    };
+    auto entete = [](cArray& t, const std::vector<Colonne>& cols) {
+        for (std::size_t k = 0; k < cols.size() && k < t.TitreCol.size(); ++k)
+            t.TitreCol[k] = cols[k].titre;
+        for (std::size_t k = 0; k < cols.size() && k < t.largCol.size(); ++k)
+            t.largCol[k] = cols[k].largeur;
+        for (std::size_t k = 0; k < cols.size() && k < t.FormatCol.size(); ++k)
+            t.FormatCol[k] = cols[k].format;
+    };
+
+    const std::string c1 = coord1 + " [" + L + "]";
+    const std::string c2 = coord2 + " [" + L + "]";
+    entete(*cCORP, {{Module1::Titre97(), 80, fLigne}, {c1, w, fValeur}, {c2, w, fValeur}});
+    entete(*cCORGu, {{Module1::Titre17(), 80, fLigne}, {c1, w, fValeur}, {c2, w, fValeur}});
+    entete(*cCONECu, {{Module1::Titre18(), 80, fLigne},
+                      {Module1::Titre22(), 80, fNoeud},
+                      {Module1::Titre23(), 80, fNoeud},
+                      {Module1::Titre24(), 80, fNoeud}});
+    entete(*cFEXTu, {{Module1::Titre19(), 80, fLigne},
+                     {Module1::Titre219(), 80, fNoeud},
+                     {force1 + " [" + F + "]", w, fValeur},
+                     {force2 + " [" + F + "]", w, fValeur}});
+    entete(*cREACu, {{Module1::Titre20(), 80, fLigne},
+                     {Module1::Titre219(), 80, fNoeud},
+                     {flag1, 40, fNoeud},
+                     {flag2, 40, fNoeud}});
+}

@@ -1,0 +1,296 @@
+// The constant-strain triangle of plane stress and plane strain problems.
+#include "elements/PlanTriangle.h"
+
+#include "common/Module1.h"
+#include "model/BinaryReader.h"
+#include "model/IndexConv.h"
+#include "model/cArray.h"
+#include "model/matrice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::int64_t idx(double x) { return IndexConv::toIndex(x); }
+
+std::shared_ptr<cArray> table(std::int64_t rows, std::int64_t cols, std::int64_t kind,
+                              bool editable)
+{
+    auto t = std::make_shared<cArray>();
+    t->iArray(rows, cols);
+    t->quoi = kind;
+    t->bEditable = editable;
+    return t;
+}
+
+std::shared_ptr<matrice> matrix(std::int64_t rows, std::int64_t cols)
+{
+    auto m = std::make_shared<matrice>();
+    m->imatrice(rows, cols);
+    return m;
+}
+
+} // namespace
+
+// ---- set-up --------------------------------------------------------------------------
+
+void PlanTriangle::iElemFin()
+{
+    iElemFin0();
+    TypePb = CodeType();
+    TitrePb = TitreType();
+    NDIM = 2;
+    NNEL = 3;
+    NDLN = 2;
+    NNTu = 3;
+    NELTu = 1;
+    NFEXTu = 1;
+    NFREPu = 0;
+    NREACu = 2;
+    Young = 200000;
+    section = 1;
+    Densite = 7.8;
+    fibreexty = 0;
+    fibreextz = 0;
+    trans = 0;
+    poisson = 0.2;
+    Pesanteur = 0;
+    inertiex = 0;
+    inertiey = 0;
+    inertiez = 0;
+    TailleMaille = 5;
+
+    cCORP = table(0, NDIM, 6, true);
+
+    cCORGu = table(NNTu, NDIM, 1, true);
+    const double noeuds[3][2] = {{0, 0}, {0, 10}, {10, 5}};
+    for (std::int64_t i = 1; i <= 3; ++i)
+        for (std::int64_t j = 1; j <= 2; ++j)
+            cCORGu->Put(i, j, noeuds[i - 1][j - 1]);
+    cCORG = std::make_shared<cArray>();
+
+    // Corners 1, 3, 2 run counter-clockwise.
+    cCONECu = table(NELTu, NNEL, 2, true);
+    cCONECu->Put(1, 1, 1);
+    cCONECu->Put(1, 2, 3);
+    cCONECu->Put(1, 3, 2);
+    cCONEC = std::make_shared<cArray>();
+
+    cFEXTu = table(NFEXTu, NDLN + 1, 3, true);
+    cFEXTu->Put(1, 1, 3);
+    cFEXTu->Put(1, 2, 1000);
+    cFEXTu->Put(1, 3, 0);
+    cFEXT = std::make_shared<cArray>();
+
+    // Plane problems have no distributed loads.
+    cFREPu = table(0, 3, 0, false);
+
+    cREACu = table(NREACu, NDLN + 1, 4, true);
+    const double appuis[2][3] = {{1, 1, 1}, {2, 1, 1}};
+    for (std::int64_t i = 1; i <= 2; ++i)
+        for (std::int64_t j = 1; j <= 3; ++j)
+            cREACu->Put(i, j, appuis[i - 1][j - 1]);
+    cREAC = std::make_shared<cArray>();
+
+    cResult = table(NNTu, NDLN, 0, false);
+
+    // Placeholders: DimMatCalcul sizes them again before each solve.
+    cIVK = matrix(10, 1);
+    cVKE = matrix(10, 10);
+    cBT = matrix(10, 10);
+    cB = matrix(10, 10);
+    cD = matrix(3, 3);
+    cVKG = matrix(10, 10);
+    cVKR = matrix(2, 8);
+    cUNO = matrix(8, 1);
+
+    InitEntete();
+}
+
+void PlanTriangle::GetFrom(BinaryReader& in)
+{
+    in.seek(0);
+    GetFrom0(in);
+    InitEntete();
+}
+
+void PlanTriangle::InitEntete()
+{
+    TitrePb = TitreType();
+    entetesDonnees("x", "y", "Fx", "Fy", "Rx", "Ry");
+}
+
+// ---- checks --------------------------------------------------------------------------
+
+bool PlanTriangle::VerifCarac()
+{
+    const bool bon = Young > 0 && std::isfinite(Young) && section > 0
+        && std::isfinite(section) && poisson > -1 && poisson < PoissonMax();
+    if (!bon) {
+        Module1::MessageErreur(Module1::erreur16());
+        return false;
+    }
+    return true;
+}
+
+bool PlanTriangle::VerifDDL()
+{
+    // Blocked components as the equation numbering finds them: a flag equal
+    // to 1 blocks, a component flagged twice counts once, a row on a node
+    // outside the node table blocks nothing.
+    std::vector<char> bloque(static_cast<std::size_t>(std::max<std::int64_t>(NNTu, 0) * NDLN), 0);
+    std::int64_t b = 0;
+    for (std::int64_t i = 1; i <= NREACu; ++i) {
+        const std::int64_t n = idx(cREACu->Get(i, 1));
+        if (n < 1 || n > NNTu)
+            continue;
+        for (std::int64_t j = 1; j <= NDLN; ++j) {
+            const auto d = static_cast<std::size_t>(j - 1 + NDLN * (n - 1));
+            if (Module1::isDbleProche(cREACu->Get(i, j + 1), 1) && !bloque[d]) {
+                bloque[d] = 1;
+                ++b;
+            }
+        }
+    }
+    if (2 * NELTu + b + 1 < 2 * NNTu) {
+        Module1::MessageErreur(Module1::erreur09());
+        return false;
+    }
+    return true;
+}
+
+// ---- working data, sizing, stiffness ---------------------------------------------------
+
+void PlanTriangle::constDonnees()
+{
+    copieDonnees();
+    if (Pesanteur == 0)
+        return;
+    const double unites = 9810 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3));
+    for (std::int64_t i = 1; i <= NELTu; ++i) {
+        const Coins c = coins(*cCONECu, *cCORGu, i);
+        // The absolute area: a triangle numbered clockwise weighs as much as
+        // its counter-clockwise twin, and downward.
+        const double a2 = std::fabs(DeuxAire(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]));
+        const double w = ((((a2 / 2) * Densite) * section) * unites) / 3;
+        for (std::int64_t n : c.n)
+            addPoids(n, w);
+    }
+}
+
+bool PlanTriangle::DimMatCalcul()
+{
+    constDonnees();
+    tailleMatricesElement(NNEL);
+    return DimSysteme();
+}
+
+void PlanTriangle::ConstB(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    matrice& b = *cB;
+    b.Zero();
+    cBT->Zero();
+    b.Put(1, 1, y2 - y3);
+    b.Put(1, 3, y3 - y1);
+    b.Put(1, 5, y1 - y2);
+    b.Put(2, 2, x3 - x2);
+    b.Put(2, 4, x1 - x3);
+    b.Put(2, 6, x2 - x1);
+    b.Put(3, 1, x3 - x2);
+    b.Put(3, 2, y2 - y3);
+    b.Put(3, 3, x1 - x3);
+    b.Put(3, 4, y3 - y1);
+    b.Put(3, 5, x2 - x1);
+    b.Put(3, 6, y1 - y2);
+    // The signed 2A: the entries change sign with it, so a clockwise
+    // numbering gives the same strains.
+    b.MultipliK(1 / DeuxAire(x1, y1, x2, y2, x3, y3));
+    cBT->CopieTranspose(b);
+}
+
+void PlanTriangle::CalculKe(std::int64_t e)
+{
+    matrice db;
+    db.imatrice(NNEL, NNEL * NDLN);
+    const Coins c = coins(*cCONEC, *cCORG, e);
+    ConstD();
+    ConstB(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]);
+    db.Multiplication(*cD, *cB);
+    cVKE->Multiplication(*cBT, db);
+    const double a2 = std::fabs(DeuxAire(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]));
+    cVKE->MultipliK((a2 * section) / 2);
+}
+
+// ---- stresses ---------------------------------------------------------------------------
+
+void PlanTriangle::ContElem(std::int64_t a, std::vector<double>& v)
+{
+    if (v.size() < 8)
+        v.resize(8, 0.0);
+    const std::int64_t n = NNEL * NDLN;
+    matrice u, h, s;
+    u.imatrice(n, 1);
+    h.imatrice(NNEL, n);
+    s.imatrice(NNEL, 1);
+
+    const Coins c = coins(*cCONEC, *cCORG, a);
+    for (std::int64_t k = 1; k <= NNEL; ++k)
+        for (std::int64_t j = 1; j <= NDLN; ++j)
+            u.Put(j + NDLN * (k - 1), 1, deplacementNoeud(c.n[static_cast<std::size_t>(k - 1)], j));
+
+    ConstB(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]);
+    ConstD();
+    h.Multiplication(*cD, *cB);
+    s.Multiplication(h, u);
+    const double sx = s.Get(1, 1), sy = s.Get(2, 1), txy = s.Get(3, 1);
+    v[0] = sx;
+    v[1] = sy;
+    v[3] = txy;
+    v[7] = VonMises(sx, sy, 0, txy, 0, 0);
+}
+
+void PlanTriangle::Contraintes()
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::string unite = Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
+    cArray& t = *cResult;
+    t.iArray(NELT, 4);
+    t.quoi = 12;
+    t.TitreCol[0] = Module1::Titre35();
+    t.TitreCol[1] = "Cx [" + unite;
+    t.TitreCol[2] = "Cy [" + unite;
+    t.TitreCol[3] = "Cxy [" + unite;
+    t.TitreCol[4] = "von Mises [" + unite;
+    t.largCol[0] = 80;
+    t.largCol[1] = largeurColonne(90);
+    t.largCol[2] = largeurColonne(90);
+    t.largCol[3] = largeurColonne(100);
+    t.largCol[4] = largeurColonne(130);
+    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
+    for (std::size_t k = 1; k <= 4; ++k)
+        t.FormatCol[k] = Module1::MadeFormatCol(E, D);
+    for (std::int64_t i = 1; i <= NELT; ++i) {
+        ContElem(i, TorCont);
+        t.Put(i, 1, TorCont[0]);
+        t.Put(i, 2, TorCont[1]);
+        t.Put(i, 3, TorCont[3]);
+        t.Put(i, 4, TorCont[7]);
+    }
+}
+
+double PlanTriangle::ContrainteMax()
+{
+    // The working elements of the last solve: rows added to the user table
+    // since then have no results yet.
+    double m = 0;
+    const std::int64_t n = std::min(NELTu, NELT);
+    for (std::int64_t i = 1; i <= n; ++i) {
+        ContElem(i, TorCont);
+        if (TorCont[7] > m)
+            m = TorCont[7];
+    }
+    return m;
+}
