@@ -25,8 +25,12 @@ std::vector<double> membre(double n1, double n2)
 
 class Poutre2DTest : public ::testing::Test {
 protected:
-    void SetUp() override { reglagesParDefaut(); }
-    std::shared_ptr<Poutre2D> p = nouveau<Poutre2D>();
+    void SetUp() override
+    {
+        reglagesParDefaut();
+        p = nouveau<Poutre2D>();
+    }
+    std::shared_ptr<Poutre2D> p;
     std::vector<double> r = std::vector<double>(21, 0.0);
 };
 
