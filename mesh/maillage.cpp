@@ -1521,7 +1521,33 @@ std::int64_t maillage::Executer()
             return kMaillageIncomplet;
         }
     }
+    if (!SurfaceConforme()) {
+        Module1::MessageErreur(Module1::erreur33());
+        return kMaillageIncomplet;
+    }
     EcrireTables();
     DureeTicks = platform::get().ticks() - t0;
     return kReussi;
+}
+
+// The elements must tile the domain that the boundary walk encloses: their
+// areas add up to the walk's signed area. A hole walked the wrong way round,
+// or a part the sweep missed or covered twice, shows up here.
+bool maillage::SurfaceConforme() const
+{
+    double domaine = 0;
+    for (std::int64_t k = 2; k <= NbPositions(); ++k) {
+        std::int64_t a = PerNoeud[static_cast<std::size_t>(k - 1)], b = PerNoeud[static_cast<std::size_t>(k)];
+        domaine += Xn(a) * Yn(b) - Xn(b) * Yn(a);
+    }
+    domaine /= 2;
+    double somme = 0;
+    for (std::int64_t e = 1; e <= NbElements(); ++e) {
+        const auto& r = Elt[static_cast<std::size_t>(e)];
+        if (plaque)
+            somme += (Xn(r[2]) - Xn(r[0])) * (Yn(r[1]) - Yn(r[0]));
+        else
+            somme += ((Xn(r[1]) - Xn(r[0])) * (Yn(r[2]) - Yn(r[0])) - (Xn(r[2]) - Xn(r[0])) * (Yn(r[1]) - Yn(r[0]))) / 2;
+    }
+    return std::fabs(somme - domaine) <= 1e-6 * std::fabs(domaine);
 }

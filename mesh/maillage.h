@@ -146,6 +146,10 @@ public:
     std::int64_t PointPerimetrePrecedent(std::int64_t k) const;
     std::int64_t PointPerimetreSuivant(std::int64_t k) const;
     std::int64_t DistanceTrou(std::int64_t k) const;
+    // Lookup tables of the boundary walk (node positions, neighbours and angle
+    // of each unmarked position, nearest-position tree); the pipeline builds
+    // them after marking the bridges.
+    void ConstruireIndexPerimetre();
 
     // ---- point in domain ------------------------------------------------------------
     // 1 inside the domain, -1 outside or on the boundary.
@@ -224,7 +228,6 @@ protected:
 
     std::int64_t AjoutNoeud(double x, double y);
     void AjoutPosition(std::int64_t n);
-    void ConstruireIndexPerimetre();
     void ConstruireGrilleNoeuds();
     void ConstruireIndexElements() const;
     void IndexerElement(std::int64_t e, bool ajoute) const;
@@ -266,5 +269,6 @@ private:
     std::int64_t Executer();
     std::int64_t VerifEntrees();
     std::int64_t Fin(std::int64_t statut);
+    bool SurfaceConforme() const;
     static std::array<std::int64_t, 4> CleElement(const std::array<std::int64_t, 4>& e, int n);
 };
