@@ -69,6 +69,23 @@ bool ElemTriangle::VerifElem()
     return true;
 }
 
+std::shared_ptr<cArray> ElemTriangle::nouvelleTable(std::int64_t rows, std::int64_t cols,
+                                                    std::int64_t kind, bool editable)
+{
+    auto t = std::make_shared<cArray>();
+    t->iArray(rows, cols);
+    t->quoi = kind;
+    t->bEditable = editable;
+    return t;
+}
+
+std::shared_ptr<matrice> ElemTriangle::nouvelleMatrice(std::int64_t rows, std::int64_t cols)
+{
+    auto m = std::make_shared<matrice>();
+    m->imatrice(rows, cols);
+    return m;
+}
+
 // ---- working data and sizing ---------------------------------------------------------
 
 void ElemTriangle::copieDonnees()

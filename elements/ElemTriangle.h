@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,12 @@ protected:
     void entetesDonnees(const std::string& coord1, const std::string& coord2,
                         const std::string& force1, const std::string& force2,
                         const std::string& flag1, const std::string& flag2);
+
+    // A new table of rows x cols zeros with its kind and editable flag, and
+    // a new matrix of rows x cols zeros (set-up of a new document).
+    static std::shared_ptr<cArray> nouvelleTable(std::int64_t rows, std::int64_t cols,
+                                                 std::int64_t kind, bool editable);
+    static std::shared_ptr<matrice> nouvelleMatrice(std::int64_t rows, std::int64_t cols);
 
     // W = (digits + decimals + 2) * 7 pixels of the current settings, and
     // the width of a value column whose floor is m.

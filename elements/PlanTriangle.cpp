@@ -15,23 +15,6 @@ namespace {
 
 std::int64_t idx(double x) { return IndexConv::toIndex(x); }
 
-std::shared_ptr<cArray> table(std::int64_t rows, std::int64_t cols, std::int64_t kind,
-                              bool editable)
-{
-    auto t = std::make_shared<cArray>();
-    t->iArray(rows, cols);
-    t->quoi = kind;
-    t->bEditable = editable;
-    return t;
-}
-
-std::shared_ptr<matrice> matrix(std::int64_t rows, std::int64_t cols)
-{
-    auto m = std::make_shared<matrice>();
-    m->imatrice(rows, cols);
-    return m;
-}
-
 } // namespace
 
 // ---- set-up --------------------------------------------------------------------------
@@ -62,9 +45,9 @@ void PlanTriangle::iElemFin()
     inertiez = 0;
     TailleMaille = 5;
 
-    cCORP = table(0, NDIM, 6, true);
+    cCORP = nouvelleTable(0, NDIM, 6, true);
 
-    cCORGu = table(NNTu, NDIM, 1, true);
+    cCORGu = nouvelleTable(NNTu, NDIM, 1, true);
     const double noeuds[3][2] = {{0, 0}, {0, 10}, {10, 5}};
     for (std::int64_t i = 1; i <= 3; ++i)
         for (std::int64_t j = 1; j <= 2; ++j)
@@ -72,39 +55,39 @@ void PlanTriangle::iElemFin()
     cCORG = std::make_shared<cArray>();
 
     // Corners 1, 3, 2 run counter-clockwise.
-    cCONECu = table(NELTu, NNEL, 2, true);
+    cCONECu = nouvelleTable(NELTu, NNEL, 2, true);
     cCONECu->Put(1, 1, 1);
     cCONECu->Put(1, 2, 3);
     cCONECu->Put(1, 3, 2);
     cCONEC = std::make_shared<cArray>();
 
-    cFEXTu = table(NFEXTu, NDLN + 1, 3, true);
+    cFEXTu = nouvelleTable(NFEXTu, NDLN + 1, 3, true);
     cFEXTu->Put(1, 1, 3);
     cFEXTu->Put(1, 2, 1000);
     cFEXTu->Put(1, 3, 0);
     cFEXT = std::make_shared<cArray>();
 
     // Plane problems have no distributed loads.
-    cFREPu = table(0, 3, 0, false);
+    cFREPu = nouvelleTable(0, 3, 0, false);
 
-    cREACu = table(NREACu, NDLN + 1, 4, true);
+    cREACu = nouvelleTable(NREACu, NDLN + 1, 4, true);
     const double appuis[2][3] = {{1, 1, 1}, {2, 1, 1}};
     for (std::int64_t i = 1; i <= 2; ++i)
         for (std::int64_t j = 1; j <= 3; ++j)
             cREACu->Put(i, j, appuis[i - 1][j - 1]);
     cREAC = std::make_shared<cArray>();
 
-    cResult = table(NNTu, NDLN, 0, false);
+    cResult = nouvelleTable(NNTu, NDLN, 0, false);
 
     // Placeholders: DimMatCalcul sizes them again before each solve.
-    cIVK = matrix(10, 1);
-    cVKE = matrix(10, 10);
-    cBT = matrix(10, 10);
-    cB = matrix(10, 10);
-    cD = matrix(3, 3);
-    cVKG = matrix(10, 10);
-    cVKR = matrix(2, 8);
-    cUNO = matrix(8, 1);
+    cIVK = nouvelleMatrice(10, 1);
+    cVKE = nouvelleMatrice(10, 10);
+    cBT = nouvelleMatrice(10, 10);
+    cB = nouvelleMatrice(10, 10);
+    cD = nouvelleMatrice(3, 3);
+    cVKG = nouvelleMatrice(10, 10);
+    cVKR = nouvelleMatrice(2, 8);
+    cUNO = nouvelleMatrice(8, 1);
 
     InitEntete();
 }
