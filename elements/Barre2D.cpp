@@ -263,7 +263,7 @@ bool Barre2D::DimMatCalcul()
         const double dy = lire(*cCORG, q, 2) - lire(*cCORG, p, 2);
         const double L = std::sqrt(dx * dx + dy * dy);
         if (!std::isfinite(L) || Module1::isDbleProche(L, 0.0)) {
-            if (p == q)
+            if (p == q || p < 1 || p > NNT || q < 1 || q > NNT)
                 Module1::MessageErreur1(Module1::erreur17(), e);
             else
                 Module1::MessageErreur2(Module1::erreur04(), std::min(p, q), std::max(p, q));

@@ -269,7 +269,7 @@ bool Barre3D::DimMatCalcul()
         const double dz = lire(*cCORG, q, 3) - lire(*cCORG, p, 3);
         const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
         if (!std::isfinite(L) || Module1::isDbleProche(L, 0.0)) {
-            if (p == q)
+            if (p == q || p < 1 || p > NNT || q < 1 || q > NNT)
                 Module1::MessageErreur1(Module1::erreur17(), e);
             else
                 Module1::MessageErreur2(Module1::erreur04(), std::min(p, q), std::max(p, q));

@@ -108,6 +108,9 @@ TEST_F(Barre2DTest, ZeroLengthBarIsRefusedWhenSizing)
         {"coincident nodes", {{0, 0}, {400, 0}, {400, 0}},
          {{1, 2, 200000, 12, 7.8}, {3, 2, 200000, 12, 7.8}, {3, 1, 200000, 12, 7.8}},
          "Two nodes have same the co-ordinates.: \r2\r3"},
+        {"node that does not exist, at the origin", {{0, 0}, {400, 0}, {0, 400}},
+         {{1, 2, 200000, 12, 7.8}, {9, 1, 200000, 12, 7.8}, {3, 1, 200000, 12, 7.8}},
+         "A elem is fixed with a impossible node.: 2"},
     };
     for (const Case& c : cases) {
         for (std::int64_t verif : {0, 1}) {
