@@ -418,8 +418,7 @@ bool ElemFin::DimSysteme()
         cVKR->imatrice(0, 0);
         return false;
     }
-    cVKG->Zero();
-    cVKR->Zero();
+    // A freshly sized matrix reads 0 everywhere: both start cleared.
     return true;
 }
 
