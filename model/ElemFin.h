@@ -29,7 +29,10 @@
 //   GetFrom(in)    exactly:  in.seek(0); GetFrom0(in); InitEntete();
 //                  (GetFrom0 throws DataFileError for a damaged file and then
 //                  leaves the problem and the program-wide settings as they
-//                  were; let it pass to the caller.)
+//                  were; let it pass to the caller. What iElemFin set is the
+//                  yardstick: a file whose type code, NDIM, NNEL or NDLN
+//                  differ, or whose user tables are narrower than the
+//                  class's own, is refused.)
 //   constDonnees() rebuilds cCORG, cCONEC, cFEXT, cREAC and NNT, NELT, NFEXT,
 //                  NREAC from the user tables; when Pesanteur != 0 gives each
 //                  node its share of the weight with addPoids(node, w).
