@@ -250,26 +250,47 @@ void Barre2D::constDonnees()
     }
 }
 
+bool Barre2D::barresCalculables(const cArray& noeuds, std::int64_t nbNoeuds,
+                                 const cArray& barres, std::int64_t nbBarres) const
+{
+    for (std::int64_t e = 1; e <= nbBarres; ++e) {
+        const std::int64_t p = IndexConv::toIndex(lire(barres, e, 1));
+        const std::int64_t q = IndexConv::toIndex(lire(barres, e, 2));
+        if (p == q || p < 1 || p > nbNoeuds || q < 1 || q > nbNoeuds) {
+            Module1::MessageErreur1(Module1::erreur17(), e);
+            return false;
+        }
+        const double dx = lire(noeuds, q, 1) - lire(noeuds, p, 1);
+        const double dy = lire(noeuds, q, 2) - lire(noeuds, p, 2);
+        const double L = std::sqrt(dx * dx + dy * dy);
+        if (!std::isfinite(L) || Module1::isDbleProche(L, 0.0)) {
+            Module1::MessageErreur2(Module1::erreur04(), std::min(p, q), std::max(p, q));
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t Barre2D::CalculSysteme()
+{
+    // A bar without length has no direction and 1/L is undefined: never
+    // solve with one, whether the data checks are on or not.
+    if (!barresCalculables(*cCORGu, NNTu, *cCONECu, NELTu)) {
+        bCalcul = false;
+        TempsCalcul = 0;
+        return 0;
+    }
+    return ElemFin::CalculSysteme();
+}
+
 bool Barre2D::DimMatCalcul()
 {
     constDonnees();
 
-    // A bar without length has no direction and no finite stiffness: it
-    // never reaches the assembly, whether the data checks ran or not.
-    for (std::int64_t e = 1; e <= NELT; ++e) {
-        const std::int64_t p = IndexConv::toIndex(cCONEC->Get(e, 1));
-        const std::int64_t q = IndexConv::toIndex(cCONEC->Get(e, 2));
-        const double dx = lire(*cCORG, q, 1) - lire(*cCORG, p, 1);
-        const double dy = lire(*cCORG, q, 2) - lire(*cCORG, p, 2);
-        const double L = std::sqrt(dx * dx + dy * dy);
-        if (!std::isfinite(L) || Module1::isDbleProche(L, 0.0)) {
-            if (p == q || p < 1 || p > NNT || q < 1 || q > NNT)
-                Module1::MessageErreur1(Module1::erreur17(), e);
-            else
-                Module1::MessageErreur2(Module1::erreur04(), std::min(p, q), std::max(p, q));
-            return false;
-        }
-    }
+    // A bar without length never reaches the stiffness: the solve refuses it
+    // before this point, and this guard keeps any other caller safe.
+    if (!barresCalculables(*cCORG, NNT, *cCONEC, NELT))
+        return false;
 
     cVKE->imatrice(kDdlElement, kDdlElement);
     cBT->imatrice(kDdlElement, kDdlElement);

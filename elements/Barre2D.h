@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <vector>
 
+class cArray;
+
 class Barre2D : public ElemFin {
 public:
     // Entries 0..kResultSize-1 of a per-bar array are written by the queries.
@@ -41,11 +43,13 @@ public:
     void Contraintes() override;
     void Reactions() override;
     // Working tables (self weight included), element matrices and the system.
-    // Refuses, with a message, a bar whose two ends coincide (whatever the
-    // check setting): the solve then stops without any other message.
+    // False (after its message) for a bar without length.
     bool DimMatCalcul() override;
     // Young's modulus and section of every user bar differ from 0.
     bool VerifCarac() override;
+    // The model's solve, after refusing a bar without length whatever the
+    // check setting: one message, nothing solved, result 0.
+    std::int64_t CalculSysteme() override;
     // Enough bars and blocked translations: NELTu + blocked >= 2 * NNTu.
     bool VerifDDL() override;
     // Stiffness of working bar e in global axes into cVKE (4 x 4).
@@ -75,6 +79,11 @@ public:
     virtual void ConstKe(std::int64_t e, double L);
 
 private:
+    // False, after one message, when a bar of the given tables has no length
+    // (the same node twice, a node that does not exist, or two nodes at the
+    // same place): such a bar has no direction and no finite stiffness.
+    bool barresCalculables(const cArray& noeuds, std::int64_t nbNoeuds, const cArray& barres,
+                           std::int64_t nbBarres) const;
     // Sizes cVKE, cB, cBT (4 x 4) and cVEE (4 x 1) when they have another size.
     void tailleMatricesElement();
     // Displacement of working node n along axis j: 0 when blocked, unnumbered

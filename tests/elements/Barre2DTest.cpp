@@ -121,9 +121,14 @@ TEST_F(Barre2DTest, ZeroLengthBarIsRefusedWhenSizing)
             recorder().clear();
             EXPECT_EQ(q->CalculSysteme(), 0);
             EXPECT_FALSE(q->bCalcul);
-            // A clear message first (from the node check or from the sizing).
-            ASSERT_FALSE(recorder().messages.empty());
-            EXPECT_EQ(recorder().messages[0], c.message);
+            // One clear message, nothing else: no "Memory insufficient.".
+            EXPECT_EQ(recorder().messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(recorder().beeps, 1);
+
+            // Sizing on its own refuses it too.
+            recorder().clear();
+            EXPECT_FALSE(q->DimMatCalcul());
+            EXPECT_EQ(recorder().messages, std::vector<std::string>{c.message});
         }
     }
 }

@@ -66,8 +66,18 @@ TEST_F(Barre3DTest, ZeroLengthBarIsRefusedWhenSizing)
     p->PrefVerifData = 0;
     EXPECT_EQ(p->CalculSysteme(), 0);
     EXPECT_FALSE(p->bCalcul);
-    ASSERT_FALSE(recorder().messages.empty());
-    EXPECT_EQ(recorder().messages[0], "A elem is fixed with a impossible node.: 2");
+    EXPECT_EQ(recorder().messages,
+              std::vector<std::string>{"A elem is fixed with a impossible node.: 2"});
+
+    // Two distinct nodes at the same place, checks on.
+    recorder().clear();
+    auto q = nouveau<Barre3D>();
+    q->cCORGu->Put(4, 1, 400);
+    q->cCORGu->Put(4, 2, 200);
+    EXPECT_EQ(q->CalculSysteme(), 0);
+    EXPECT_FALSE(q->bCalcul);
+    EXPECT_EQ(recorder().messages,
+              std::vector<std::string>{"Two nodes have same the co-ordinates.: \r3\r4"});
 }
 
 // ---- bar axes ---------------------------------------------------------------------------
