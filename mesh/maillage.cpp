@@ -733,7 +733,17 @@ void maillage::ConstruireIndexPerimetre()
         PosAngle[static_cast<std::size_t>(k)] = angle3pts(a, v, c);
         pts.push_back({Xn(v), Yn(v), k});
     }
+    double xa = std::numeric_limits<double>::infinity(), ya = xa, xb = -xa, yb = -xa;
+    for (const auto& p : pts) {
+        xa = std::min(xa, p.x);
+        xb = std::max(xb, p.x);
+        ya = std::min(ya, p.y);
+        yb = std::max(yb, p.y);
+    }
     arbrePerimetre = std::make_unique<mesh::ArbrePerimetre>(std::move(pts));
+    double h = TailleMaille;
+    if (!(h > 0) || !std::isfinite(h)) h = std::max({xb - xa, yb - ya, 1.0}) / 64;
+    arbrePerimetre->quadriller(xa, ya, xb, yb, h);
 }
 
 std::int64_t maillage::PointPerimetrePrecedent(std::int64_t k) const
