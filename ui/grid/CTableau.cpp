@@ -170,10 +170,17 @@ void CTableau::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    if (code != 0 && Event_KeyDown(code))
+    if (code != 0 && Event_KeyDown(code)) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    // A key that gives no character (Shift, Control, a function key) is no
+    // key for the program: the window never sees it.
+    if (CodeTouche(event) == 0) {
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 void CTableau::wheelEvent(QWheelEvent* event)

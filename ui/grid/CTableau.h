@@ -9,10 +9,12 @@
 // The control paints no background: the window shows through wherever the
 // grid draws nothing.
 //
-// Keys: the four arrows are the grid's; every other key (Tab and Shift+Tab
-// included, which never move the focus out of the grid) is left unaccepted,
-// so Qt hands it on to the parent widgets, the window first. CodeTouche gives
-// the character code the program's key handlers compare.
+// Keys: the four arrows are the grid's; every other key that gives a
+// character code (Tab and Shift+Tab included, which never move the focus out
+// of the grid) is left unaccepted, so Qt hands it on to the parent widgets,
+// the window first. Keys without a character (Shift alone, function keys)
+// stop here. CodeTouche gives the character code the program's key handlers
+// compare.
 #pragma once
 
 #include "ui/grid/TableauEtat.h"
