@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -1468,7 +1469,16 @@ std::int64_t maillage::doMaillage()
 {
     DureeTicks = 0;
     fenetreInfo = platform::get().createProgressWindow();
-    std::int64_t s = Executer();
+    std::int64_t s;
+    try {
+        s = Executer();
+    } catch (const std::exception&) {
+        // Memory exhausted or the like: the run stops cleanly, the caller's
+        // tables are not written until the very end of a successful run.
+        Fin(kMaillageIncomplet);
+        Module1::MessageErreur(Module1::erreur18());
+        s = kMaillageIncomplet;
+    }
     fenetreInfo.reset();
     if (s != kReussi) {
         DureeTicks = 0;

@@ -24,7 +24,9 @@
 //
 // The perimeter and the step are outside input: coordinates must be finite,
 // the step finite and positive, the outer boundary counter-clockwise (domain
-// on the left), and the estimated node count at most NbreNoeudsMax.
+// on the left), and the estimated node count at most NbreNoeudsMax. A
+// finished mesh must tile the domain (its element areas add up to the area
+// the boundary walk encloses); otherwise the run fails as incomplete.
 //
 // Node and element numbers are 1-based. The geometric operations below take
 // node numbers of the working node table of the current run (see
