@@ -1,0 +1,537 @@
+#include "elements/Barre.h"
+
+#include "common/Module1.h"
+#include "model/BinaryReader.h"
+#include "model/IndexConv.h"
+#include "model/cArray.h"
+#include "model/matrice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Writes title, width and format of column j of table t, but only when the
+// table has that column: a table read from a damaged file never gets entries
+// beyond its last column.
+void entete(cArray& t, std::int64_t j, const std::string& titre, std::int64_t largeur,
+            const std::string& format)
+{
+    if (j < 0 || j > t.NbColonnes())
+        return;
+    const auto k = static_cast<std::size_t>(j);
+    if (k < t.TitreCol.size())
+        t.TitreCol[k] = titre;
+    if (k < t.largCol.size())
+        t.largCol[k] = largeur;
+    if (k < t.FormatCol.size())
+        t.FormatCol[k] = format;
+}
+
+void grandir(std::vector<double>& v, std::size_t n)
+{
+    if (v.size() < n)
+        v.resize(n, 0.0);
+}
+
+std::shared_ptr<cArray> nouvelleTable(std::int64_t r, std::int64_t c, bool editable,
+                                      std::int64_t quoi)
+{
+    auto t = std::make_shared<cArray>();
+    t->iArray(r, c);
+    t->bEditable = editable;
+    t->quoi = quoi;
+    return t;
+}
+
+std::shared_ptr<matrice> nouvelleMatrice(std::int64_t r, std::int64_t c)
+{
+    auto m = std::make_shared<matrice>();
+    m->imatrice(r, c);
+    return m;
+}
+
+// Read of a cell that gives 0 silently outside the matrix.
+double lire(const matrice& m, std::int64_t i, std::int64_t j)
+{
+    return m.inside(i, j) ? m.GetFast(i, j) : 0.0;
+}
+
+} // namespace
+
+Barre::Barre(const Forme& forme) : forme_(forme) {}
+
+// ---- set-up ---------------------------------------------------------------------
+
+void Barre::nouvellesTables()
+{
+    NNEL = 2;
+    NFREPu = 0;
+
+    Young = 200000;
+    section = 12;
+    Densite = 7.8;
+    poisson = 0.2;
+    fibreexty = fibreextz = trans = 0;
+    inertiex = inertiey = inertiez = 0;
+    Pesanteur = 0;
+
+    cCORP = nouvelleTable(0, NDIM, true, 6);
+
+    cCORGu = nouvelleTable(NNTu, NDIM, true, 1);
+    cCORG = std::make_shared<cArray>();
+
+    cCONECu = nouvelleTable(NELTu, 5, true, 2);
+    for (std::int64_t i = 1; i <= NELTu; ++i) {
+        cCONECu->Put(i, 3, Young);
+        cCONECu->Put(i, 4, section);
+        cCONECu->Put(i, 5, Densite);
+    }
+    cCONEC = std::make_shared<cArray>();
+
+    cFEXTu = nouvelleTable(NFEXTu, NDLN + 1, true, 3);
+    cFEXT = std::make_shared<cArray>();
+
+    cFREPu = nouvelleTable(0, 3, false, 0);
+
+    cREACu = nouvelleTable(NREACu, NDLN + 1, true, 4);
+    cREAC = std::make_shared<cArray>();
+
+    cResult = nouvelleTable(NNTu, NDLN, false, 0);
+
+    cIVK = nouvelleMatrice(10, 1);
+    cVKE = nouvelleMatrice(10, 10);
+    cBT = nouvelleMatrice(10, 10);
+    cB = nouvelleMatrice(10, 10);
+    cVKG = nouvelleMatrice(10, 10);
+    cVKR = nouvelleMatrice(2, 8);
+    cUNO = nouvelleMatrice(8, 1);
+    cVEE = nouvelleMatrice(NNEL * NDLN, 1);
+}
+
+void Barre::GetFrom(BinaryReader& in)
+{
+    in.seek(0);
+    GetFrom0(in);
+    InitEntete();
+}
+
+// ---- headings ------------------------------------------------------------------------
+
+namespace {
+const char* const kAxes[] = {"x", "y", "z"};
+}
+
+void Barre::InitEntete()
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::int64_t W = (E + D + 2) * 7;
+    const std::string& Lg = Module1::PrefUniteLg;
+    const std::string& F = Module1::PrefUniteF;
+    const std::string fLigne = Module1::MadeFormatCol(E, 0);
+    const std::string fEntier = Module1::MadeFormatCol(E + 4, 0);
+    const std::string fValeur = Module1::MadeFormatCol(E, D);
+    const std::int64_t n = forme_.ndim;
+
+    if (cCORGu) {
+        cArray& t = *cCORGu;
+        entete(t, 0, Module1::Titre17(), 80, fLigne);
+        for (std::int64_t j = 1; j <= n; ++j)
+            entete(t, j, std::string(kAxes[j - 1]) + " [" + Lg + "]",
+                   std::max<std::int64_t>(80, W), fValeur);
+    }
+    if (cCONECu) {
+        cArray& t = *cCONECu;
+        entete(t, 0, Module1::Titre18(), 80, fLigne);
+        entete(t, 1, Module1::Titre22(), 80, fEntier);
+        entete(t, 2, Module1::Titre23(), 80, fEntier);
+        entete(t, 3, "Young [" + F + "/" + Lg + "2]",
+               std::max<std::int64_t>(forme_.largeurYoung, W), fEntier);
+        entete(t, 4, Module1::Titre66() + " [" + Lg + "2]", std::max<std::int64_t>(100, W),
+               fValeur);
+        entete(t, 5, Module1::Titre14(), std::max<std::int64_t>(80, W), fValeur);
+    }
+    if (cFEXTu) {
+        cArray& t = *cFEXTu;
+        entete(t, 0, Module1::Titre19(), 80, fLigne);
+        entete(t, 1, Module1::Titre219(), 80, fEntier);
+        for (std::int64_t j = 1; j <= n; ++j)
+            entete(t, j + 1, "F" + std::string(kAxes[j - 1]) + " [" + F + "]",
+                   std::max<std::int64_t>(80, W), fValeur);
+    }
+    if (cREACu) {
+        cArray& t = *cREACu;
+        entete(t, 0, Module1::Titre20(), 80, fLigne);
+        entete(t, 1, Module1::Titre219(), 80, fEntier);
+        for (std::int64_t j = 1; j <= n; ++j)
+            entete(t, j + 1, "R" + std::string(kAxes[j - 1]), 40, fEntier);
+    }
+}
+
+// ---- checks ----------------------------------------------------------------------------
+
+bool Barre::VerifDDL()
+{
+    std::int64_t bloques = 0;
+    for (std::int64_t i = 1; i <= NREACu; ++i)
+        for (std::int64_t j = 2; j <= NDLN + 1; ++j)
+            bloques = IndexConv::toIndex(static_cast<double>(bloques) + cREACu->Get(i, j));
+    if (NELTu + bloques < forme_.ndim * NNTu) {
+        Module1::MessageErreur(Module1::erreur09());
+        return false;
+    }
+    return true;
+}
+
+bool Barre::VerifCarac()
+{
+    for (std::int64_t i = 1; i <= NELTu; ++i) {
+        if (cCONECu->Get(i, 3) == 0.0 || cCONECu->Get(i, 4) == 0.0) {
+            Module1::MessageErreur1(Module1::erreur16(), i);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- working data, sizing, stiffness ----------------------------------------------------
+
+void Barre::constDonnees()
+{
+    NNT = NNTu;
+    cCORG->Copie(*cCORGu);
+    NELT = NELTu;
+    cCONEC->Copie(*cCONECu);
+    NREAC = NREACu;
+    cREAC->Copie(*cREACu);
+    NFEXT = NFEXTu;
+    cFEXT->Copie(*cFEXTu);
+
+    if (Pesanteur == 0)
+        return;
+
+    // The weight works on values of its own: the problem-wide section and
+    // density saved with the document are not touched by a solve.
+    const double lg = Module1::CoefUniteLong();
+    const double facteur = Module1::CoefUniteForce() * (lg * lg * lg);
+    for (std::int64_t i = 1; i <= NELTu; ++i) {
+        const std::int64_t p = IndexConv::toIndex(cCONECu->Get(i, 1));
+        const std::int64_t q = IndexConv::toIndex(cCONECu->Get(i, 2));
+        double L2 = 0.0;
+        for (std::int64_t j = 1; j <= forme_.ndim; ++j) {
+            const double d = cCORGu->Get(q, j) - cCORGu->Get(p, j);
+            L2 += d * d;
+        }
+        const double aire = cCONECu->Get(i, 4);
+        const double densite = cCONECu->Get(i, 5);
+        const double L = std::sqrt(L2);
+        const double w = (((L * densite) * aire) * 9810.0) / facteur / 2.0;
+        addPoids(p, w);
+        addPoids(q, w);
+    }
+}
+
+bool Barre::barresCalculables(const cArray& noeuds, std::int64_t nbNoeuds, const cArray& barres,
+                              std::int64_t nbBarres) const
+{
+    for (std::int64_t e = 1; e <= nbBarres; ++e) {
+        const std::int64_t p = IndexConv::toIndex(lire(barres, e, 1));
+        const std::int64_t q = IndexConv::toIndex(lire(barres, e, 2));
+        if (p == q || p < 1 || p > nbNoeuds || q < 1 || q > nbNoeuds) {
+            Module1::MessageErreur1(Module1::erreur17(), e);
+            return false;
+        }
+        double L2 = 0.0;
+        for (std::int64_t j = 1; j <= forme_.ndim; ++j) {
+            const double d = lire(noeuds, q, j) - lire(noeuds, p, j);
+            L2 += d * d;
+        }
+        const double L = std::sqrt(L2);
+        if (!std::isfinite(L) || Module1::isDbleProche(L, 0.0)) {
+            Module1::MessageErreur2(Module1::erreur04(), std::min(p, q), std::max(p, q));
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t Barre::CalculSysteme()
+{
+    // A bar without length has no direction and 1/L is undefined: never
+    // solve with one, whether the data checks are on or not.
+    if (!barresCalculables(*cCORGu, NNTu, *cCONECu, NELTu)) {
+        bCalcul = false;
+        TempsCalcul = 0;
+        return 0;
+    }
+    return ElemFin::CalculSysteme();
+}
+
+bool Barre::DimMatCalcul()
+{
+    constDonnees();
+
+    // A bar without length never reaches the stiffness: the solve refuses it
+    // before this point, and this guard keeps any other caller safe.
+    if (!barresCalculables(*cCORG, NNT, *cCONEC, NELT))
+        return false;
+
+    const std::int64_t n = ddlElement();
+    cVKE->imatrice(n, n);
+    cBT->imatrice(n, n);
+    cB->imatrice(n, n);
+    cVEE->imatrice(n, 1);
+    return DimSysteme();
+}
+
+void Barre::tailleMatricesElement()
+{
+    const std::int64_t n = ddlElement();
+    if (cVKE->NbLignes() != n || cVKE->NbColonnes() != n)
+        cVKE->imatrice(n, n);
+    if (cB->NbLignes() != n || cB->NbColonnes() != n)
+        cB->imatrice(n, n);
+    if (cBT->NbLignes() != n || cBT->NbColonnes() != n)
+        cBT->imatrice(n, n);
+    if (cVEE->NbLignes() != n || cVEE->NbColonnes() != 1)
+        cVEE->imatrice(n, 1);
+}
+
+void Barre::ConstKe(std::int64_t e, double L)
+{
+    tailleMatricesElement();
+    cVKE->Zero();
+    const double E = cCONEC->Get(e, 3);
+    const double A = cCONEC->Get(e, 4);
+    const double k = (L > 0.0 && std::isfinite(L)) ? A * E / L : 0.0;
+    const std::int64_t q = forme_.ndim + 1;
+    cVKE->Put(1, 1, k);
+    cVKE->Put(1, q, -k);
+    cVKE->Put(q, 1, -k);
+    cVKE->Put(q, q, k);
+}
+
+void Barre::CalculKe(std::int64_t e)
+{
+    matrice T;
+    T.imatrice(ddlElement(), ddlElement());
+    const std::int64_t p = IndexConv::toIndex(cCONEC->Get(e, 1));
+    const std::int64_t q = IndexConv::toIndex(cCONEC->Get(e, 2));
+    double a[3] = {0.0, 0.0, 0.0}, b[3] = {0.0, 0.0, 0.0};
+    for (std::int64_t j = 1; j <= forme_.ndim; ++j) {
+        a[j - 1] = cCORG->Get(p, j);
+        b[j - 1] = cCORG->Get(q, j);
+    }
+    const double L = orienter(a, b);
+    ConstKe(e, L);
+    T.Multiplication(*cVKE, *cB);
+    cVKE->Multiplication(*cBT, T);
+}
+
+// ---- per-bar queries ------------------------------------------------------------------------
+
+double Barre::deplacementNoeud(std::int64_t n, std::int64_t j) const
+{
+    const std::int64_t e = IndexConv::toIndex(lire(*cIVK, (n - 1) * NDLN + j, 1));
+    if (e > 0)
+        return lire(*cUNO, e, 1);
+    return 0.0;
+}
+
+double Barre::FindDeplacementU(std::int64_t a, std::int64_t b)
+{
+    return deplacementNoeud(a, b);
+}
+
+bool Barre::noeudsElement(std::int64_t a, std::int64_t& p, std::int64_t& q) const
+{
+    if (a < 1 || a > NELT || !cCONEC->inside(a, 2))
+        return false;
+    p = IndexConv::toIndex(cCONEC->GetFast(a, 1));
+    q = IndexConv::toIndex(cCONEC->GetFast(a, 2));
+    return cCORG->inside(p, forme_.ndim) && cCORG->inside(q, forme_.ndim);
+}
+
+void Barre::DpltElem(std::int64_t a, std::vector<double>& v)
+{
+    grandir(v, forme_.tailleResultats);
+    tailleMatricesElement();
+    const std::size_t f = cadre();
+    const auto n = static_cast<std::size_t>(forme_.ndim);
+
+    std::int64_t p = 0, q = 0;
+    if (!noeudsElement(a, p, q)) {
+        // Not a bar of the last solve: nothing to show.
+        for (std::size_t i = 0; i <= 2 * f; ++i)
+            v[i] = 0.0;
+        cVEE->Zero();
+        return;
+    }
+
+    double xa[3] = {0.0, 0.0, 0.0}, xb[3] = {0.0, 0.0, 0.0};
+    for (std::int64_t j = 1; j <= forme_.ndim; ++j) {
+        cVEE->Put(j, 1, deplacementNoeud(p, j));
+        cVEE->Put(forme_.ndim + j, 1, deplacementNoeud(q, j));
+        xa[j - 1] = cCORG->GetFast(p, j);
+        xb[j - 1] = cCORG->GetFast(q, j);
+    }
+    const double L = orienter(xa, xb);
+
+    matrice local;
+    local.imatrice(ddlElement(), 1);
+    local.Multiplication(*cB, *cVEE);
+
+    for (std::size_t i = 0; i < f; ++i) {
+        const bool translation = i < n;
+        v[i] = translation ? local.Get(static_cast<std::int64_t>(i) + 1, 1) : 0.0;
+        v[f + i] = translation ? local.Get(static_cast<std::int64_t>(n + i) + 1, 1) : 0.0;
+    }
+    v[2 * f] = L;
+}
+
+void Barre::EffortElem(std::int64_t a, std::vector<double>& v)
+{
+    grandir(v, forme_.tailleResultats);
+    tailleMatricesElement();
+    const std::size_t f = cadre();
+    const auto n = static_cast<std::size_t>(forme_.ndim);
+
+    for (std::size_t i = 0; i < n; ++i) {
+        cVEE->Put(static_cast<std::int64_t>(i) + 1, 1, v[i]);
+        cVEE->Put(static_cast<std::int64_t>(n + i) + 1, 1, v[f + i]);
+    }
+    const double L = v[2 * f];
+
+    if (a >= 1 && a <= NELT && cCONEC->inside(a, 4))
+        ConstKe(a, L);
+    else
+        cVKE->Zero();
+
+    matrice forces;
+    forces.imatrice(ddlElement(), 1);
+    forces.Multiplication(*cVKE, *cVEE);
+
+    for (std::size_t i = 0; i < f; ++i) {
+        const bool translation = i < n;
+        v[i] = translation ? forces.Get(static_cast<std::int64_t>(i) + 1, 1) : 0.0;
+        v[f + i] = translation ? forces.Get(static_cast<std::int64_t>(n + i) + 1, 1) : 0.0;
+    }
+}
+
+void Barre::ContElem(std::int64_t a, std::vector<double>& v)
+{
+    grandir(v, forme_.tailleResultats);
+    const double A = lire(*cCONEC, a, 4);
+    DpltElem(a, v);
+    EffortElem(a, v);
+    const double N1 = v[0];
+    const double L = v[2 * cadre()];
+    // A bar without section carries no force (its stiffness is 0).
+    const double sigma = (A != 0.0) ? -N1 / A + 0.0 : 0.0; // + 0.0: no "-0" shown
+    v[0] = sigma;
+    v[1] = 0.0;
+    v[3] = 0.0;
+    v[5] = L;
+    v[6] = 0.0;
+    v[7] = VonMises(std::abs(sigma), 0, 0, 0, 0, 0);
+}
+
+double Barre::ContrainteMax()
+{
+    double m = 0.0;
+    for (std::int64_t i = 1; i <= NELTu; ++i) {
+        ContElem(i, TorCont);
+        if (TorCont[7] > m)
+            m = TorCont[7];
+    }
+    return m;
+}
+
+// ---- result tables ------------------------------------------------------------------------
+
+void Barre::Deplacements()
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::int64_t W = (E + D + 2) * 7;
+    const std::string& Lg = Module1::PrefUniteLg;
+    const std::string fValeur = Module1::MadeFormatCol(E, D);
+
+    const std::int64_t lignes =
+        std::max<std::int64_t>(0, forme_.resultatsUtilisateur ? NNTu : NNT);
+    cArray& t = *cResult;
+    t.iArray(lignes, NDLN);
+    t.quoi = 11;
+    entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
+    for (std::int64_t j = 1; j <= forme_.ndim; ++j)
+        entete(t, j, "d" + std::string(kAxes[j - 1]) + " [" + Lg + "]",
+               std::max<std::int64_t>(80, W), fValeur);
+
+    for (std::int64_t n = 1; n <= lignes; ++n)
+        for (std::int64_t j = 1; j <= NDLN; ++j)
+            t.Put(n, j, deplacementNoeud(n, j));
+}
+
+void Barre::Contraintes()
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::int64_t W = (E + D + 2) * 7;
+    const std::string& Lg = Module1::PrefUniteLg;
+    const std::string& F = Module1::PrefUniteF;
+
+    const std::int64_t lignes =
+        std::max<std::int64_t>(0, forme_.resultatsUtilisateur ? NELTu : NELT);
+    cArray& t = *cResult;
+    t.iArray(lignes, 1);
+    t.quoi = 12;
+    entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
+    entete(t, 1, Module1::Titre36() + " [" + F + "/" + Lg + "2]",
+           std::max<std::int64_t>(forme_.largeurContrainte, W), Module1::MadeFormatCol(E, D));
+
+    for (std::int64_t i = 1; i <= lignes; ++i) {
+        ContElem(i, TorCont);
+        t.Put(i, 1, TorCont[0]);
+    }
+}
+
+void Barre::Reactions()
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::int64_t W = (E + D + 2) * 7;
+    const std::string& F = Module1::PrefUniteF;
+    const std::string fValeur = Module1::MadeFormatCol(E, D);
+
+    const std::int64_t lignes = std::max<std::int64_t>(0, NREAC);
+    cArray& t = *cResult;
+    t.iArray(lignes, NDLN + 1);
+    t.quoi = 13;
+    entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
+    entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
+    for (std::int64_t j = 1; j <= forme_.ndim; ++j)
+        entete(t, j + 1, "R" + std::string(kAxes[j - 1]) + " [" + F + "]",
+               std::max<std::int64_t>(80, W), fValeur);
+
+    const std::int64_t nDdl = NNT * NDLN;
+    for (std::int64_t i = 1; i <= lignes; ++i) {
+        const std::int64_t n = IndexConv::toIndex(lire(*cREAC, i, 1));
+        t.Put(i, 1, static_cast<double>(n));
+        for (std::int64_t j = 1; j <= NDLN; ++j) {
+            const std::int64_t e = IndexConv::toIndex(lire(*cIVK, j + NDLN * (n - 1), 1));
+            double R = 0.0;
+            if (e < 0) {
+                R = -FindFext(n, j);
+                for (std::int64_t m = 1; m <= nDdl; ++m) {
+                    const std::int64_t q = IndexConv::toIndex(lire(*cIVK, m, 1));
+                    if (q > 0)
+                        R = lire(*cVKR, -e, q) * lire(*cUNO, q, 1) + R;
+                }
+            }
+            t.Put(i, j + 1, R + 0.0);
+        }
+    }
+}
