@@ -30,10 +30,12 @@ protected:
     }
 };
 
+// The system font at 12 points of a 72-dpi layout: 12 pixels (see
+// SaveChanges.cpp).
 QFont systemFont12(const QWidget* w)
 {
     QFont f = w->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     f.setBold(false);
     f.setItalic(false);
     return f;

@@ -18,8 +18,10 @@ FenetreInfo::FenetreInfo()
     message->setWordWrap(false);
     message->setTextInteractionFlags(Qt::NoTextInteraction);
     message->setTextFormat(Qt::PlainText);
+    // 12 points of a 72-dpi layout: 12 pixels, so that the longest stage
+    // text fits the label on one line.
     QFont f = message->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     f.setBold(false);
     f.setItalic(false);
     message->setFont(f);

@@ -26,10 +26,13 @@ protected:
     }
 };
 
+// The dialogs' layouts are drawn in pixels for a 12-point system font at 72
+// dots per inch, one point a pixel: their texts take 12 pixels so that they
+// fit the controls they were laid out for on any screen.
 QFont systemFont12(const QWidget* w)
 {
     QFont f = w->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     return f;
 }
 
