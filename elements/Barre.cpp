@@ -1,6 +1,7 @@
 #include "elements/Barre.h"
 
 #include "common/Module1.h"
+#include "elements/OutilsTables.h"
 #include "model/BinaryReader.h"
 #include "model/IndexConv.h"
 #include "model/cArray.h"
@@ -30,29 +31,6 @@ void entete(cArray& t, std::int64_t j, const std::string& titre, std::int64_t la
         t.FormatCol[k] = format;
 }
 
-void grandir(std::vector<double>& v, std::size_t n)
-{
-    if (v.size() < n)
-        v.resize(n, 0.0);
-}
-
-std::shared_ptr<cArray> nouvelleTable(std::int64_t r, std::int64_t c, bool editable,
-                                      std::int64_t quoi)
-{
-    auto t = std::make_shared<cArray>();
-    t->iArray(r, c);
-    t->bEditable = editable;
-    t->quoi = quoi;
-    return t;
-}
-
-std::shared_ptr<matrice> nouvelleMatrice(std::int64_t r, std::int64_t c)
-{
-    auto m = std::make_shared<matrice>();
-    m->imatrice(r, c);
-    return m;
-}
-
 // Read of a cell that gives 0 silently outside the matrix.
 double lire(const matrice& m, std::int64_t i, std::int64_t j)
 {
@@ -78,12 +56,12 @@ void Barre::nouvellesTables()
     inertiex = inertiey = inertiez = 0;
     Pesanteur = 0;
 
-    cCORP = nouvelleTable(0, NDIM, true, 6);
+    cCORP = OutilsTables::Table(0, NDIM, 6, true);
 
-    cCORGu = nouvelleTable(NNTu, NDIM, true, 1);
+    cCORGu = OutilsTables::Table(NNTu, NDIM, 1, true);
     cCORG = std::make_shared<cArray>();
 
-    cCONECu = nouvelleTable(NELTu, 5, true, 2);
+    cCONECu = OutilsTables::Table(NELTu, 5, 2, true);
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         cCONECu->Put(i, 3, Young);
         cCONECu->Put(i, 4, section);
@@ -91,24 +69,24 @@ void Barre::nouvellesTables()
     }
     cCONEC = std::make_shared<cArray>();
 
-    cFEXTu = nouvelleTable(NFEXTu, NDLN + 1, true, 3);
+    cFEXTu = OutilsTables::Table(NFEXTu, NDLN + 1, 3, true);
     cFEXT = std::make_shared<cArray>();
 
-    cFREPu = nouvelleTable(0, 3, false, 0);
+    cFREPu = OutilsTables::Table(0, 3, 0, false);
 
-    cREACu = nouvelleTable(NREACu, NDLN + 1, true, 4);
+    cREACu = OutilsTables::Table(NREACu, NDLN + 1, 4, true);
     cREAC = std::make_shared<cArray>();
 
-    cResult = nouvelleTable(NNTu, NDLN, false, 0);
+    cResult = OutilsTables::Table(NNTu, NDLN, 0, false);
 
-    cIVK = nouvelleMatrice(10, 1);
-    cVKE = nouvelleMatrice(10, 10);
-    cBT = nouvelleMatrice(10, 10);
-    cB = nouvelleMatrice(10, 10);
-    cVKG = nouvelleMatrice(10, 10);
-    cVKR = nouvelleMatrice(2, 8);
-    cUNO = nouvelleMatrice(8, 1);
-    cVEE = nouvelleMatrice(NNEL * NDLN, 1);
+    cIVK = OutilsTables::Matrice(10, 1);
+    cVKE = OutilsTables::Matrice(10, 10);
+    cBT = OutilsTables::Matrice(10, 10);
+    cB = OutilsTables::Matrice(10, 10);
+    cVKG = OutilsTables::Matrice(10, 10);
+    cVKR = OutilsTables::Matrice(2, 8);
+    cUNO = OutilsTables::Matrice(8, 1);
+    cVEE = OutilsTables::Matrice(NNEL * NDLN, 1);
 }
 
 void Barre::GetFrom(BinaryReader& in)
@@ -357,7 +335,7 @@ bool Barre::noeudsElement(std::int64_t a, std::int64_t& p, std::int64_t& q) cons
 
 void Barre::DpltElem(std::int64_t a, std::vector<double>& v)
 {
-    grandir(v, forme_.tailleResultats);
+    OutilsTables::Grandir(v, forme_.tailleResultats);
     tailleMatricesElement();
     const std::size_t f = cadre();
     const auto n = static_cast<std::size_t>(forme_.ndim);
@@ -394,7 +372,7 @@ void Barre::DpltElem(std::int64_t a, std::vector<double>& v)
 
 void Barre::EffortElem(std::int64_t a, std::vector<double>& v)
 {
-    grandir(v, forme_.tailleResultats);
+    OutilsTables::Grandir(v, forme_.tailleResultats);
     tailleMatricesElement();
     const std::size_t f = cadre();
     const auto n = static_cast<std::size_t>(forme_.ndim);
@@ -423,7 +401,7 @@ void Barre::EffortElem(std::int64_t a, std::vector<double>& v)
 
 void Barre::ContElem(std::int64_t a, std::vector<double>& v)
 {
-    grandir(v, forme_.tailleResultats);
+    OutilsTables::Grandir(v, forme_.tailleResultats);
     const double A = lire(*cCONEC, a, 4);
     DpltElem(a, v);
     EffortElem(a, v);

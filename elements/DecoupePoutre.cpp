@@ -2,6 +2,7 @@
 #include "elements/DecoupePoutre.h"
 
 #include "common/Module1.h"
+#include "elements/OutilsTables.h"
 #include "model/ElemFin.h"
 #include "model/IndexConv.h"
 #include "model/cArray.h"
@@ -320,8 +321,7 @@ bool DecoupePoutre::NoeudsElement(const ElemFin& p, std::int64_t e, std::int64_t
 
 void DecoupePoutre::Assurer(std::vector<double>& v, std::size_t n)
 {
-    if (v.size() < n)
-        v.resize(n, 0.0);
+    OutilsTables::Grandir(v, n);
 }
 
 void DecoupePoutre::Taille(std::shared_ptr<matrice>& m, std::int64_t r, std::int64_t c)
@@ -335,19 +335,7 @@ void DecoupePoutre::Taille(std::shared_ptr<matrice>& m, std::int64_t r, std::int
 void DecoupePoutre::Entete(cArray& t, std::int64_t j, const std::string& titre,
                            std::int64_t largeur, const std::string& format)
 {
-    if (j < 0 || j > t.NbColonnes())
-        return;
-    const auto n = static_cast<std::size_t>(t.NbColonnes()) + 1;
-    if (t.TitreCol.size() < n)
-        t.TitreCol.resize(n);
-    if (t.FormatCol.size() < n)
-        t.FormatCol.resize(n);
-    if (t.largCol.size() < n)
-        t.largCol.resize(n, 0);
-    const auto k = static_cast<std::size_t>(j);
-    t.TitreCol[k] = titre;
-    t.largCol[k] = largeur;
-    t.FormatCol[k] = format;
+    OutilsTables::Entete(t, j, titre, largeur, format);
 }
 
 double DecoupePoutre::Poids(double rho, double L, double A)

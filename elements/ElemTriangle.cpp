@@ -3,6 +3,7 @@
 #include "elements/ElemTriangle.h"
 
 #include "common/Module1.h"
+#include "elements/OutilsTables.h"
 #include "model/IndexConv.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
@@ -72,18 +73,12 @@ bool ElemTriangle::VerifElem()
 std::shared_ptr<cArray> ElemTriangle::nouvelleTable(std::int64_t rows, std::int64_t cols,
                                                     std::int64_t kind, bool editable)
 {
-    auto t = std::make_shared<cArray>();
-    t->iArray(rows, cols);
-    t->quoi = kind;
-    t->bEditable = editable;
-    return t;
+    return OutilsTables::Table(rows, cols, kind, editable);
 }
 
 std::shared_ptr<matrice> ElemTriangle::nouvelleMatrice(std::int64_t rows, std::int64_t cols)
 {
-    auto m = std::make_shared<matrice>();
-    m->imatrice(rows, cols);
-    return m;
+    return OutilsTables::Matrice(rows, cols);
 }
 
 // ---- working data and sizing ---------------------------------------------------------
@@ -127,9 +122,7 @@ double ElemTriangle::deplacementNoeud(std::int64_t n, std::int64_t j) const
 
 std::int64_t ElemTriangle::largeurValeur()
 {
-    return (static_cast<std::int64_t>(Module1::prefNbDigitEntier)
-            + static_cast<std::int64_t>(Module1::prefNbDigitDeci) + 2)
-        * 7;
+    return OutilsTables::LargeurValeur();
 }
 
 std::int64_t ElemTriangle::largeurColonne(std::int64_t m)

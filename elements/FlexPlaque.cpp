@@ -3,6 +3,7 @@
 #include "elements/FlexPlaque.h"
 
 #include "common/Module1.h"
+#include "elements/OutilsTables.h"
 #include "elements/PlaqueRectangle.h"
 #include "model/BinaryReader.h"
 #include "model/IndexConv.h"
@@ -29,49 +30,6 @@ std::int64_t addTrunc(std::int64_t total, double flag)
     if (!std::isfinite(s) || std::fabs(s) >= IndexConv::kLimit)
         return total;
     return static_cast<std::int64_t>(s);
-}
-
-// Heading of column j (0: the table itself). A table read from a file with
-// fewer columns than the plate's keeps its lists as they are.
-void entete(cArray& t, std::int64_t j, const std::string& titre, std::int64_t largeur,
-            const std::string& format)
-{
-    if (j < 0 || j > t.NbColonnes())
-        return;
-    const auto n = static_cast<std::size_t>(t.NbColonnes()) + 1;
-    if (t.TitreCol.size() < n)
-        t.TitreCol.resize(n);
-    if (t.FormatCol.size() < n)
-        t.FormatCol.resize(n);
-    if (t.largCol.size() < n)
-        t.largCol.resize(n, 0);
-    const auto k = static_cast<std::size_t>(j);
-    t.TitreCol[k] = titre;
-    t.largCol[k] = largeur;
-    t.FormatCol[k] = format;
-}
-
-// Value width of the tables: 7 pixels per character of the digit settings.
-std::int64_t largeurValeur()
-{
-    return 7 * (static_cast<std::int64_t>(Module1::prefNbDigitEntier)
-                + static_cast<std::int64_t>(Module1::prefNbDigitDeci) + 2);
-}
-
-std::shared_ptr<cArray> table(std::int64_t r, std::int64_t c, std::int64_t quoi, bool editable)
-{
-    auto t = std::make_shared<cArray>();
-    t->iArray(r, c);
-    t->quoi = quoi;
-    t->bEditable = editable;
-    return t;
-}
-
-std::shared_ptr<matrice> matrix(std::int64_t r, std::int64_t c)
-{
-    auto m = std::make_shared<matrice>();
-    m->imatrice(r, c);
-    return m;
 }
 
 } // namespace
@@ -101,9 +59,9 @@ void FlexPlaque::iElemFin()
     fibreexty = fibreextz = trans = 0;
     inertiex = inertiey = inertiez = 0;
 
-    cCORP = table(0, NDIM - 1, 6, true);
+    cCORP = OutilsTables::Table(0, NDIM - 1, 6, true);
 
-    cCORGu = table(NNTu, NDIM - 1, 1, true);
+    cCORGu = OutilsTables::Table(NNTu, NDIM - 1, 1, true);
     const double noeuds[4][2] = {{0, 0}, {0, 100}, {50, 0}, {50, 100}};
     for (int i = 0; i < 4; ++i) {
         cCORGu->Put(i + 1, 1, noeuds[i][0]);
@@ -111,21 +69,21 @@ void FlexPlaque::iElemFin()
     }
     cCORG = std::make_shared<cArray>();
 
-    cCONECu = table(NELTu, NNEL, 2, true);
+    cCONECu = OutilsTables::Table(NELTu, NNEL, 2, true);
     for (int c = 1; c <= 4; ++c)
         cCONECu->Put(1, c, c);
     cCONEC = std::make_shared<cArray>();
 
-    cFEXTu = table(NFEXTu, NDLN + 1, 3, true);
+    cFEXTu = OutilsTables::Table(NFEXTu, NDLN + 1, 3, true);
     cFEXTu->Put(1, 1, 4);
     cFEXTu->Put(1, 4, 50);
     cFEXTu->Put(2, 1, 2);
     cFEXTu->Put(2, 4, 50);
     cFEXT = std::make_shared<cArray>();
 
-    cFREPu = table(0, 3, 0, false);
+    cFREPu = OutilsTables::Table(0, 3, 0, false);
 
-    cREACu = table(NREACu, NDLN + 1, 4, true);
+    cREACu = OutilsTables::Table(NREACu, NDLN + 1, 4, true);
     const double appuis[2] = {1, 3};
     for (int r = 0; r < 2; ++r) {
         cREACu->Put(r + 1, 1, appuis[r]);
@@ -134,15 +92,15 @@ void FlexPlaque::iElemFin()
     }
     cREAC = std::make_shared<cArray>();
 
-    cResult = table(NNTu, NDLN, 0, false);
+    cResult = OutilsTables::Table(NNTu, NDLN, 0, false);
 
-    cIVK = matrix(10, 1);
-    cVKE = matrix(10, 10);
-    cBT = matrix(10, 10);
-    cB = matrix(10, 10);
-    cVKG = matrix(10, 10);
-    cVKR = matrix(2, 8);
-    cUNO = matrix(8, 1);
+    cIVK = OutilsTables::Matrice(10, 1);
+    cVKE = OutilsTables::Matrice(10, 10);
+    cBT = OutilsTables::Matrice(10, 10);
+    cB = OutilsTables::Matrice(10, 10);
+    cVKG = OutilsTables::Matrice(10, 10);
+    cVKR = OutilsTables::Matrice(2, 8);
+    cUNO = OutilsTables::Matrice(8, 1);
 
     InitEntete();
 }
@@ -158,7 +116,7 @@ void FlexPlaque::InitEntete()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t V = std::max<std::int64_t>(80, largeurValeur());
+    const std::int64_t V = std::max<std::int64_t>(80, OutilsTables::LargeurValeur());
     const std::string fLigne = Module1::MadeFormatCol(E, 0);
     const std::string fNoeud = Module1::MadeFormatCol(E + 4, 0);
     const std::string fValeur = Module1::MadeFormatCol(E, D);
@@ -168,35 +126,35 @@ void FlexPlaque::InitEntete()
     TitrePb = Module1::TitrePb41();
 
     if (cCORP) {
-        entete(*cCORP, 0, Module1::Titre97(), 80, fLigne);
-        entete(*cCORP, 1, "x [" + L + "]", V, fValeur);
-        entete(*cCORP, 2, "y [" + L + "]", V, fValeur);
+        OutilsTables::Entete(*cCORP, 0, Module1::Titre97(), 80, fLigne);
+        OutilsTables::Entete(*cCORP, 1, "x [" + L + "]", V, fValeur);
+        OutilsTables::Entete(*cCORP, 2, "y [" + L + "]", V, fValeur);
     }
     if (cCORGu) {
-        entete(*cCORGu, 0, Module1::Titre17(), 80, fLigne);
-        entete(*cCORGu, 1, "x [" + L + "]", V, fValeur);
-        entete(*cCORGu, 2, "y [" + L + "]", V, fValeur);
+        OutilsTables::Entete(*cCORGu, 0, Module1::Titre17(), 80, fLigne);
+        OutilsTables::Entete(*cCORGu, 1, "x [" + L + "]", V, fValeur);
+        OutilsTables::Entete(*cCORGu, 2, "y [" + L + "]", V, fValeur);
     }
     if (cCONECu) {
-        entete(*cCONECu, 0, Module1::Titre18(), 80, fLigne);
-        entete(*cCONECu, 1, Module1::Titre22(), 80, fNoeud);
-        entete(*cCONECu, 2, Module1::Titre23(), 80, fNoeud);
-        entete(*cCONECu, 3, Module1::Titre24(), 80, fNoeud);
-        entete(*cCONECu, 4, Module1::Titre25(), 80, fNoeud);
+        OutilsTables::Entete(*cCONECu, 0, Module1::Titre18(), 80, fLigne);
+        OutilsTables::Entete(*cCONECu, 1, Module1::Titre22(), 80, fNoeud);
+        OutilsTables::Entete(*cCONECu, 2, Module1::Titre23(), 80, fNoeud);
+        OutilsTables::Entete(*cCONECu, 3, Module1::Titre24(), 80, fNoeud);
+        OutilsTables::Entete(*cCONECu, 4, Module1::Titre25(), 80, fNoeud);
     }
     if (cFEXTu) {
-        entete(*cFEXTu, 0, Module1::Titre19(), 80, fLigne);
-        entete(*cFEXTu, 1, Module1::Titre219(), 80, fNoeud);
-        entete(*cFEXTu, 2, "Rx [" + F + "]", V, fValeur);
-        entete(*cFEXTu, 3, "Ry [" + F + "]", V, fValeur);
-        entete(*cFEXTu, 4, "Fz [" + F + "]", V, fValeur);
+        OutilsTables::Entete(*cFEXTu, 0, Module1::Titre19(), 80, fLigne);
+        OutilsTables::Entete(*cFEXTu, 1, Module1::Titre219(), 80, fNoeud);
+        OutilsTables::Entete(*cFEXTu, 2, "Rx [" + F + "]", V, fValeur);
+        OutilsTables::Entete(*cFEXTu, 3, "Ry [" + F + "]", V, fValeur);
+        OutilsTables::Entete(*cFEXTu, 4, "Fz [" + F + "]", V, fValeur);
     }
     if (cREACu) {
-        entete(*cREACu, 0, Module1::Titre20(), 80, fLigne);
-        entete(*cREACu, 1, Module1::Titre219(), 80, fNoeud);
-        entete(*cREACu, 2, "RMx", 40, fNoeud);
-        entete(*cREACu, 3, "RMy", 40, fNoeud);
-        entete(*cREACu, 4, "Rz", 40, fNoeud);
+        OutilsTables::Entete(*cREACu, 0, Module1::Titre20(), 80, fLigne);
+        OutilsTables::Entete(*cREACu, 1, Module1::Titre219(), 80, fNoeud);
+        OutilsTables::Entete(*cREACu, 2, "RMx", 40, fNoeud);
+        OutilsTables::Entete(*cREACu, 3, "RMy", 40, fNoeud);
+        OutilsTables::Entete(*cREACu, 4, "Rz", 40, fNoeud);
     }
 }
 
@@ -534,7 +492,7 @@ void FlexPlaque::Deplacements()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t V = largeurValeur();
+    const std::int64_t V = OutilsTables::LargeurValeur();
     const std::string& L = Module1::PrefUniteLg;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
@@ -542,10 +500,10 @@ void FlexPlaque::Deplacements()
     cArray& t = *cResult;
     t.iArray(lignes, NDLN);
     t.quoi = 11;
-    entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
-    entete(t, 1, "dMx [" + L + "]", std::max<std::int64_t>(80, V), fValeur);
-    entete(t, 2, "dMy [" + L + "]", std::max<std::int64_t>(80, V), fValeur);
-    entete(t, 3, "dz [" + L + "]", std::max<std::int64_t>(80, V), fValeur);
+    OutilsTables::Entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, "dMx [" + L + "]", std::max<std::int64_t>(80, V), fValeur);
+    OutilsTables::Entete(t, 2, "dMy [" + L + "]", std::max<std::int64_t>(80, V), fValeur);
+    OutilsTables::Entete(t, 3, "dz [" + L + "]", std::max<std::int64_t>(80, V), fValeur);
     for (std::int64_t i = 1; i <= lignes; ++i)
         for (std::int64_t j = 1; j <= NDLN; ++j) {
             const std::int64_t e = idx(cIVK->Get(j + NDLN * (i - 1), 1));
@@ -557,7 +515,7 @@ void FlexPlaque::Contraintes()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t V = largeurValeur();
+    const std::int64_t V = OutilsTables::LargeurValeur();
     const std::string unite = " [" + Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
@@ -565,11 +523,12 @@ void FlexPlaque::Contraintes()
     cArray& t = *cResult;
     t.iArray(lignes, 4);
     t.quoi = 12;
-    entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
-    entete(t, 1, Module1::Titre39() + " X" + unite, std::max<std::int64_t>(150, V), fValeur);
-    entete(t, 2, Module1::Titre39() + " Y" + unite, std::max<std::int64_t>(150, V), fValeur);
-    entete(t, 3, Module1::Titre38() + " max" + unite, std::max<std::int64_t>(150, V), fValeur);
-    entete(t, 4, "von Mises" + unite, std::max<std::int64_t>(130, V), fValeur);
+    OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
+    const std::int64_t large = std::max<std::int64_t>(150, V);
+    OutilsTables::Entete(t, 1, Module1::Titre39() + " X" + unite, large, fValeur);
+    OutilsTables::Entete(t, 2, Module1::Titre39() + " Y" + unite, large, fValeur);
+    OutilsTables::Entete(t, 3, Module1::Titre38() + " max" + unite, large, fValeur);
+    OutilsTables::Entete(t, 4, "von Mises" + unite, std::max<std::int64_t>(130, V), fValeur);
     for (std::int64_t i = 1; i <= lignes; ++i) {
         ContElem(i, TorCont);
         t.Put(i, 1, TorCont[1]);
@@ -592,7 +551,7 @@ void FlexPlaque::Reactions()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t V = largeurValeur();
+    const std::int64_t V = OutilsTables::LargeurValeur();
     const std::string& F = Module1::PrefUniteF;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
@@ -600,11 +559,11 @@ void FlexPlaque::Reactions()
     cArray& t = *cResult;
     t.iArray(lignes, NDLN + 1);
     t.quoi = 13;
-    entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
-    entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
-    entete(t, 2, "RMx [" + F + "]", std::max<std::int64_t>(80, V), fValeur);
-    entete(t, 3, "RMy [" + F + "]", std::max<std::int64_t>(80, V), fValeur);
-    entete(t, 4, "Rz [" + F + "]", std::max<std::int64_t>(80, V), fValeur);
+    OutilsTables::Entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(t, 2, "RMx [" + F + "]", std::max<std::int64_t>(80, V), fValeur);
+    OutilsTables::Entete(t, 3, "RMy [" + F + "]", std::max<std::int64_t>(80, V), fValeur);
+    OutilsTables::Entete(t, 4, "Rz [" + F + "]", std::max<std::int64_t>(80, V), fValeur);
 
     const std::int64_t nDdl = NNT * NDLN;
     for (std::int64_t i = 1; i <= lignes; ++i) {

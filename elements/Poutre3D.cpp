@@ -3,6 +3,7 @@
 #include "elements/Poutre3D.h"
 
 #include "common/Module1.h"
+#include "elements/OutilsTables.h"
 #include "model/BinaryReader.h"
 #include "model/IndexConv.h"
 #include "model/cArray.h"
@@ -22,22 +23,6 @@ std::int64_t idx(double x) { return IndexConv::toIndex(x); }
 double lire(const matrice& t, std::int64_t i, std::int64_t j)
 {
     return t.inside(i, j) ? t.GetFast(i, j) : 0.0;
-}
-
-std::shared_ptr<cArray> table(std::int64_t r, std::int64_t c, std::int64_t kind, bool editable)
-{
-    auto t = std::make_shared<cArray>();
-    t->iArray(r, c);
-    t->quoi = kind;
-    t->bEditable = editable;
-    return t;
-}
-
-std::shared_ptr<matrice> matrix(std::int64_t r, std::int64_t c)
-{
-    auto m = std::make_shared<matrice>();
-    m->imatrice(r, c);
-    return m;
 }
 
 std::string fmt(std::int64_t n, std::int64_t d) { return Module1::MadeFormatCol(n, d); }
@@ -76,34 +61,34 @@ void Poutre3D::iElemFin()
     inertiez = 1;
     Pesanteur = 0;
 
-    cCORP = table(0, NDIM, 6, true);
-    cCORGu = table(NNTu, NDIM + 1, 1, true);
+    cCORP = OutilsTables::Table(0, NDIM, 6, true);
+    cCORGu = OutilsTables::Table(NNTu, NDIM + 1, 1, true);
     cCORGu->Put(2, 1, 1000);
     cCORG = std::make_shared<cArray>();
-    cCONECu = table(NELTu, NNEL + 11, 2, true);
+    cCONECu = OutilsTables::Table(NELTu, NNEL + 11, 2, true);
     const double membre[] = {1, 2, 200000, 80000, 400, 13333, 13333, 14, 10, 10, Densite, 0, 0};
     for (std::int64_t c = 1; c <= 13; ++c)
         cCONECu->Put(1, c, membre[c - 1]);
     cCONEC = std::make_shared<cArray>();
-    cFEXTu = table(NFEXTu, NDLN + 1, 3, true);
+    cFEXTu = OutilsTables::Table(NFEXTu, NDLN + 1, 3, true);
     cFEXTu->Put(1, 1, 2);
     cFEXTu->Put(1, 3, -10);
     cFEXTu->Put(1, 4, -10);
     cFEXT = std::make_shared<cArray>();
-    cFREPu = table(NFREPu, NDLN + 1, 5, true);
-    cREACu = table(NREACu, NDLN + 1, 4, true);
+    cFREPu = OutilsTables::Table(NFREPu, NDLN + 1, 5, true);
+    cREACu = OutilsTables::Table(NREACu, NDLN + 1, 4, true);
     for (std::int64_t c = 1; c <= 7; ++c)
         cREACu->Put(1, c, 1);
     cREAC = std::make_shared<cArray>();
-    cResult = table(NNTu, NDLN, 0, false);
-    cIVK = matrix(10, 1);
-    cVKE = matrix(10, 10);
-    cBT = matrix(10, 10);
-    cB = matrix(10, 10);
-    cVKG = matrix(10, 10);
-    cVKR = matrix(2, 8);
-    cUNO = matrix(8, 1);
-    cVEE = matrix(NNEL * NDLN, 1);
+    cResult = OutilsTables::Table(NNTu, NDLN, 0, false);
+    cIVK = OutilsTables::Matrice(10, 1);
+    cVKE = OutilsTables::Matrice(10, 10);
+    cBT = OutilsTables::Matrice(10, 10);
+    cB = OutilsTables::Matrice(10, 10);
+    cVKG = OutilsTables::Matrice(10, 10);
+    cVKR = OutilsTables::Matrice(2, 8);
+    cUNO = OutilsTables::Matrice(8, 1);
+    cVEE = OutilsTables::Matrice(NNEL * NDLN, 1);
 
     InitEntete();
 }
