@@ -1,5 +1,8 @@
 #include "app/QtPlatform.h"
+#include "app/Startup.h"
 #include "app/Translations.h"
+#include "ui/grid/FenetreInfo.h"
+#include "ui/grid/FenetreInfoProgress.h"
 
 #include <QApplication>
 
@@ -10,8 +13,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion("3.7.0");
     QtPlatform desktop;
     platform::install(&desktop);
+    // The solver's and the mesher's progress windows.
+    FenetreInfoProgress::install();
+    // The menu captions are fetched when the menu bar is built.
     Translations::load(desktop.language());
-    int rc = QApplication::exec();
+    int rc = Startup::_Main();
     platform::install(nullptr);
     return rc;
 }

@@ -29,3 +29,125 @@ TEST(Start, FrenchTextsComeFromTheProgramsResources)
     EXPECT_EQ(Translations::load("xx"), 0u);
     Catalogue::clearTranslations();
 }
+
+#include "tests/app/AppTestSupport.h"
+#include "app/Menu.h"
+#include "model/ElemFin.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+QString prefsText()
+{
+    QFile f(PrefsFile::Path());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Clicks the item of a popup menu (waits for the menu to show).
+bool clickMenuItem(QMenu* menu, QAction* item)
+{
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    return true;
+}
+
+} // namespace
+
+TEST(Start, TheProgramStartsWithTheMenuBarAndNoDocument)
+{
+    QFile::remove(QDir(apptest::configFolder()).filePath("Quarnel prefs"));
+    Module1::ResetSettings();
+    Capplication& app = apptest::startedApp();
+    app.Event_Opening();
+    EXPECT_TRUE(apptest::documentWindows().isEmpty());
+    ASSERT_NE(app.MenuWindow(), nullptr);
+    EXPECT_TRUE(app.MenuWindow()->isVisible());
+    ASSERT_NE(app.MenuWindow()->menuBar(), nullptr);
+    QStringList titles;
+    for (QAction* a : app.MenuWindow()->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, QStringList({"File", "Edit", "Data entry"}));
+    // The opening read the (missing) preferences file and the library.
+    EXPECT_EQ(Module1::PrefWindowLeft, 20);
+    EXPECT_EQ(Module1::PrefUniteLg, "mm");
+    EXPECT_EQ(Module1::prefNbDigitEntier, 8);
+    EXPECT_EQ(Module1::materialCaract.at(0).at(0), "16");
+    // The system's request for a new untitled document opens nothing.
+    app.Event_DocumentCreated();
+    EXPECT_TRUE(apptest::documentWindows().isEmpty());
+    apptest::shoot(app.MenuWindow(), "start");
+}
+
+TEST(Start, FileNewBars2DFromTheMenuBarOpensADocument)
+{
+    Capplication& app = apptest::startedApp();
+    apptest::closeDocuments();
+    MenuBarWindow* window = app.MenuWindow();
+    ASSERT_TRUE(apptest::bringToFront(window));
+    QMenuBar* bar = window->menuBar();
+    Menu& menus = Menu::Shared();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menus.Item("FileMenu")).center());
+    ASSERT_TRUE(clickMenuItem(menus.SubMenu("FileMenu"), menus.Item("FileNew")));
+    ASSERT_TRUE(clickMenuItem(menus.SubMenu("FileNew"), menus.Item("FileNewB2D")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !apptest::documentWindows().isEmpty(); }, 2000));
+    Fenetre1* doc = apptest::documentWindows()[0];
+    EXPECT_EQ(doc->windowTitle(), "Untitled");
+    EXPECT_EQ(doc->itsContents->TypePb, 12);
+    EXPECT_FALSE(window->isVisible());
+    apptest::shoot(doc, "start-new-bars-2d");
+}
+
+TEST(Start, QuittingClosesTheDocumentsAndWritesThePreferences)
+{
+    Capplication& app = apptest::startedApp();
+    apptest::closeDocuments();
+    QFile::remove(PrefsFile::Path());
+    Module1::PrefWindowLeft = 20;
+    Module1::PrefWindowTop = 50;
+    Module1::PrefWindowWidth = 418;
+    Module1::PrefWindowHeight = 418;
+    Fenetre1* doc = app.NewDocument(12);
+    ASSERT_NE(doc, nullptr);
+    doc->setGeometry(70, 90, 500, 320);
+    Module1::PrefUniteF = "ton";
+    QTimer::singleShot(0, [] { Menu::Shared().Choose("FileQuit"); });
+    EXPECT_EQ(Startup::Run(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(apptest::documentWindows().isEmpty());
+    // The closing document stored its placement; the quit wrote it.
+    EXPECT_EQ(prefsText(), "70\n90\n320\n500\n80\n50\n380\n459\nton\nmm\n8\n3\n");
+
+    // Also when no document was ever opened.
+    QFile::remove(PrefsFile::Path());
+    QTimer::singleShot(0, [] { Menu::Shared().Choose("FileQuit"); });
+    EXPECT_EQ(Startup::Run(), 0);
+    EXPECT_TRUE(QFile::exists(PrefsFile::Path()));
+    app.UpdateMenuWindow();
+}
+
+TEST(Start, TheBuiltProgramRunsOffscreen)
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/quarnel";
+    if (!QFile::exists(program))
+        GTEST_SKIP() << "the program is not built";
+    QTemporaryDir config;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", config.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    // Still running a moment later: the start-up went through.
+    EXPECT_FALSE(process.waitForFinished(1500));
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished(5000);
+}

@@ -1,0 +1,341 @@
+// New and Open: File > New for each problem type, File > Open for good files
+// of each type code, an unknown code, truncated and unreadable files, and a
+// document given on the command line.
+#include "tests/app/AppTestSupport.h"
+#include "app/ProblemTypes.h"
+#include "model/BinaryWriter.h"
+#include "model/ElemFin.h"
+#include "model/cArray.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// Writes problem as a data file at path.
+void writeDocument(const QString& path, ElemFin& problem)
+{
+    std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary | std::ios::trunc);
+    BinaryWriter writer(out);
+    problem.PutTo(writer);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A new problem of code, set up with its example.
+std::shared_ptr<ElemFin> example(std::int64_t code)
+{
+    auto p = ProblemTypes::Make(*ProblemTypes::ByCode(code));
+    if (p)
+        p->iElemFin();
+    return p;
+}
+
+QList<std::int64_t> availableCodes()
+{
+    QList<std::int64_t> codes;
+    for (const auto& t : ProblemTypes::All())
+        if (t.make)
+            codes << t.code;
+    return codes;
+}
+
+class DocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::startedApp();
+        apptest::closeDocuments();
+        apptest::recorder().clear();
+        Module1::PrefUniteF = "N";
+        Module1::PrefUniteLg = "mm";
+        Module1::PrefWindowLeft = 40;
+        Module1::PrefWindowTop = 60;
+        Module1::PrefWindowWidth = 420;
+        Module1::PrefWindowHeight = 380;
+    }
+    void TearDown() override
+    {
+        apptest::closeDocuments();
+        Capplication::SetOpenChooser({});
+    }
+    QString file(const QString& name) { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DocumentsTest, TheTrussClassesAreBuiltIn)
+{
+    EXPECT_TRUE(availableCodes().contains(12));
+    EXPECT_TRUE(availableCodes().contains(13));
+}
+
+TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
+{
+    const char* titles[] = {"Bars 2D", "Bars 3D", "Beams 2D", "Beams 3D", "Plane Stresses",
+                            "Plane Deformations", "Board flexion", "Solid of revolution"};
+    int i = 0;
+    for (const auto& type : ProblemTypes::All()) {
+        SCOPED_TRACE(type.className);
+        const char* title = titles[i++];
+        apptest::recorder().clear();
+        const auto before = apptest::documentWindows();
+        Menu::Shared().Choose(type.item);
+        if (!type.make) {
+            // A type whose class is not part of the program is refused.
+            EXPECT_EQ(apptest::documentWindows().size(), before.size());
+            ASSERT_EQ(apptest::recorder().messages.size(), 1u);
+            EXPECT_EQ(apptest::recorder().messages[0], ProblemTypes::NotAvailableMessage(type));
+            continue;
+        }
+        Fenetre1* w = apptest::newDocument(before);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(apptest::recorder().messages.empty());
+        EXPECT_EQ(w->windowTitle(), "Untitled");
+        EXPECT_TRUE(w->myFile.isEmpty());
+        ASSERT_TRUE(w->itsContents);
+        const ElemFin& p = *w->itsContents;
+        EXPECT_EQ(p.TypePb, type.code);
+        EXPECT_EQ(p.TitrePb, title);
+        EXPECT_FALSE(p.bModif);
+        EXPECT_FALSE(p.bCalcul);
+        EXPECT_GT(p.NNTu, 0);
+        EXPECT_EQ(w->BoundTable(), p.cCORGu);
+        EXPECT_EQ(w->BoundTable()->quoi, 1);
+        EXPECT_TRUE(w->tfDureeCalcul->text().isEmpty());
+        // Placed from the settings that the preferences file gave.
+        EXPECT_EQ(w->geometry(), QRect(40, 60, 420, 380));
+        apptest::shoot(w, QString("new-") + type.className);
+    }
+}
+
+TEST_F(DocumentsTest, OpenReadsAGoodFileOfEachAvailableType)
+{
+    for (std::int64_t code : availableCodes()) {
+        SCOPED_TRACE(code);
+        auto original = example(code);
+        ASSERT_TRUE(original);
+        original->cCORGu->Put(1, 1, 1234.5);
+        Module1::PrefUniteF = "ton";
+        Module1::PrefUniteLg = "m";
+        const QString path = file(QString("type%1.dat").arg(code));
+        writeDocument(path, *original);
+        Module1::PrefUniteF = "N";
+        Module1::PrefUniteLg = "mm";
+
+        apptest::recorder().clear();
+        Capplication::SetOpenChooser([path] { return path; });
+        const auto before = apptest::documentWindows();
+        EXPECT_FALSE(App()._FileOpen_Action());
+        EXPECT_TRUE(apptest::recorder().messages.empty());
+        Fenetre1* w = apptest::newDocument(before);
+        ASSERT_TRUE(w && w->itsContents);
+        EXPECT_EQ(w->windowTitle(), QFileInfo(path).fileName());
+        EXPECT_EQ(w->myFile, QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(w->itsContents->TypePb, code);
+        EXPECT_DOUBLE_EQ(w->itsContents->cCORGu->Get(1, 1), 1234.5);
+        EXPECT_EQ(w->itsContents->NNTu, original->NNTu);
+        EXPECT_EQ(w->itsContents->TitrePb, original->TitrePb);
+        EXPECT_FALSE(w->itsContents->bModif);
+        EXPECT_FALSE(w->itsContents->bCalcul);
+        EXPECT_EQ(w->BoundTable(), w->itsContents->cCORGu);
+        EXPECT_TRUE(w->tfDureeCalcul->text().isEmpty());
+        // Reading the document gave the program its units.
+        EXPECT_EQ(Module1::PrefUniteF, "ton");
+        EXPECT_EQ(Module1::PrefUniteLg, "m");
+    }
+}
+
+TEST_F(DocumentsTest, AFileWithResultsShowsItsSolvingTime)
+{
+    auto solved = example(12);
+    ASSERT_TRUE(solved);
+    solved->PrefVerifData = 0;
+    ASSERT_EQ(solved->CalculSysteme(), 1);
+    ASSERT_TRUE(solved->bCalcul);
+    solved->TempsCalcul = (1 * 3600 + 2 * 60 + 3) * 60; // 1 h 2 m 3 s
+    const QString path = file("solved.dat");
+    writeDocument(path, *solved);
+
+    apptest::recorder().clear();
+    Fenetre1* w = App().OpenDocument(path);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->itsContents->bCalcul);
+    EXPECT_FALSE(w->itsContents->bModif);
+    EXPECT_EQ(w->tfDureeCalcul->text(), "1 h 2 m 3 s");
+    EXPECT_EQ(apptest::recorder().cursor, platform::Cursor::Arrow);
+}
+
+TEST_F(DocumentsTest, UnknownTypeCodesAreRefused)
+{
+    auto good = example(12);
+    const QString goodPath = file("good.dat");
+    writeDocument(goodPath, *good);
+    const QByteArray bytes = bytesOf(goodPath);
+    for (std::int32_t code : {0, 11, 14, 21, 51, 99, -1, 0x7fffffff}) {
+        SCOPED_TRACE(code);
+        QByteArray changed = bytes;
+        const auto u = static_cast<std::uint32_t>(code);
+        changed[0] = char(u >> 24);
+        changed[1] = char(u >> 16);
+        changed[2] = char(u >> 8);
+        changed[3] = char(u);
+        const QString path = file("unknown.dat");
+        writeBytes(path, changed);
+        apptest::recorder().clear();
+        const auto before = apptest::documentWindows().size();
+        App().Event_DocumentOpened(path);
+        EXPECT_EQ(apptest::documentWindows().size(), before);
+        ASSERT_EQ(apptest::recorder().messages.size(), 1u);
+        EXPECT_EQ(apptest::recorder().messages[0], "Error unforeseen by the programmer.");
+        EXPECT_EQ(apptest::recorder().beeps, 1);
+    }
+}
+
+TEST_F(DocumentsTest, ATypeWhoseClassIsMissingIsRefusedWithAMessage)
+{
+    for (const auto& type : ProblemTypes::All()) {
+        if (type.make)
+            continue;
+        QByteArray bytes(64, '\0');
+        bytes[3] = char(type.code);
+        const QString path = file("missing.dat");
+        writeBytes(path, bytes);
+        apptest::recorder().clear();
+        EXPECT_EQ(App().OpenDocument(path), nullptr);
+        ASSERT_EQ(apptest::recorder().messages.size(), 1u);
+        EXPECT_EQ(apptest::recorder().messages[0], ProblemTypes::NotAvailableMessage(type));
+    }
+}
+
+TEST_F(DocumentsTest, ATruncatedFileShowsTheReadersMessageAndLosesNothing)
+{
+    // A document already open, with its own units.
+    Module1::PrefUniteF = "lbf";
+    Module1::PrefUniteLg = "in";
+    Fenetre1* open = App().NewDocument(13);
+    ASSERT_NE(open, nullptr);
+    std::shared_ptr<ElemFin> openProblem = open->itsContents;
+    openProblem->cCORGu->Put(1, 1, 77.0);
+
+    auto good = example(12);
+    good->PrefVerifData = 0;
+    ASSERT_EQ(good->CalculSysteme(), 1);
+    const QString goodPath = file("full.dat");
+    writeDocument(goodPath, *good);
+    const QByteArray bytes = bytesOf(goodPath);
+    ASSERT_GT(bytes.size(), 200);
+    const std::string damaged = Capplication::DamagedFileMessage();
+    EXPECT_FALSE(damaged.empty());
+
+    for (qsizetype length : {qsizetype(0), qsizetype(2), qsizetype(4), qsizetype(7), qsizetype(8), qsizetype(100),
+                             bytes.size() / 2, bytes.size() - 9, bytes.size() - 1}) {
+        SCOPED_TRACE(length);
+        const QString path = file("cut.dat");
+        writeBytes(path, bytes.left(length));
+        apptest::recorder().clear();
+        EXPECT_EQ(App().OpenDocument(path), nullptr);
+        ASSERT_EQ(apptest::recorder().messages.size(), 1u);
+        EXPECT_EQ(apptest::recorder().messages[0], damaged);
+        EXPECT_EQ(apptest::documentWindows().size(), 1);
+        EXPECT_EQ(open->itsContents, openProblem);
+        EXPECT_DOUBLE_EQ(openProblem->cCORGu->Get(1, 1), 77.0);
+        EXPECT_EQ(Module1::PrefUniteF, "lbf");
+        EXPECT_EQ(Module1::PrefUniteLg, "in");
+    }
+}
+
+TEST_F(DocumentsTest, AFileThatCannotBeOpenedShowsAMessage)
+{
+    for (const QString& path : {file("nothing-here.dat"), dir.path()}) {
+        apptest::recorder().clear();
+        EXPECT_EQ(App().OpenDocument(path), nullptr);
+        ASSERT_EQ(apptest::recorder().messages.size(), 1u);
+        EXPECT_NE(apptest::recorder().messages[0].find("cannot be opened"), std::string::npos);
+        EXPECT_TRUE(apptest::documentWindows().isEmpty());
+    }
+}
+
+TEST_F(DocumentsTest, OpeningTheSameFileTwiceGivesTwoDocuments)
+{
+    auto good = example(12);
+    const QString path = file("twice.dat");
+    writeDocument(path, *good);
+    Fenetre1* a = App().OpenDocument(path);
+    Fenetre1* b = App().OpenDocument(path);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->itsContents, b->itsContents);
+    a->itsContents->cCORGu->Put(1, 1, 5.0);
+    EXPECT_NE(b->itsContents->cCORGu->Get(1, 1), 5.0);
+}
+
+TEST_F(DocumentsTest, CancelledOpenDialogDoesNothing)
+{
+    Capplication::SetOpenChooser([] { return QString(); });
+    EXPECT_FALSE(App()._FileOpen_Action());
+    App().Event_DocumentOpened(QString());
+    EXPECT_TRUE(apptest::documentWindows().isEmpty());
+    EXPECT_TRUE(apptest::recorder().messages.empty());
+}
+
+TEST_F(DocumentsTest, ADocumentFromTheSystemEndsAsOneFromTheOpenDialog)
+{
+    auto good = example(13);
+    good->cCORGu->Put(2, 2, 42.0);
+    const QString path = file("system.dat");
+    writeDocument(path, *good);
+    App().Event_DocumentOpened(path);
+    ASSERT_EQ(apptest::documentWindows().size(), 1);
+    Fenetre1* a = apptest::documentWindows()[0];
+    Capplication::SetOpenChooser([path] { return path; });
+    Menu::Shared().Choose("FileOpen");
+    Fenetre1* b = apptest::newDocument({a});
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->windowTitle(), b->windowTitle());
+    EXPECT_EQ(a->myFile, b->myFile);
+    EXPECT_EQ(a->itsContents->TypePb, b->itsContents->TypePb);
+    EXPECT_DOUBLE_EQ(b->itsContents->cCORGu->Get(2, 2), 42.0);
+    EXPECT_EQ(a->itsContents->bModif, b->itsContents->bModif);
+}
+
+TEST_F(DocumentsTest, ADocumentOnTheCommandLineOpensAfterThePreferences)
+{
+    const QString prefs = PrefsFile::Path();
+    QFile::remove(prefs);
+    {
+        QFile f(prefs);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("100\n120\n300\n400\n80\n50\n380\n459\nN\nmm\n8\n3\n");
+    }
+    auto good = example(12);
+    const QString path = file("start.dat");
+    writeDocument(path, *good);
+    Module1::ResetSettings();
+    Startup::Begin({path});
+    ASSERT_EQ(apptest::documentWindows().size(), 1);
+    Fenetre1* w = apptest::documentWindows()[0];
+    EXPECT_EQ(w->geometry(), QRect(100, 120, 400, 300));
+    EXPECT_EQ(Module1::materialCaract.at(0).at(0), "16");
+    EXPECT_EQ(w->windowTitle(), "start.dat");
+    EXPECT_FALSE(App().MenuWindow()->isVisible());
+    QFile::remove(prefs);
+}
+
+} // namespace
