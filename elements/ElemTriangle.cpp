@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "elements/OutilsTables.h"
+#include "model/BinaryReader.h"
 #include "model/IndexConv.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
@@ -68,6 +69,13 @@ bool ElemTriangle::VerifElem()
         }
     }
     return true;
+}
+
+void ElemTriangle::GetFrom(BinaryReader& in)
+{
+    in.seek(0);
+    GetFrom0(in);
+    InitEntete();
 }
 
 std::shared_ptr<cArray> ElemTriangle::nouvelleTable(std::int64_t rows, std::int64_t cols,

@@ -43,6 +43,8 @@ public:
     // that has none is shown with "A elem is fixed with a impossible node."
     // and its number, and the check fails.
     bool VerifElem() override;
+    // The whole document from the reader, then the headings of its tables.
+    void GetFrom(BinaryReader& in) override;
 
     // ---- geometry -------------------------------------------------------------------
     // Twice the signed area of the triangle (x1, y1), (x2, y2), (x3, y3),

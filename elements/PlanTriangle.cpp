@@ -2,7 +2,6 @@
 #include "elements/PlanTriangle.h"
 
 #include "common/Module1.h"
-#include "model/BinaryReader.h"
 #include "model/IndexConv.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
@@ -89,13 +88,6 @@ void PlanTriangle::iElemFin()
     cVKR = nouvelleMatrice(2, 8);
     cUNO = nouvelleMatrice(8, 1);
 
-    InitEntete();
-}
-
-void PlanTriangle::GetFrom(BinaryReader& in)
-{
-    in.seek(0);
-    GetFrom0(in);
     InitEntete();
 }
 

@@ -46,7 +46,6 @@ public:
     void CalculKe(std::int64_t e) override;
     // Stresses of working triangle a into v (see the layout above).
     void ContElem(std::int64_t a, std::vector<double>& v) override;
-    void GetFrom(BinaryReader& in) override;
     // TitrePb and the headings of the five data tables.
     void InitEntete() override;
     // Working tables from the user tables; self weight when Pesanteur != 0.

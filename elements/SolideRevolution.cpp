@@ -3,7 +3,6 @@
 #include "elements/SolideRevolution.h"
 
 #include "common/Module1.h"
-#include "model/BinaryReader.h"
 #include "model/IndexConv.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
@@ -91,13 +90,6 @@ void SolideRevolution::iElemFin()
     cVKR = nouvelleMatrice(2, 2);
     cUNO = nouvelleMatrice(6, 1);
 
-    InitEntete();
-}
-
-void SolideRevolution::GetFrom(BinaryReader& in)
-{
-    in.seek(0);
-    GetFrom0(in);
     InitEntete();
 }
 

@@ -62,7 +62,6 @@ public:
     // Stresses of working ring e into v (see the layout above); cVEE holds
     // them as a 4 x 1 matrix afterwards.
     void ContElem(std::int64_t e, std::vector<double>& v) override;
-    void GetFrom(BinaryReader& in) override;
     // TitrePb and the headings of the five data tables.
     void InitEntete() override;
     // Working tables from the user tables; self weight when Pesanteur != 0.
