@@ -22,7 +22,7 @@ MenuBarWindow::MenuBarWindow()
     label->setFont(f);
     label->setContentsMargins(24, 16, 24, 16);
     setCentralWidget(label);
-    resize(420, sizeHint().height());
+    resize(420, 110);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
 }
