@@ -179,14 +179,7 @@ bool Barre::VerifCarac()
 
 void Barre::constDonnees()
 {
-    NNT = NNTu;
-    cCORG->Copie(*cCORGu);
-    NELT = NELTu;
-    cCONEC->Copie(*cCONECu);
-    NREAC = NREACu;
-    cREAC->Copie(*cREACu);
-    NFEXT = NFEXTu;
-    cFEXT->Copie(*cFEXTu);
+    OutilsTables::CopieDonnees(*this);
 
     if (Pesanteur == 0)
         return;

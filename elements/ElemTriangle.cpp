@@ -93,14 +93,7 @@ std::shared_ptr<matrice> ElemTriangle::nouvelleMatrice(std::int64_t rows, std::i
 
 void ElemTriangle::copieDonnees()
 {
-    NNT = NNTu;
-    cCORG->Copie(*cCORGu);
-    NELT = NELTu;
-    cCONEC->Copie(*cCONECu);
-    NREAC = NREACu;
-    cREAC->Copie(*cREACu);
-    NFEXT = NFEXTu;
-    cFEXT->Copie(*cFEXTu);
+    OutilsTables::CopieDonnees(*this);
 }
 
 void ElemTriangle::tailleMatricesElement(std::int64_t nbDef)

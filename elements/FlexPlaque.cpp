@@ -339,15 +339,8 @@ bool FlexPlaque::VerifDDL()
 
 void FlexPlaque::constDonnees()
 {
-    NNT = NNTu;
-    cCORG->Copie(*cCORGu);
+    OutilsTables::CopieDonnees(*this);
     cCORG->AddColonne(3);
-    NELT = NELTu;
-    cCONEC->Copie(*cCONECu);
-    NREAC = NREACu;
-    cREAC->Copie(*cREACu);
-    NFEXT = NFEXTu;
-    cFEXT->Copie(*cFEXTu);
     if (Pesanteur == 0)
         return;
 

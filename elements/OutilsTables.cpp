@@ -1,6 +1,7 @@
 #include "elements/OutilsTables.h"
 
 #include "common/Module1.h"
+#include "model/ElemFin.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
 
@@ -43,6 +44,18 @@ void OutilsTables::Entete(cArray& t, std::int64_t j, const std::string& titre,
     t.TitreCol[k] = titre;
     t.largCol[k] = largeur;
     t.FormatCol[k] = format;
+}
+
+void OutilsTables::CopieDonnees(ElemFin& p)
+{
+    p.NNT = p.NNTu;
+    p.cCORG->Copie(*p.cCORGu);
+    p.NELT = p.NELTu;
+    p.cCONEC->Copie(*p.cCONECu);
+    p.NREAC = p.NREACu;
+    p.cREAC->Copie(*p.cREACu);
+    p.NFEXT = p.NFEXTu;
+    p.cFEXT->Copie(*p.cFEXTu);
 }
 
 std::int64_t OutilsTables::LargeurValeur()

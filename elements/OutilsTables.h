@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class ElemFin;
 class cArray;
 class matrice;
 
@@ -27,6 +28,10 @@ public:
     // than the table's columns are grown to them first.
     static void Entete(cArray& t, std::int64_t j, const std::string& titre,
                        std::int64_t largeur, const std::string& format);
+
+    // Working nodes, elements, supports and point loads of p as copies of
+    // its user tables, with their counts.
+    static void CopieDonnees(ElemFin& p);
 
     // Width of a value column: 7 pixels per character of the digit settings,
     // (prefNbDigitEntier + prefNbDigitDeci + 2) * 7.
