@@ -1,93 +1,450 @@
 #include "ui/document/Fenetre1.h"
 
 #include "app/Menu.h"
+#include "app/Pictures.h"
+#include "app/QuarnelFileTypes.h"
 #include "common/Module1.h"
+#include "mesh/maillage.h"
+#include "model/BinaryWriter.h"
 #include "model/ElemFin.h"
 #include "model/cArray.h"
+#include "platform/Platform.h"
+#include "ui/document/CollageTexte.h"
+#include "ui/document/ContexteImpression.h"
+#include "ui/document/ContexteImpressionQt.h"
+#include "ui/document/FenetresAnnexes.h"
+#include "ui/grid/CTableau.h"
+#include "ui/grid/CTitreCol.h"
+#include "ui/grid/CTitreRangees.h"
+#include "ui/grid/FDemandeNum.h"
+#include "ui/grid/SaveChanges.h"
 
+#include <QAbstractPrintDialog>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QFormLayout>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <sstream>
+#include <vector>
+
+const char* const Fenetre1::kQuestionDetails = "Donner le numéro de l'élément que vous souhaitez voir :";
+
+namespace {
+
+Fenetre1::ChoixFichier choixFichier;
+Fenetre1::DialogueImpression dialogueImpression;
+
+// Design size of the content area and its smallest size.
+constexpr int kLargeur = 724;
+constexpr int kHauteur = 506;
+constexpr int kLargeurMin = 700;
+constexpr int kHauteurMin = 500;
+constexpr std::int64_t kHauteurRangee = 20;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+int versInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, INT_MAX)); }
+
+bool entreeUtilisateur(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string titreColonne(const cArray& t, std::int64_t i)
+{
+    if (i < 0 || i >= static_cast<std::int64_t>(t.TitreCol.size()))
+        return {};
+    return t.TitreCol[static_cast<std::size_t>(i)];
+}
+
+std::int64_t largeurColonne(const cArray& t, std::int64_t i)
+{
+    if (i < 0 || i >= static_cast<std::int64_t>(t.largCol.size()))
+        return 0;
+    return std::max<std::int64_t>(0, t.largCol[static_cast<std::size_t>(i)]);
+}
+
+// The columns of one printed band: from the band's first column, every
+// visible one that fits the page after x = 15. A visible column that does not
+// fit even alone gets a band of its own, clipped to the page, so that the
+// bands always move on.
+struct ColonneBande {
+    std::int64_t colonne;
+    double largeur;
+    bool coupee;
+};
+struct Bande {
+    std::vector<ColonneBande> colonnes;
+    std::int64_t suivante = 0; // first column of the next band, 0 when none
+};
+
+Bande calculeBande(const cArray& t, std::int64_t premiere, double W)
+{
+    Bande b;
+    double x = 15;
+    const std::int64_t n = t.NbColonnes();
+    for (std::int64_t i = std::max<std::int64_t>(0, premiere); i <= n; ++i) {
+        const std::int64_t w = largeurColonne(t, i);
+        if (w == 0)
+            continue;
+        if (W < x + static_cast<double>(w)) {
+            if (!b.colonnes.empty()) {
+                b.suivante = i;
+                return b;
+            }
+            b.colonnes.push_back({i, std::max(0.0, W - 15), true});
+            b.suivante = 0;
+            for (std::int64_t j = i + 1; j <= n; ++j)
+                if (largeurColonne(t, j) > 0) {
+                    b.suivante = j;
+                    break;
+                }
+            return b;
+        }
+        b.colonnes.push_back({i, static_cast<double>(w), false});
+        x += static_cast<double>(w);
+    }
+    return b;
+}
+
+bool dansPlage(const ContexteImpression& g, std::int64_t page)
+{
+    return page >= g.FirstPage() && page <= g.LastPage();
+}
+
+// Runs on leaving scope: a run's input hold ends whatever happens.
+struct FinOccupation {
+    std::function<void()> fin;
+    ~FinOccupation() { fin(); }
+};
+
+} // namespace
+
+// ---- construction ------------------------------------------------------------------------
 
 Fenetre1::Fenetre1()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    Menu::Shared().InstallOn(this);
-
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    problemTitle_ = new QLabel(central);
-    problemTitle_->setObjectName("TitrePb");
-    QFont big = problemTitle_->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    problemTitle_->setFont(big);
-    layout->addWidget(problemTitle_);
-
-    counts_ = new QLabel(central);
-    counts_->setObjectName("Counts");
-    layout->addWidget(counts_);
-
-    auto* form = new QFormLayout();
-    meshUnit_ = new QLabel(QString::fromStdString(Module1::PrefUniteLg), central);
-    meshUnit_->setObjectName("UniteMaillage");
-    form->addRow(tr("Mesh unit:"), meshUnit_);
-    tfDureeCalcul = new QLineEdit(central);
-    tfDureeCalcul->setObjectName("tfDureeCalcul");
-    tfDureeCalcul->setReadOnly(true);
-    form->addRow(tr("Solving time:"), tfDureeCalcul);
-    layout->addLayout(form);
-
-    tableTitle_ = new QLabel(central);
-    tableTitle_->setObjectName("TableTitle");
-    layout->addWidget(tableTitle_);
-    layout->addStretch(1);
-    setCentralWidget(central);
-
-    AddMenuHandler("FileClose", [this] {
-        close();
-        return true;
-    });
-
-    setGeometry(static_cast<int>(Module1::PrefWindowLeft), static_cast<int>(Module1::PrefWindowTop),
-                static_cast<int>(Module1::PrefWindowWidth), static_cast<int>(Module1::PrefWindowHeight));
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    Event_Opening();
     show();
 }
 
-Fenetre1::~Fenetre1() = default;
-
-void Fenetre1::MajWin()
+Fenetre1::~Fenetre1()
 {
-    if (!itsContents)
-        return;
-    const ElemFin& p = *itsContents;
-    problemTitle_->setText(QString::fromStdString(p.TitrePb));
-    QStringList lines;
-    lines << QString::fromStdString(Module1::Titre17()) + ": " + QString::number(p.NNTu)
-          << QString::fromStdString(Module1::Titre18()) + ": " + QString::number(p.NELTu)
-          << QString::fromStdString(Module1::Titre19()) + ": " + QString::number(p.NFEXTu)
-          << QString::fromStdString(Module1::Titre20()) + ": " + QString::number(p.NREACu);
-    counts_->setText(lines.join('\n'));
-    if (QLayout* layout = centralWidget()->layout())
-        layout->activate();
-    Menu::Shared().Refresh();
+    if (occupe_)
+        qApp->removeEventFilter(this);
+    for (QObject* o : {static_cast<QObject*>(EditCell), static_cast<QObject*>(Tableau),
+                       static_cast<QObject*>(FdPasMaille), static_cast<QObject*>(centralWidget())})
+        if (o)
+            o->removeEventFilter(this);
+    // The file goes first, then the problem.
+    myFile.clear();
+    itsContents.reset();
 }
 
-void Fenetre1::SetTab(const std::shared_ptr<cArray>& table)
+void Fenetre1::Layout()
 {
-    boundTable_ = table;
-    if (!table) {
-        tableTitle_->clear();
-        return;
+    setWindowTitle("Sans titre");
+    Menu::Shared().InstallOn(this);
+    auto* contenu = new QWidget(this);
+    contenu->setObjectName("Contenu");
+    contenu->setMinimumSize(kLargeurMin, kHauteurMin);
+    setCentralWidget(contenu);
+    const int barre = HauteurBarreMenus();
+    setMinimumSize(kLargeurMin, kHauteurMin + barre);
+    setMaximumSize(32000, 32000);
+    resize(kLargeur, kHauteur + barre);
+    contenu->installEventFilter(this);
+}
+
+void Fenetre1::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+
+    // Keyboard order of the window's own controls, then of the mesh panel's.
+    QWidget* ordre[] = {Titre,          StaticNbreNoeuds, StaticNbreElts,   StaticNbreForces, StaticNbreFrepart,
+                        NbreNoeuds,     NbreElts,         NbreFponct,       NbreFrepart,      ButEditNoeuds,
+                        ButEditElts,    ButEditFponct,    ButEditFrepart,   ButVerif,         ButCalcul,
+                        ButDeplts,      ButContraintes,   ButReacts,        StaticVisuGraph,  ButGraphData,
+                        ButGraphResult, EditCell,         ButEditCell,      Tableau,          TitreRan,
+                        TitreCol,       ScrollBarVert,    ScrollBarHori,    CBpoids,          StaticNbreReacts,
+                        NbreReacts,     ButEditReac,      ButDetails,       Canvas1,          tfDureeCalcul,
+                        TitreTab,       PlacardMaillage};
+    QWidget* precedent = nullptr;
+    for (QWidget* w : ordre) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (precedent)
+            setTabOrder(precedent, w);
+        precedent = w;
     }
-    QString title = table->TitreCol.empty() ? QString() : QString::fromStdString(table->TitreCol[0]);
-    tableTitle_->setText(title + " (" + QString::number(table->NbLignes()) + " x "
-                         + QString::number(table->NbColonnes()) + ")");
+    setTabOrder(ButEditPerimetre, ButMaillage);
+    setTabOrder(ButMaillage, FdPasMaille);
+}
+
+namespace {
+
+struct Fabrique {
+    QWidget* parent;
+    QFont police;
+    int dx = 0, dy = 0; // the parent's position in the content area
+
+    template <class W>
+    W* place(W* w, const char* nom, int x, int y, int l, int h) const
+    {
+        w->setObjectName(nom);
+        w->setGeometry(x - dx, y - dy, l, h);
+        return w;
+    }
+    QLineEdit* champ(const char* nom, int x, int y, int l, int h, bool lectureSeule, const std::string& aide) const
+    {
+        auto* w = place(new QLineEdit(parent), nom, x, y, l, h);
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, QColor(255, 255, 255));
+        pal.setColor(QPalette::Text, QColor(0, 0, 0));
+        w->setPalette(pal);
+        if (!aide.empty())
+            w->setToolTip(qs(aide));
+        w->setFont(police);
+        w->setReadOnly(lectureSeule);
+        w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return w;
+    }
+    QLabel* etiquette(const char* nom, int x, int y, int l, int h, const QString& texte) const
+    {
+        auto* w = place(new QLabel(texte, parent), nom, x, y, l, h);
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        w->setPalette(pal);
+        w->setFont(police);
+        w->setTextInteractionFlags(Qt::NoTextInteraction);
+        w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return w;
+    }
+    QPushButton* bouton(const char* nom, int x, int y, int l, int h, const std::string& texte,
+                        const std::string& aide) const
+    {
+        auto* w = place(new QPushButton(qs(texte), parent), nom, x, y, l, h);
+        if (!aide.empty())
+            w->setToolTip(qs(aide));
+        w->setFont(police);
+        w->setAutoDefault(false);
+        w->setDefault(false);
+        return w;
+    }
+};
+
+} // namespace
+
+void Fenetre1::_CreateControls0()
+{
+    QWidget* contenu = centralWidget();
+    QFont police = QApplication::font();
+    police.setPixelSize(12);
+    const Fabrique f{contenu, police};
+    using namespace HelpFenetre;
+
+    Titre = f.champ("Titre", 13, 13, 226, 22, true, HelpEfTitre());
+    StaticNbreNoeuds = f.etiquette("StaticNbreNoeuds", 13, 139, 115, 16, qs(Module1::FpNbreNoeuds()));
+    StaticNbreElts = f.etiquette("StaticNbreElts", 13, 168, 115, 16, qs(Module1::FpNbreElements()));
+    StaticNbreForces = f.etiquette("StaticNbreForces", 14, 199, 115, 16, qs(Module1::FpNbreFponct()));
+    StaticNbreFrepart = f.etiquette("StaticNbreFrepart", 13, 230, 126, 16, qs(Module1::FpNbreFrepart()));
+    NbreNoeuds = f.champ("NbreNoeuds", 140, 135, 80, 22, true, HelpEfNbNoeuds());
+    NbreElts = f.champ("NbreElts", 140, 165, 80, 22, true, HelpEfNbElts());
+    NbreFponct = f.champ("NbreFponct", 140, 196, 80, 22, true, HelpEfNbF());
+    NbreFrepart = f.champ("NbreFrepart", 140, 226, 80, 22, true, HelpEfNbChRep());
+    const std::string edition = Module1::FpEdition();
+    ButEditNoeuds = f.bouton("ButEditNoeuds", 235, 135, 71, 20, edition, HelpBtEdNbNoeuds());
+    ButEditElts = f.bouton("ButEditElts", 235, 165, 71, 20, edition, HelpBtEdNbElts());
+    ButEditFponct = f.bouton("ButEditFponct", 235, 195, 71, 20, edition, HelpBtEdNbF());
+    ButEditFrepart = f.bouton("ButEditFrepart", 235, 225, 71, 20, edition, HelpBtEdChRep());
+    ButVerif = f.bouton("ButVerif", 252, 13, 55, 20, Module1::FpVerif(), HelpBtVerif());
+    ButCalcul = f.bouton("ButCalcul", 315, 13, 68, 20, Module1::FpCalcul(), HelpBtCalcul());
+    ButDeplts = f.bouton("ButDeplts", 312, 135, 102, 20, Module1::FpDeplacements(), HelpBtDepl());
+    ButContraintes = f.bouton("ButContraintes", 318, 167, 87, 20, Module1::FpContraintes(), HelpBtCont());
+    ButReacts = f.bouton("ButReacts", 315, 256, 102, 20, Module1::FpReactions(), HelpBtReac());
+    ButGraphData = f.bouton("ButGraphData", 234, 291, 71, 20, Module1::FpDonnees(), HelpBtDonnees());
+    ButGraphResult = f.bouton("ButGraphResult", 330, 291, 83, 20, Module1::FpResultats(), HelpBtResult());
+    EditCell = f.champ("EditCell", 13, 324, 295, 22, false, helpEfEditCell());
+    ButEditCell = f.bouton("ButEditCell", 329, 325, 83, 20, Module1::FpValidation(), HelpBtValid());
+
+    Tableau = f.place(new CTableau(contenu), "Tableau", 73, 375, 638, 117);
+    Tableau->setToolTip(qs(HelpEfTableau()));
+    TitreRan = f.place(new CTitreRangees(contenu), "TitreRan", 14, 375, 60, 118);
+    TitreRan->setFocusPolicy(Qt::NoFocus);
+    TitreCol = f.place(new CTitreCol(contenu), "TitreCol", 73, 355, 638, 20);
+    TitreCol->setFocusPolicy(Qt::NoFocus);
+    ScrollBarVert = f.place(new QScrollBar(Qt::Vertical, contenu), "ScrollBarVert", 709, 375, 16, 117);
+    ScrollBarHori = f.place(new QScrollBar(Qt::Horizontal, contenu), "ScrollBarHori", 73, 491, 638, 16);
+    for (QScrollBar* s : {ScrollBarVert, ScrollBarHori}) {
+        s->setRange(0, 1);
+        s->setValue(0);
+        s->setSingleStep(1);
+        s->setPageStep(10);
+        s->setTracking(false);
+        s->setFocusPolicy(Qt::StrongFocus);
+    }
+    CBpoids = f.place(new QCheckBox(qs(Module1::Titre10()), contenu), "CBpoids", 29, 39, 223, 20);
+    CBpoids->setToolTip(qs(HelpCbPoids()));
+    CBpoids->setFont(police);
+    CBpoids->setChecked(false);
+    StaticNbreReacts = f.etiquette("StaticNbreReacts", 13, 260, 115, 16, qs(Module1::FpNbreReactions()));
+    NbreReacts = f.champ("NbreReacts", 140, 256, 80, 22, true, helpEfNbReac());
+
+    // The window's handlers, in the order the controls raise them.
+    connect(ButEditNoeuds, &QPushButton::clicked, this, [this] { ButEditNoeuds_Pressed(); });
+    connect(ButEditElts, &QPushButton::clicked, this, [this] { ButEditElts_Pressed(); });
+    connect(ButEditFponct, &QPushButton::clicked, this, [this] { ButEditFponct_Pressed(); });
+    connect(ButEditFrepart, &QPushButton::clicked, this, [this] { ButEditFrepart_Pressed(); });
+    connect(ButVerif, &QPushButton::clicked, this, [this] { ButVerif_Pressed(); });
+    connect(ButCalcul, &QPushButton::clicked, this, [this] { ButCalcul_Pressed(); });
+    connect(ButDeplts, &QPushButton::clicked, this, [this] { ButDeplts_Pressed(); });
+    connect(ButContraintes, &QPushButton::clicked, this, [this] { ButContraintes_Pressed(); });
+    connect(ButReacts, &QPushButton::clicked, this, [this] { ButReacts_Pressed(); });
+    connect(ButGraphData, &QPushButton::clicked, this, [this] { ButGraphData_Pressed(); });
+    connect(ButGraphResult, &QPushButton::clicked, this, [this] { ButGraphResult_Pressed(); });
+    EditCell->installEventFilter(this); // key down, focus received, focus lost
+    connect(ButEditCell, &QPushButton::clicked, this, [this] { ButEditCell_Pressed(); });
+    connect(Tableau, &CTableau::DbleClickCell, this, [this](qint64 c, qint64 r) { Tableau_DbleClickCell(c, r); });
+    connect(Tableau, &CTableau::ClickCell, this, [this](qint64 c, qint64 r) { Tableau_ClickCell(c, r); });
+    connect(Tableau, &CTableau::MouseWheel, this,
+            [this](int x, int y, int h, int v) { Tableau_MouseWheel(x, y, h, v); });
+    connect(Tableau, &CTableau::EditionCell, this, [this](qint64 c, qint64 r) { Tableau_EditionCell(c, r); });
+    Tableau->installEventFilter(this); // key up
+    connect(Tableau, &CTableau::FocusReceived, this, [this] { Tableau_FocusReceived(); });
+    connect(ScrollBarVert, &QScrollBar::valueChanged, this, [this] { ScrollBarVert_ValueChanged(); });
+    connect(ScrollBarHori, &QScrollBar::valueChanged, this, [this] { ScrollBarHori_ValueChanged(); });
+    // Every user toggle, by mouse or keyboard; setting the box from the
+    // program raises nothing.
+    connect(CBpoids, &QCheckBox::clicked, this, [this] { CBpoids_MouseDown(0, 0); });
+}
+
+void Fenetre1::_CreateControls1()
+{
+    QWidget* contenu = centralWidget();
+    QFont police = QApplication::font();
+    police.setPixelSize(12);
+    const Fabrique f{contenu, police};
+    using namespace HelpFenetre;
+
+    ButEditReac = f.bouton("ButEditReac", 234, 256, 71, 20, Module1::FpEdition(), HelpBtEdNbReac());
+    QFont systeme = police;
+    systeme.setFamily("Système");
+    ButDetails = f.bouton("ButDetails", 420, 165, 70, 20, Module1::FpDetails(), HelpBtDetail());
+    ButDetails->setFont(systeme);
+    Canvas1 = f.place(new QLabel(contenu), "Canvas1", 536, 13, 150, 150);
+    Canvas1->setPixmap(Pictures::repere3D());
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+    StaticVisuGraph = f.etiquette("StaticVisuGraph", 13, 294, 207, 16, qs(Module1::FpVisualisationGraphique()));
+    tfDureeCalcul = f.champ("tfDureeCalcul", 402, 12, 108, 22, true, {});
+    tfDureeCalcul->setFont(QApplication::font());
+    TitreTab = f.etiquette("TitreTab", 14, 355, 60, 16, {});
+
+    PlacardMaillage = f.place(new QFrame(contenu), "PlacardMaillage", 7, 61, 481, 66);
+    PlacardMaillage->setStyleSheet(
+        "QFrame#PlacardMaillage { background-color: rgb(235, 235, 235); border: 2px solid rgb(0, 0, 0); }");
+    const Fabrique p{PlacardMaillage, police, 7, 61};
+    StaticDefPerimetre = p.etiquette("StaticDefPerimetre", 27, 69, 115, 16, qs(Module1::FpDefPerimetre()));
+    ButEditPerimetre =
+        p.bouton("ButEditPerimetre", 146, 67, 71, 20, Module1::FpEdition(), HelpBtEdDefperimetre());
+    ButMaillage = p.bouton("ButMaillage", 252, 67, 169, 20, Module1::FpMaillage(), HelpBtMaillage());
+    StaticPasMaillage = p.etiquette("StaticPasMaillage", 27, 99, 115, 16, qs(Module1::FpPasMaillage()));
+    FdPasMaille = p.champ("FdPasMaille", 146, 95, 80, 22, false, HelpPasMaille());
+    UniteMaille = p.etiquette("UniteMaille", 252, 97, 92, 20, "PrefUniteLg");
+    UniteMaille->setFont(QApplication::font());
+
+    // The five that need valid results start disabled.
+    for (QPushButton* b : {ButDeplts, ButContraintes, ButReacts, ButGraphResult, ButDetails})
+        b->setEnabled(false);
+    ButGraphData->setEnabled(FenetresAnnexes::Vue2D || FenetresAnnexes::Vue3D);
+
+    connect(ButEditReac, &QPushButton::clicked, this, [this] { ButEditReac_Pressed(); });
+    connect(ButDetails, &QPushButton::clicked, this, [this] { ButDetails_Pressed(); });
+    connect(ButEditPerimetre, &QPushButton::clicked, this, [this] { ButEditPerimetre_Pressed(); });
+    connect(ButMaillage, &QPushButton::clicked, this, [this] { ButMaillage_Pressed(); });
+    FdPasMaille->installEventFilter(this); // focus lost
+}
+
+void Fenetre1::AddMenuHandlers()
+{
+    AddMenuHandler("FileSave", [this] { return _FileSave_Action(); });
+    AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
+    AddMenuHandler("SaisiePref", [this] { return _SaisiePref_Action(); });
+    AddMenuHandler("SaisieAddLine", [this] { return _SaisieAddLine_Action(); });
+    AddMenuHandler("SaisieInsLine", [this] { return _SaisieInsLine_Action(); });
+    AddMenuHandler("SaisieDelLine", [this] { return _SaisieDelLine_Action(); });
+    AddMenuHandler("SaisieCodecouleurs", [this] { return _SaisieCodecouleurs_Action(); });
+    AddMenuHandler("SaisieCaract", [this] { return _SaisieCaract_Action(); });
+    AddMenuHandler("FileClose", [this] { return _FileClose_Action(); });
+    AddMenuHandler("FilePrint", [this] { return _FilePrint_Action(); });
+    AddMenuHandler("CopieVersbas", [this] { return _CopieVersbas_Action(); });
+    AddMenuHandler("EditClear", [this] { return _EditClear_Action(); });
+    AddMenuHandler("EditCopy", [this] { return _EditCopy_Action(); });
+    AddMenuHandler("EditCut", [this] { return _EditCut_Action(); });
+    AddMenuHandler("EditPaste", [this] { return _EditPaste_Action(); });
+}
+
+std::shared_ptr<cArray> Fenetre1::BoundTable() const { return Tableau ? Tableau->Data : nullptr; }
+
+// ---- placement -------------------------------------------------------------------------------
+
+int Fenetre1::HauteurBarreMenus() const
+{
+    const QMenuBar* barre = qobject_cast<const QMenuBar*>(menuWidget());
+    if (!barre || barre->isNativeMenuBar())
+        return 0;
+    return barre->sizeHint().height();
 }
 
 void Fenetre1::StorePlacement()
@@ -99,9 +456,53 @@ void Fenetre1::StorePlacement()
     Module1::PrefWindowTop = g.y();
 }
 
+void Fenetre1::PlaceZoneTableau()
+{
+    const QSize taille = centralWidget()->size();
+    const int dx = taille.width() - kLargeur;
+    const int dy = taille.height() - kHauteur;
+    Tableau->setGeometry(73, 375, 638 + dx, 117 + dy);
+    TitreRan->setGeometry(14, 375, 60, 118 + dy);
+    TitreCol->setGeometry(73, 355, 638 + dx, 20);
+    ScrollBarVert->setGeometry(709 + dx, 375, 16, 117 + dy);
+    ScrollBarHori->setGeometry(73, 491 + dy, 638 + dx, 16);
+}
+
+// ---- window events ----------------------------------------------------------------------------
+
+void Fenetre1::Event_Opening()
+{
+    EditCell->setFocus();
+    // The window's own rectangle (menu bar included), never below its
+    // smallest size.
+    auto borne = [](std::int64_t v, std::int64_t lo, std::int64_t hi) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, lo, hi));
+    };
+    setGeometry(borne(Module1::PrefWindowLeft, -32000, 32000), borne(Module1::PrefWindowTop, -32000, 32000),
+                borne(Module1::PrefWindowWidth, minimumWidth(), 32000),
+                borne(Module1::PrefWindowHeight, minimumHeight(), 32000));
+    UniteMaille->setText(qs(Module1::PrefUniteLg));
+}
+
+void Fenetre1::Event_Resized() { MajTab(); }
+
 bool Fenetre1::Event_CancelClosing()
 {
     StorePlacement();
+    if (occupe_)
+        return true;
+    if (!itsContents || !itsContents->bModif)
+        return false;
+    SaveChanges& prompt = SaveChanges::instance();
+    prompt.ShowModal();
+    if (prompt.ButtonPressed == "Save") {
+        const bool ecrit = myFile.isEmpty() ? EnregistreSous() : Enregistre();
+        if (ecrit && itsContents)
+            itsContents->bModif = false;
+        return !ecrit;
+    }
+    if (prompt.ButtonPressed == "Cancel")
+        return true;
     return false;
 }
 
@@ -117,8 +518,1223 @@ void Fenetre1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool Fenetre1::Event_KeyDown(const QString& key)
+{
+    if (occupe_ || key.isEmpty())
+        return true;
+    const int code = key.at(0).unicode();
+    switch (code) {
+    case 13:
+    case 3:
+        Tableau->EditNextRangee();
+        break;
+    case 9:
+        if (shift_)
+            Tableau->EditPrecColonne();
+        else
+            Tableau->EditNextColonne();
+        break;
+    default:
+        if (EditCell->isEnabled()) {
+            EditCell->setText(key);
+            EditCell->setFocus();
+            EditCell->setCursorPosition(static_cast<int>(key.size()));
+        }
+        break;
+    }
+    return true;
+}
+
+void Fenetre1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const int code = CTableau::CodeTouche(event);
+    QString key;
+    if (code == 13 || code == 3 || code == 9)
+        key = QString(QChar(code));
+    else if (code >= 32 && code != 127)
+        key = event->text();
+    if (key.isEmpty()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    shift_ = (event->modifiers() & Qt::ShiftModifier) || event->key() == Qt::Key_Backtab;
+    Event_KeyDown(key);
+    event->accept();
+}
+
+bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (occupe_ && entreeUtilisateur(event)) {
+        const auto* w = qobject_cast<const QWidget*>(watched);
+        if ((w && w->window() == this) || watched == windowHandle()) {
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept();
+            return true;
+        }
+    }
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        PlaceZoneTableau();
+        Event_Resized();
+    } else if (watched == EditCell) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            const int code = CTableau::CodeTouche(k);
+            if ((code == 13 || code == 3 || code == 9)
+                && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                shift_ = (k->modifiers() & Qt::ShiftModifier) || k->key() == Qt::Key_Backtab;
+                if (EditCell_KeyDown(QString(QChar(code))))
+                    return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn: EditCell_FocusReceived(); break;
+        case QEvent::FocusOut: EditCell_FocusLost(); break;
+        default: break;
+        }
+    } else if (watched == Tableau && event->type() == QEvent::KeyRelease) {
+        Tableau_KeyUp(static_cast<QKeyEvent*>(event)->text());
+    } else if (watched == FdPasMaille && event->type() == QEvent::FocusOut) {
+        FdPasMaille_FocusLost();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Fenetre1::Execute(const std::function<void()>& work)
+{
+    if (occupe_)
+        return;
+    occupe_ = true;
+    qApp->installEventFilter(this);
+    FinOccupation fin{[this] {
+        qApp->removeEventFilter(this);
+        occupe_ = false;
+    }};
+    work();
+}
+
+// ---- refresh -----------------------------------------------------------------------------------
+
+void Fenetre1::MajWin()
+{
+    if (!itsContents)
+        return;
+    const ElemFin& p = *itsContents;
+    Titre->setText(qs(p.TitrePb));
+    NbreNoeuds->setText(QString::number(p.NNTu));
+    NbreElts->setText(QString::number(p.NELTu));
+    NbreFponct->setText(QString::number(p.NFEXTu));
+    NbreFrepart->setText(QString::number(p.NFREPu));
+    NbreReacts->setText(QString::number(p.NREACu));
+    UniteMaille->setText(qs(Module1::PrefUniteLg));
+    CBpoids->setChecked(p.Pesanteur == 1);
+    const bool repartie = p.TypePb == 22 || p.TypePb == 23;
+    for (QWidget* w : {static_cast<QWidget*>(StaticNbreFrepart), static_cast<QWidget*>(NbreFrepart),
+                       static_cast<QWidget*>(ButEditFrepart)})
+        w->setVisible(repartie);
+    const bool maillage = p.TypePb == 31 || p.TypePb == 32 || p.TypePb == 41 || p.TypePb == 52;
+    for (QWidget* w : {static_cast<QWidget*>(StaticDefPerimetre), static_cast<QWidget*>(ButEditPerimetre),
+                       static_cast<QWidget*>(ButMaillage), static_cast<QWidget*>(StaticPasMaillage),
+                       static_cast<QWidget*>(FdPasMaille), static_cast<QWidget*>(UniteMaille),
+                       static_cast<QWidget*>(PlacardMaillage)})
+        w->setVisible(maillage);
+    FdPasMaille->setText(qs(Module1::NumToText(p.TailleMaille)));
+    ButGraphData->setEnabled(VueDisponible());
+    Calculfait(p.bCalcul);
+    Menu::Shared().Refresh();
+}
+
+void Fenetre1::Calculfait(bool computed)
+{
+    if (computed) {
+        ButDeplts->setEnabled(true);
+        ButContraintes->setEnabled(true);
+        ButReacts->setEnabled(true);
+        ButGraphResult->setEnabled(VueDisponible());
+        if (itsContents && itsContents->TypePb < 30)
+            ButDetails->setEnabled(DetailDisponible());
+    } else {
+        for (QPushButton* b : {ButDeplts, ButContraintes, ButReacts, ButGraphResult, ButDetails})
+            b->setEnabled(false);
+    }
+}
+
+bool Fenetre1::VueDisponible() const
+{
+    if (!itsContents)
+        return FenetresAnnexes::Vue2D || FenetresAnnexes::Vue3D;
+    return itsContents->NDIM == 2 ? static_cast<bool>(FenetresAnnexes::Vue2D)
+                                  : static_cast<bool>(FenetresAnnexes::Vue3D);
+}
+
+bool Fenetre1::DetailDisponible() const
+{
+    if (!itsContents)
+        return false;
+    switch (itsContents->TypePb) {
+    case 12:
+    case 22: return static_cast<bool>(FenetresAnnexes::Detail2D);
+    case 13:
+    case 23: return static_cast<bool>(FenetresAnnexes::Detail3D);
+    default: return false;
+    }
+}
+
+bool Fenetre1::CaractDisponible() const
+{
+    if (!itsContents)
+        return false;
+    switch (itsContents->TypePb) {
+    case 22:
+    case 23: return static_cast<bool>(FenetresAnnexes::CaractPoutre);
+    case 12:
+    case 13: return static_cast<bool>(FenetresAnnexes::CaractBarre);
+    case 31:
+    case 32:
+    case 41: return static_cast<bool>(FenetresAnnexes::CaractPlaque);
+    case 52: return static_cast<bool>(FenetresAnnexes::CaractMatiere);
+    default: return false;
+    }
+}
+
+// ---- table binding and scrolling ------------------------------------------------------------
+
+void Fenetre1::SetTab(const std::shared_ptr<cArray>& table)
+{
+    if (!table)
+        return;
+    TitreTab->setText(qs(titreColonne(*table, 0)));
+    TitreRan->ITitreRangees(table->NbLignes(), kHauteurRangee);
+    TitreCol->ITitreCol(table->NbColonnes(), table->largCol, table->TitreCol);
+    Tableau->ITableau(table);
+    MajTab();
+    Menu::Shared().Refresh();
+}
+
+void Fenetre1::MajTab()
+{
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    if (!t)
+        return;
+    const std::int64_t W = Tableau->LargeurTotale();
+    const std::int64_t largeurGrille = Tableau->width();
+    ScrollBarHori->setMinimum(0);
+    ScrollBarHori->setMaximum(versInt(W - largeurGrille));
+    ScrollBarHori->setPageStep(versInt(largeurGrille));
+    ScrollBarHori->setSingleStep(10);
+    ScrollBarHori->setValue(0);
+    ScrollBarVert->setValue(0);
+    MajScrollBarVert();
+    // The offsets follow the bars even when a bar was already at 0.
+    Tableau->Xpos = 0;
+    Tableau->Ypos = 0;
+    TitreCol->Xpos = 0;
+    TitreRan->Ypos = 0;
+    Tableau->update();
+    TitreCol->update();
+    TitreRan->update();
+    if (t->bEditable) {
+        EditCell->setEnabled(true);
+        const std::int64_t r = Tableau->yCell;
+        const std::int64_t c = Tableau->xCell;
+        const bool dedans = r >= 1 && r <= t->NbLignes() && c >= 1 && c <= t->NbColonnes();
+        ChargeEditCell(dedans ? qs(Module1::NumToText(t->Get(r, c))) : QString());
+        EditCell->setSelection(0, 255);
+    } else {
+        EditCell->clear();
+        chargeValide_ = false;
+        ButEditCell->setEnabled(false);
+        EditCell->setEnabled(false);
+    }
+    Tableau->setFocus();
+}
+
+void Fenetre1::MajScrollBarVert()
+{
+    const std::int64_t H = Tableau->NbRangees * Tableau->HautRangees;
+    const std::int64_t hauteurGrille = Tableau->height();
+    ScrollBarVert->setMinimum(0);
+    ScrollBarVert->setMaximum(versInt(H - hauteurGrille));
+    ScrollBarVert->setPageStep(versInt(hauteurGrille));
+    ScrollBarVert->setSingleStep(10);
+}
+
+void Fenetre1::SetScrollTableau(std::int64_t x, std::int64_t n)
+{
+    std::int64_t y = n * Tableau->HautRangees;
+    y = std::clamp<std::int64_t>(y, 0, ScrollBarVert->maximum());
+    x = std::clamp<std::int64_t>(x, 0, ScrollBarHori->maximum());
+    Tableau->Ypos = y;
+    TitreRan->Ypos = y;
+    ScrollBarVert->setValue(static_cast<int>(y));
+    Tableau->Xpos = x;
+    TitreCol->Xpos = x;
+    ScrollBarHori->setValue(static_cast<int>(x));
+    Tableau->update();
+    TitreRan->update();
+    TitreCol->update();
+}
+
+bool Fenetre1::Tableau_MouseWheel(int, int, int horizontalSteps, int verticalSteps)
+{
+    std::int64_t y = Tableau->Ypos + static_cast<std::int64_t>(verticalSteps) * Tableau->HautRangees;
+    std::int64_t x = Tableau->Xpos + horizontalSteps;
+    y = std::clamp<std::int64_t>(y, 0, ScrollBarVert->maximum());
+    x = std::clamp<std::int64_t>(x, 0, ScrollBarHori->maximum());
+    Tableau->Ypos = y;
+    TitreRan->Ypos = y;
+    ScrollBarVert->setValue(static_cast<int>(y));
+    Tableau->Xpos = x;
+    TitreCol->Xpos = x;
+    ScrollBarHori->setValue(static_cast<int>(x));
+    Tableau->update();
+    TitreRan->update();
+    return true;
+}
+
+void Fenetre1::ScrollBarVert_ValueChanged()
+{
+    Tableau->Ypos = ScrollBarVert->value();
+    TitreRan->Ypos = ScrollBarVert->value();
+    Tableau->update();
+    TitreRan->update();
+}
+
+void Fenetre1::ScrollBarHori_ValueChanged()
+{
+    Tableau->Xpos = ScrollBarHori->value();
+    TitreCol->Xpos = ScrollBarHori->value();
+    Tableau->update();
+    TitreCol->update();
+}
+
+// ---- cell editing ------------------------------------------------------------------------------
+
+void Fenetre1::ChargeEditCell(const QString& text)
+{
+    EditCell->setText(text);
+    texteCharge_ = text;
+    chargeValide_ = true;
+}
+
+void Fenetre1::Tableau_ClickCell(std::int64_t column, std::int64_t row)
+{
+    if (occupe_)
+        return;
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    if (Tableau->MultipleSelect) {
+        EditCell->clear();
+        chargeValide_ = false;
+        EditCell->setEnabled(false);
+        ButEditCell->setEnabled(false);
+        Tableau->setFocus();
+    } else if (t && t->bEditable) {
+        const bool dedans = row >= 1 && row <= t->NbLignes() && column >= 1 && column <= t->NbColonnes();
+        ChargeEditCell(dedans ? qs(Tableau->GetStr(row, column)) : QString());
+        EditCell->setSelection(0, 255);
+        EditCell->setEnabled(true);
+        EditCell->setFocus();
+    } else {
+        EditCell->setEnabled(false);
+        Tableau->setFocus();
+    }
+    Menu::Shared().Refresh();
+}
+
+void Fenetre1::Tableau_EditionCell(std::int64_t column, std::int64_t row)
+{
+    if (occupe_)
+        return;
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    if (t && t->bEditable) {
+        const bool dedans = row >= 1 && row <= t->NbLignes() && column >= 1 && column <= t->NbColonnes();
+        ChargeEditCell(dedans ? qs(Tableau->GetStr(row, column)) : QString());
+        EditCell->setSelection(0, 255);
+        EditCell->setEnabled(true);
+        EditCell->setFocus();
+    } else {
+        Tableau->setFocus();
+    }
+}
+
+void Fenetre1::ButEditCell_Pressed()
+{
+    if (occupe_ || !itsContents)
+        return;
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    if (!t || !t->bEditable)
+        return;
+    const QString texte = EditCell->text();
+    if (chargeValide_ && texte == texteCharge_) {
+        // Nothing typed: the cell keeps its value, whatever its display
+        // format shows of it.
+        Tableau->setFocus();
+        return;
+    }
+    std::string copie = texte.toStdString();
+    if (!Module1::CheckFloat(copie)) {
+        platform::get().beep();
+        return;
+    }
+    const double valeur = Module1::TextToNum(copie);
+    const std::int64_t r = Tableau->yCell;
+    const std::int64_t c = Tableau->xCell;
+    if (!std::isfinite(valeur) || r < 1 || r > t->NbLignes() || c < 1 || c > t->NbColonnes()) {
+        platform::get().beep();
+        return;
+    }
+    if (valeur != t->Get(r, c)) {
+        t->Put(r, c, valeur);
+        Tableau->update();
+        MarqueModifie();
+    }
+    texteCharge_ = texte;
+    chargeValide_ = true;
+    Tableau->setFocus();
+}
+
+bool Fenetre1::EditCell_KeyDown(const QString& key)
+{
+    if (occupe_)
+        return true;
+    if (key.isEmpty())
+        return false;
+    switch (key.at(0).unicode()) {
+    case 13:
+    case 3:
+        ButEditCell_Pressed();
+        Tableau->EditNextRangee();
+        return true;
+    case 9:
+        ButEditCell_Pressed();
+        if (shift_)
+            Tableau->EditPrecColonne();
+        else
+            Tableau->EditNextColonne();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Fenetre1::EditCell_FocusReceived() { ButEditCell->setEnabled(true); }
+
+void Fenetre1::EditCell_FocusLost() {}
+
+void Fenetre1::Tableau_FocusReceived() { ButEditCell->setEnabled(false); }
+
+void Fenetre1::Tableau_KeyUp(const QString&) {}
+
+void Fenetre1::Tableau_DbleClickCell(std::int64_t, std::int64_t row)
+{
+    if (occupe_)
+        return;
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    if (!t || row < 1 || row > Tableau->NbRangees)
+        return;
+    if (t->quoi == 12)
+        AfficheDetailElem(row);
+    else if (t->quoi == 2 && CaractDisponible())
+        AfficheCaractElem(row);
+    else
+        Module1::MessageErreur(HelpCaract::PasEditionPossible());
+}
+
+// ---- commands: tables, check, compute, results --------------------------------------------------
+
+void Fenetre1::ButEditNoeuds_Pressed()
+{
+    if (!occupe_ && itsContents)
+        SetTab(itsContents->cCORGu);
+}
+
+void Fenetre1::ButEditElts_Pressed()
+{
+    if (!occupe_ && itsContents)
+        SetTab(itsContents->cCONECu);
+}
+
+void Fenetre1::ButEditFponct_Pressed()
+{
+    if (!occupe_ && itsContents)
+        SetTab(itsContents->cFEXTu);
+}
+
+void Fenetre1::ButEditFrepart_Pressed()
+{
+    if (!occupe_ && itsContents)
+        SetTab(itsContents->cFREPu);
+}
+
+void Fenetre1::ButEditReac_Pressed()
+{
+    if (!occupe_ && itsContents)
+        SetTab(itsContents->cREACu);
+}
+
+void Fenetre1::ButEditPerimetre_Pressed()
+{
+    if (!occupe_ && itsContents)
+        SetTab(itsContents->cCORP);
+}
+
+void Fenetre1::ButVerif_Pressed()
+{
+    if (!occupe_ && itsContents)
+        itsContents->VerifData();
+}
+
+void Fenetre1::ButCalcul_Pressed()
+{
+    if (occupe_ || !itsContents)
+        return;
+    const std::shared_ptr<ElemFin> p = itsContents;
+    p->Pesanteur = CBpoids->isChecked() ? 1 : 0;
+    tfDureeCalcul->clear();
+    platform::get().setCursor(platform::Cursor::Wait);
+    Execute([&] { p->CalculSysteme(); });
+    Calculfait(p->bCalcul);
+    tfDureeCalcul->setText(qs(Module1::DureeTicks2hms(p->TempsCalcul)));
+    platform::get().setCursor(platform::Cursor::Arrow);
+    if (p->bCalcul) {
+        p->Deplacements();
+        SetTab(p->cResult);
+    }
+    p->bModif = true;
+    Menu::Shared().Refresh();
+}
+
+void Fenetre1::ButDeplts_Pressed()
+{
+    if (occupe_ || !itsContents || !itsContents->bCalcul)
+        return;
+    itsContents->Deplacements();
+    SetTab(itsContents->cResult);
+}
+
+void Fenetre1::ButContraintes_Pressed()
+{
+    if (occupe_ || !itsContents)
+        return;
+    platform::get().setCursor(platform::Cursor::Wait);
+    if (itsContents->bCalcul) {
+        itsContents->Contraintes();
+        SetTab(itsContents->cResult);
+    }
+    platform::get().setCursor(platform::Cursor::Arrow);
+}
+
+void Fenetre1::ButReacts_Pressed()
+{
+    if (occupe_ || !itsContents || !itsContents->bCalcul)
+        return;
+    itsContents->Reactions();
+    SetTab(itsContents->cResult);
+}
+
+void Fenetre1::OuvreVue(int mode)
+{
+    if (!itsContents)
+        return;
+    const FenetresAnnexes::FenetreVue& vue =
+        itsContents->NDIM == 2 ? FenetresAnnexes::Vue2D : FenetresAnnexes::Vue3D;
+    if (vue)
+        vue(itsContents, mode);
+}
+
+void Fenetre1::ButGraphData_Pressed()
+{
+    if (occupe_ || !itsContents || !VueDisponible())
+        return;
+    platform::get().setCursor(platform::Cursor::Wait);
+    itsContents->VerifData();
+    OuvreVue(1);
+    platform::get().setCursor(platform::Cursor::Arrow);
+}
+
+void Fenetre1::ButGraphResult_Pressed()
+{
+    if (occupe_ || !itsContents || !itsContents->bCalcul || !VueDisponible())
+        return;
+    platform::get().setCursor(platform::Cursor::Wait);
+    OuvreVue(2);
+    platform::get().setCursor(platform::Cursor::Arrow);
+}
+
+void Fenetre1::ButDetails_Pressed()
+{
+    if (occupe_ || !itsContents || !itsContents->bCalcul || !DetailDisponible() || itsContents->NELTu < 1)
+        return;
+    FDemandeNum::instance().iFDemandeNum(this, kQuestionDetails, 1, itsContents->NELTu);
+}
+
+void Fenetre1::Reponse(std::int64_t n) { AfficheDetailElem(n); }
+
+void Fenetre1::AfficheDetailElem(std::int64_t n)
+{
+    if (occupe_ || !itsContents || !itsContents->bCalcul || n < 1 || n > itsContents->NELTu)
+        return;
+    switch (itsContents->TypePb) {
+    case 12:
+    case 22:
+        if (FenetresAnnexes::Detail2D)
+            FenetresAnnexes::Detail2D(itsContents, n);
+        break;
+    case 13:
+    case 23:
+        if (FenetresAnnexes::Detail3D)
+            FenetresAnnexes::Detail3D(itsContents, n);
+        break;
+    default: break;
+    }
+}
+
+void Fenetre1::AfficheCaractElem(std::int64_t n)
+{
+    if (occupe_ || !itsContents)
+        return;
+    const std::shared_ptr<ElemFin> p = itsContents;
+    const bool ligne = p->cCONECu && n >= 1 && n <= p->cCONECu->NbLignes();
+    switch (p->TypePb) {
+    case 22:
+    case 23:
+        if (FenetresAnnexes::CaractPoutre && ligne)
+            FenetresAnnexes::CaractPoutre(*this, n);
+        break;
+    case 12:
+    case 13:
+        if (FenetresAnnexes::CaractBarre && ligne)
+            FenetresAnnexes::CaractBarre(*this, n);
+        break;
+    case 31:
+    case 32:
+    case 41:
+        if (FenetresAnnexes::CaractPlaque)
+            FenetresAnnexes::CaractPlaque(p);
+        break;
+    case 52:
+        if (FenetresAnnexes::CaractMatiere)
+            FenetresAnnexes::CaractMatiere(p);
+        break;
+    default: break;
+    }
+}
+
+bool Fenetre1::CBpoids_MouseDown(int, int)
+{
+    if (occupe_ || !itsContents)
+        return false;
+    MarqueModifie();
+    return false;
+}
+
+// ---- mesh ----------------------------------------------------------------------------------------
+
+void Fenetre1::ButMaillage_Pressed()
+{
+    if (occupe_ || !itsContents)
+        return;
+    const std::shared_ptr<ElemFin> p = itsContents;
+    tfDureeCalcul->clear();
+    std::int64_t statut = 0;
+    Execute([&] { statut = p->Maillage(); });
+    const std::int64_t duree = statut == 0 && p->cMaillage ? p->cMaillage->DureeTicks : 0;
+    tfDureeCalcul->setText(qs(Module1::DureeTicks2hms(duree)));
+    MajWin();
+    // The nodes and elements tables have new rows: a grid showing one of
+    // them takes its new size.
+    const std::shared_ptr<cArray> lie = Tableau->Data;
+    if (statut == 0 && lie && (lie == p->cCORGu || lie == p->cCONECu))
+        SetTab(lie);
+    platform::get().beep();
+}
+
+void Fenetre1::FdPasMaille_FocusLost()
+{
+    if (occupe_ || !itsContents)
+        return;
+    ElemFin& p = *itsContents;
+    std::string texte = FdPasMaille->text().toStdString();
+    if (texte == Module1::NumToText(p.TailleMaille))
+        return;
+    if (Module1::CheckFloat(texte)) {
+        const double pas = Module1::TextToNum(texte);
+        if (std::isfinite(pas) && pas > 0) {
+            if (pas != p.TailleMaille) {
+                p.TailleMaille = pas;
+                MarqueModifie();
+            }
+            return;
+        }
+    }
+    platform::get().beep();
+    FdPasMaille->setText(qs(Module1::NumToText(p.TailleMaille)));
+}
+
+// ---- flags and lines -------------------------------------------------------------------------------
+
+void Fenetre1::MarqueModifie()
+{
+    if (!itsContents)
+        return;
+    itsContents->bModif = true;
+    itsContents->bCalcul = false;
+    Calculfait(false);
+    Menu::Shared().Refresh();
+}
+
+void Fenetre1::AjouteAuCompte(std::int64_t n)
+{
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    if (!t || !itsContents)
+        return;
+    ElemFin& p = *itsContents;
+    std::int64_t* compte = nullptr;
+    QLineEdit* champ = nullptr;
+    switch (t->quoi) {
+    case 1: compte = &p.NNTu; champ = NbreNoeuds; break;
+    case 2: compte = &p.NELTu; champ = NbreElts; break;
+    case 3: compte = &p.NFEXTu; champ = NbreFponct; break;
+    case 4: compte = &p.NREACu; champ = NbreReacts; break;
+    case 5: compte = &p.NFREPu; champ = NbreFrepart; break;
+    case 0:
+    case 6: return;
+    default: Module1::MessageErreur(Module1::erreur18()); return;
+    }
+    *compte += n;
+    champ->setText(QString::number(*compte));
+}
+
+void Fenetre1::AjouteLignes(std::int64_t n)
+{
+    if (n <= 0 || !Tableau->Data)
+        return;
+    for (std::int64_t i = 0; i < n; ++i) {
+        Tableau->AddLigne(Tableau->NbRangees + 1);
+        TitreRan->AddRangee();
+    }
+    MarqueModifie();
+    AjouteAuCompte(n);
+}
+
+void Fenetre1::AjoutLigneTableau() { AjouteLignes(1); }
+
+bool Fenetre1::_SaisieAddLine_Action()
+{
+    if (occupe_ || !Tableau->Data)
+        return false;
+    AjoutLigneTableau();
+    MajTab();
+    SetScrollTableau(1, Tableau->NbRangees);
+    Tableau->EditCellule(1, Tableau->NbRangees);
+    return false;
+}
+
+bool Fenetre1::_SaisieInsLine_Action()
+{
+    if (occupe_ || !Tableau->Data)
+        return false;
+    std::int64_t premiere = std::min(Tableau->yCell, Tableau->PrevYcell);
+    std::int64_t derniere = std::max(Tableau->yCell, Tableau->PrevYcell);
+    if (Tableau->NbRangees == 0 || premiere < 1) {
+        // A table without rows takes its first row.
+        premiere = 1;
+        derniere = 1;
+    }
+    for (std::int64_t i = premiere; i <= derniere; ++i) {
+        Tableau->AddLigne(i);
+        TitreRan->AddRangee();
+        AjouteAuCompte(1);
+    }
+    MarqueModifie();
+    MajTab();
+    return false;
+}
+
+bool Fenetre1::_SaisieDelLine_Action()
+{
+    if (occupe_ || !Tableau->Data)
+        return false;
+    const std::int64_t n = std::abs(Tableau->yCell - Tableau->PrevYcell) + 1;
+    if (n >= Tableau->NbRangees) {
+        Module1::MessageErreur(Module1::erreur11());
+        return true;
+    }
+    Tableau->SupLigne(Tableau->PrevYcell, Tableau->yCell);
+    TitreRan->SupRangee(n);
+    MarqueModifie();
+    AjouteAuCompte(-n);
+    MajTab();
+    return false;
+}
+
+bool Fenetre1::_CopieVersbas_Action()
+{
+    if (occupe_ || !Tableau->Data)
+        return false;
+    const bool plusieurs = Tableau->yCell != Tableau->PrevYcell;
+    Tableau->CopieBas();
+    if (plusieurs)
+        MarqueModifie();
+    return false;
+}
+
+bool Fenetre1::_EditClear_Action()
+{
+    if (occupe_ || !Tableau->Data)
+        return false;
+    Tableau->Effacer();
+    MarqueModifie();
+    return false;
+}
+
+bool Fenetre1::_EditCopy_Action()
+{
+    if (occupe_ || !Tableau->Data)
+        return false;
+    Tableau->Put2ClipBoard();
+    return false;
+}
+
+bool Fenetre1::_EditCut_Action()
+{
+    if (occupe_ || !Tableau->Data)
+        return false;
+    Tableau->Put2ClipBoard();
+    Tableau->Effacer();
+    MarqueModifie();
+    return false;
+}
+
+bool Fenetre1::_EditPaste_Action()
+{
+    if (occupe_ || !Tableau->Data || !itsContents)
+        return false;
+    const QClipboard* presse = QGuiApplication::clipboard();
+    const QMimeData* donnees = presse ? presse->mimeData() : nullptr;
+    if (!donnees || !donnees->hasText())
+        return false;
+    std::string texte;
+    const QByteArray brut = donnees->data("text/plain;charset=utf-8");
+    if (!brut.isEmpty())
+        texte.assign(brut.constData(), static_cast<std::size_t>(brut.size()));
+    else
+        texte = donnees->text().toStdString();
+
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    const CollageTexte lu = CollageTexte::Lire(texte, std::max<std::int64_t>(1, Tableau->xCell),
+                                               std::max<std::int64_t>(1, Tableau->yCell), Tableau->LargColonnes,
+                                               Tableau->NbColonnes);
+    if (!lu.lisible) {
+        platform::get().beep();
+        return false;
+    }
+    if (lu.cellules.empty()) {
+        itsContents->bModif = true;
+        MajTab();
+        Menu::Shared().Refresh();
+        return false;
+    }
+    AjouteLignes(lu.derniereLigne - Tableau->NbRangees);
+    for (const CollageTexte::Cellule& cell : lu.cellules)
+        t->Put(cell.ligne, cell.colonne, cell.valeur);
+    MarqueModifie();
+    MajTab();
+    return false;
+}
+
+// ---- menus -------------------------------------------------------------------------------------------
+
 void Fenetre1::Event_MenuBarSelected()
 {
-    if (QAction* close = Menu::Shared().Item("FileClose"))
-        close->setEnabled(true);
+    if (occupe_)
+        return;
+    const Menu& menu = Menu::Shared();
+    auto active = [&menu](const char* nom, bool oui) {
+        if (QAction* item = menu.Item(nom))
+            item->setEnabled(oui);
+    };
+    const bool modifie = itsContents && itsContents->bModif;
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    const bool editable = t && t->bEditable;
+
+    active("FileQuit", true);
+    active("FileSave", modifie);
+    active("FileSaveAs", true);
+    active("FileClose", true);
+    active("FilePrint", static_cast<bool>(itsContents));
+    active("SaisiePref", static_cast<bool>(FenetresAnnexes::Preferences));
+    active("EditCopy", static_cast<bool>(t));
+    for (const char* nom : {"SaisieAddLine", "SaisieInsLine", "SaisieDelLine", "EditClear", "EditCut", "EditPaste"})
+        active(nom, editable);
+    active("SaisieCodecouleurs", static_cast<bool>(FenetresAnnexes::CodeCouleurs) && itsContents);
+    if (QAction* caract = menu.Item("SaisieCaract")) {
+        const std::int64_t type = itsContents ? itsContents->TypePb : 0;
+        const std::string texte =
+            type == 52 ? ItemsMenus::Mcaracteristiquesmatiere() : ItemsMenus::Mcaracteristiquesplaques();
+        caract->setText(qs(texte).replace('&', "&&"));
+        caract->setEnabled(
+            ((type == 31 || type == 32 || type == 41) && static_cast<bool>(FenetresAnnexes::CaractPlaque))
+            || (type == 52 && static_cast<bool>(FenetresAnnexes::CaractMatiere)));
+    }
+    active("CopieVersbas", editable && Tableau->yCell != Tableau->PrevYcell);
+}
+
+// ---- settings and characteristics ----------------------------------------------------------------
+
+bool Fenetre1::_SaisiePref_Action()
+{
+    if (occupe_ || !itsContents || !FenetresAnnexes::Preferences)
+        return false;
+    FenetresAnnexes::Preferences(*this);
+    if (itsContents)
+        itsContents->bModif = true;
+    Menu::Shared().Refresh();
+    return false;
+}
+
+bool Fenetre1::_SaisieCodecouleurs_Action()
+{
+    if (occupe_ || !itsContents || !FenetresAnnexes::CodeCouleurs)
+        return false;
+    const std::shared_ptr<ElemFin> p = itsContents;
+    FenetresAnnexes::CodeCouleurs(p);
+    p->bModif = true;
+    Menu::Shared().Refresh();
+    return false;
+}
+
+bool Fenetre1::_SaisieCaract_Action()
+{
+    if (occupe_ || !itsContents)
+        return false;
+    const std::shared_ptr<ElemFin> p = itsContents;
+    switch (p->TypePb) {
+    case 31:
+    case 32:
+    case 41:
+        if (FenetresAnnexes::CaractPlaque) {
+            FenetresAnnexes::CaractPlaque(p);
+            p->bModif = true;
+        }
+        break;
+    case 52:
+        if (FenetresAnnexes::CaractMatiere) {
+            FenetresAnnexes::CaractMatiere(p);
+            p->bModif = true;
+        }
+        break;
+    default: break;
+    }
+    MajWin();
+    MajTab();
+    return false;
+}
+
+bool Fenetre1::_FileClose_Action()
+{
+    close();
+    return false;
+}
+
+// ---- saving ----------------------------------------------------------------------------------------
+
+void Fenetre1::SetSaveChooser(ChoixFichier chooser) { choixFichier = std::move(chooser); }
+
+void Fenetre1::SetPrintDialog(DialogueImpression dialog) { dialogueImpression = std::move(dialog); }
+
+bool Fenetre1::Ecrit(const QString& path)
+{
+    // The whole document is made in memory first, then written to a
+    // temporary file that replaces the old one only once complete.
+    std::ostringstream flux(std::ios::out | std::ios::binary);
+    try {
+        BinaryWriter writer(flux);
+        itsContents->PutTo(writer);
+        writer.flush();
+    } catch (const std::exception&) {
+        Module1::MessageErreur(Module1::erreur02());
+        return false;
+    }
+    const std::string octets = flux.str();
+    QSaveFile fichier(path);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        Module1::MessageErreur(Module1::erreur02());
+        return false;
+    }
+    const qint64 taille = static_cast<qint64>(octets.size());
+    if (fichier.write(octets.data(), taille) != taille || !fichier.commit()) {
+        fichier.cancelWriting();
+        Module1::MessageErreur(Module1::erreur02());
+        return false;
+    }
+    return true;
+}
+
+bool Fenetre1::Enregistre()
+{
+    if (!itsContents)
+        return false;
+    if (myFile.isEmpty())
+        return EnregistreSous();
+    return Ecrit(myFile);
+}
+
+bool Fenetre1::EnregistreSous()
+{
+    if (!itsContents)
+        return false;
+    QString titre = windowTitle();
+    if (!titre.endsWith(".dat", Qt::CaseInsensitive)) {
+        titre += ".dat";
+        setWindowTitle(titre);
+    }
+    QString chemin;
+    if (choixFichier) {
+        chemin = choixFichier(*this, titre);
+    } else {
+        const QString dossier = myFile.isEmpty() ? QDir::homePath() : QFileInfo(myFile).absolutePath();
+        const FileType* type = QuarnelFileTypes::DocQnl();
+        const QString filtre = type ? type->Filter() : QStringLiteral("Document (*.dat)");
+        chemin = QFileDialog::getSaveFileName(this, QString(), QDir(dossier).filePath(titre), filtre);
+    }
+    if (chemin.isEmpty())
+        return false;
+    if (!Ecrit(chemin))
+        return false;
+    const QFileInfo info(chemin);
+    myFile = info.absoluteFilePath();
+    setWindowTitle(info.fileName());
+    return true;
+}
+
+bool Fenetre1::_FileSave_Action()
+{
+    if (occupe_ || !itsContents)
+        return false;
+    if (Enregistre())
+        itsContents->bModif = false;
+    Menu::Shared().Refresh();
+    return false;
+}
+
+bool Fenetre1::_FileSaveAs_Action()
+{
+    if (occupe_ || !itsContents)
+        return false;
+    if (EnregistreSous())
+        itsContents->bModif = false;
+    Menu::Shared().Refresh();
+    return false;
+}
+
+// ---- printing --------------------------------------------------------------------------------------
+
+bool Fenetre1::_FilePrint_Action()
+{
+    if (occupe_ || !itsContents)
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!itsContents->bCalcul)
+        Module1::MessageErreur(Module1::erreur24());
+    bool confirme = false;
+    if (dialogueImpression) {
+        confirme = dialogueImpression(*this, printer);
+    } else {
+        QPrintDialog dialogue(&printer, this);
+        dialogue.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialogue.setMinMax(1, 9999);
+        confirme = dialogue.exec() == QDialog::Accepted;
+    }
+    if (!confirme)
+        return false;
+    ContexteImpressionQt g(printer);
+    if (!g.Actif()) {
+        platform::get().beep();
+        return false;
+    }
+    Imprime(g);
+    return false;
+}
+
+void Fenetre1::Imprime(ContexteImpression& g)
+{
+    if (!itsContents)
+        return;
+    const std::shared_ptr<ElemFin> p = itsContents;
+    std::int64_t page = 1;
+    std::int64_t ligne = 1;
+    PrintEntetePage(g, page, ligne);
+    PrintPresentation(g, page, ligne);
+    const std::pair<std::int64_t, std::shared_ptr<cArray>> donnees[] = {
+        {p->NNTu, p->cCORGu}, {p->NELTu, p->cCONECu}, {p->NFEXTu, p->cFEXTu},
+        {p->NFREPu, p->cFREPu}, {p->NREACu, p->cREACu}};
+    for (const auto& [compte, table] : donnees)
+        if (compte > 0 && table)
+            PrintArray(g, *table, page, ligne);
+    if (!p->bCalcul)
+        return;
+    using Constructeur = void (ElemFin::*)();
+    const std::pair<std::int64_t, Constructeur> resultats[] = {
+        {p->NNTu, &ElemFin::Deplacements}, {p->NELTu, &ElemFin::Contraintes}, {p->NREACu, &ElemFin::Reactions}};
+    for (const auto& [compte, construit] : resultats) {
+        if (compte <= 0)
+            continue;
+        ((*p).*construit)();
+        SetTab(p->cResult);
+        if (p->cResult)
+            PrintArray(g, *p->cResult, page, ligne);
+    }
+}
+
+namespace {
+
+void sautDePage(Fenetre1& w, ContexteImpression& g, std::int64_t& page, std::int64_t& ligne)
+{
+    if (page >= g.FirstPage() && page + 1 <= g.LastPage())
+        g.NextPage();
+    ++page;
+    ligne = 1;
+    w.PrintEntetePage(g, page, ligne);
+}
+
+} // namespace
+
+void Fenetre1::PrintEntetePage(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne)
+{
+    if (dansPlage(g, page)) {
+        const double h = g.TextHeight();
+        const double W = g.Width();
+        const std::string titre = windowTitle().toStdString();
+        const double t = std::floor(g.TextWidth(titre));
+        g.DrawString(titre, (W - t) / 2, h);
+        const std::string date =
+            QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
+        g.DrawString(date, 10, h);
+        const std::string numero = Module1::Titre09() + std::to_string(page);
+        const double pw = std::floor(g.TextWidth(numero));
+        g.DrawString(numero, W - pw - 10, h);
+    }
+    ligne = 3;
+}
+
+void Fenetre1::PrintPresentation(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne)
+{
+    const double gh = std::floor(g.TextHeight());
+    const double W = g.Width();
+    const bool dessine = dansPlage(g, page);
+    const std::int64_t L = ligne;
+    if (dessine) {
+        const std::string titre = Titre->text().toStdString();
+        const double t = std::floor(g.TextWidth(titre));
+        g.DrawString(titre, (W - t) / 2, gh * static_cast<double>(L));
+        g.DrawRect(10, gh * static_cast<double>(L - 1) + 3, W - 20, gh);
+    }
+    ligne = L + 1;
+    auto ligneComptes = [&](QLabel* e1, QLineEdit* v1, QLabel* e2, QLineEdit* v2) {
+        if (dessine) {
+            const double y = gh * static_cast<double>(ligne);
+            g.DrawString(e1->text().toStdString(), 10, y);
+            const std::string s1 = v1->text().toStdString();
+            g.DrawString(s1, W / 2 - 50 - std::floor(g.TextWidth(s1)), y);
+            if (e2 && v2) {
+                g.DrawString(e2->text().toStdString(), W / 2 + 20, y);
+                const std::string s2 = v2->text().toStdString();
+                g.DrawString(s2, W - std::floor(g.TextWidth(s2)) - 30, y);
+            }
+        }
+        ++ligne;
+    };
+    ligneComptes(StaticNbreNoeuds, NbreNoeuds, StaticNbreElts, NbreElts);
+    ligneComptes(StaticNbreForces, NbreFponct, StaticNbreReacts, NbreReacts);
+    bool ok = false;
+    const qlonglong reparties = NbreFrepart->text().trimmed().toLongLong(&ok);
+    if (ok && reparties != 0)
+        ligneComptes(StaticNbreFrepart, NbreFrepart, nullptr, nullptr);
+}
+
+std::int64_t Fenetre1::PrintEnteteTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
+                                          std::int64_t& ligne, std::int64_t& premiere)
+{
+    const double h = g.TextHeight();
+    g.PenWidth(2);
+    if (h * static_cast<double>(ligne + 2) > g.Height()) {
+        sautDePage(*this, g, page, ligne);
+        g.PenWidth(2);
+    }
+    const Bande bande = calculeBande(table, premiere, g.Width());
+    const bool dessine = dansPlage(g, page);
+    const double y0 = h * static_cast<double>(ligne - 1) + 2;
+    const double y1 = h * static_cast<double>(ligne) + 2;
+    if (dessine) {
+        g.DrawLine(15, y0, 15, y1);
+        double x = 15;
+        for (const ColonneBande& c : bande.colonnes) {
+            g.DrawLine(x, y0, x + c.largeur, y0);
+            g.DrawLine(x, y1, x + c.largeur, y1);
+            const std::string titre = titreColonne(table, c.colonne);
+            const double t = std::floor(g.TextWidth(titre));
+            if (c.coupee)
+                g.Clip(x, y0 - 2, c.largeur, y1 - y0 + 4);
+            g.DrawString(titre, x + (c.largeur - t) / 2, h * static_cast<double>(ligne));
+            if (c.coupee)
+                g.ResetClip();
+            x += c.largeur;
+            g.DrawLine(x, y0, x, y1);
+        }
+    }
+    g.PenWidth(1);
+    ++ligne;
+    return bande.suivante;
+}
+
+void Fenetre1::PrintContenuTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
+                                   std::int64_t& ligne, std::int64_t& premiere)
+{
+    const double h = g.TextHeight();
+    const Bande bande = calculeBande(table, premiere, g.Width());
+    const std::int64_t lignes = table.NbLignes();
+    for (std::int64_t r = 1; r <= lignes; ++r) {
+        if (h * static_cast<double>(ligne) > g.Height()) {
+            sautDePage(*this, g, page, ligne);
+            PrintEnteteTableau(g, table, page, ligne, premiere);
+        }
+        if (dansPlage(g, page)) {
+            const double y0 = h * static_cast<double>(ligne - 1) + 2;
+            const double y1 = h * static_cast<double>(ligne) + 2;
+            g.DrawLine(15, y0, 15, y1);
+            double x = 15;
+            for (const ColonneBande& c : bande.colonnes) {
+                const std::string texte = c.colonne == 0 ? std::to_string(r) : table.Printf(r, c.colonne);
+                const double t = std::floor(g.TextWidth(texte));
+                const double marge = c.colonne == 0 ? 10 : 5;
+                if (c.coupee)
+                    g.Clip(x, y0 - 2, c.largeur, y1 - y0 + 4);
+                g.DrawString(texte, x + c.largeur - t - marge, h * static_cast<double>(ligne));
+                if (c.coupee)
+                    g.ResetClip();
+                g.DrawLine(x, y1, x + c.largeur, y1);
+                x += c.largeur;
+                g.DrawLine(x, y0, x, y1);
+            }
+        }
+        ++ligne;
+    }
+    ++ligne;
+}
+
+void Fenetre1::PrintArray(ContexteImpression& g, const cArray& table, std::int64_t& page, std::int64_t& ligne)
+{
+    std::int64_t premiere = 0;
+    for (;;) {
+        const std::int64_t suivante = PrintEnteteTableau(g, table, page, ligne, premiere);
+        PrintContenuTableau(g, table, page, ligne, premiere);
+        if (suivante <= premiere)
+            break;
+        premiere = suivante;
+    }
 }
