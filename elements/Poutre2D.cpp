@@ -222,15 +222,9 @@ void Poutre2D::AddReac(std::int64_t n, std::int64_t rx, std::int64_t ry, std::in
 
 std::int64_t Poutre2D::CalculSysteme()
 {
-    // A member without two distinct nodes or without length has no stiffness
-    // (its direction and 1/L are undefined): never solve with one, whether
-    // the data checks are on or not.
-    if (!DecoupePoutre::MembresCalculables(*this, kDisposition)) {
-        bCalcul = false;
-        TempsCalcul = 0;
-        return 0;
-    }
-    return ElemFin::CalculSysteme();
+    // A member without two distinct nodes or without length has no stiffness:
+    // never solve with one, whether the data checks are on or not.
+    return DecoupePoutre::Calculer(*this, kDisposition);
 }
 
 void Poutre2D::tailleMatricesElement()

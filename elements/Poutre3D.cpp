@@ -236,15 +236,9 @@ void Poutre3D::ConstReac()
 
 std::int64_t Poutre3D::CalculSysteme()
 {
-    // A member without two distinct nodes or without length has no stiffness
-    // (its axes and 1/L are undefined): never solve with one, whether the
-    // data checks are on or not.
-    if (!DecoupePoutre::MembresCalculables(*this, kDisposition)) {
-        bCalcul = false;
-        TempsCalcul = 0;
-        return 0;
-    }
-    return ElemFin::CalculSysteme();
+    // A member without two distinct nodes or without length has no stiffness:
+    // never solve with one, whether the data checks are on or not.
+    return DecoupePoutre::Calculer(*this, kDisposition);
 }
 
 void Poutre3D::tailleMatricesElement()

@@ -676,6 +676,34 @@ TEST_F(Poutre2DTest, ZeroLengthMemberIsRefusedWhateverTheCheckSetting)
     EXPECT_EQ(recorder().messages, (std::vector<std::string>{"Two nodes have same the co-ordinates.: \r1\r2"}));
 }
 
+// With the checks on they run first and speak in their own order; a member
+// they let through without length is refused after them, once.
+TEST_F(Poutre2DTest, WithTheChecksOnTheirMessagesComeFirst)
+{
+    struct Case { Rows noeuds; Rows membres; Rows charges; std::vector<std::string> messages; };
+    const std::string memes = "Two nodes have same the co-ordinates.: \r";
+    for (const Case& c : {
+             // Node check: nodes 1 and 2 coincide, before member 2's nodes 3 and 4.
+             Case{{{0, 0}, {0, 0}, {1000, 0}, {1000, 0}}, {membre(1, 3), membre(3, 4), membre(2, 3)},
+                  {{3, 0, -1, 0}}, {memes + "1\r2"}},
+             // Element check: the last member with an impossible node is named.
+             Case{{{0, 0}, {1000, 0}, {2000, 0}, {3000, 0}}, {membre(1, 5), membre(2, 6)},
+                  {{2, 0, -1, 0}}, {"A elem is fixed with a impossible node.: 2"}},
+             // One node only: the node check's own message.
+             Case{{{0, 0}}, {membre(1, 2)}, {{1, 0, -1, 0}}, {"You must define two nodes"}},
+             // Distinct for the node check, without length for the member:
+             // the checks pass (the no-load warning shows once), then the refusal.
+             Case{{{0.4e-10, 0}, {0.6e-10, 0}}, {membre(1, 2)}, {},
+                  {"You must define one force", memes + "1\r2"}}}) {
+        recorder().clear();
+        donnees(*p, c.noeuds, c.membres, c.charges, {{1, 1, 1, 1}});
+        p->PrefVerifData = 1;
+        EXPECT_EQ(p->CalculSysteme(), 0);
+        EXPECT_FALSE(p->bCalcul);
+        EXPECT_EQ(recorder().messages, c.messages);
+    }
+}
+
 TEST_F(Poutre2DTest, ImpossibleSizesGiveMemoryInsufficient)
 {
     // 600 weighted members in a chain: 6001 working nodes, 18000 equations,

@@ -700,6 +700,30 @@ TEST_F(Poutre3DTest, ZeroLengthMemberIsRefusedWhateverTheCheckSetting)
     EXPECT_EQ(recorder().messages, (std::vector<std::string>{"A elem is fixed with a impossible node.: 1"}));
 }
 
+// With the checks on they run first and speak in their own order; a member
+// they let through without length is refused after them, once.
+TEST_F(Poutre3DTest, WithTheChecksOnTheirMessagesComeFirst)
+{
+    struct Case { Rows noeuds; Rows membres; Rows charges; std::vector<std::string> messages; };
+    const std::string memes = "Two nodes have same the co-ordinates.: \r";
+    const std::vector<double> charge{3, 0, -1, 0, 0, 0, 0};
+    for (const Case& c : {
+             Case{{{0, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}}, {membre(1, 3), membre(3, 4), membre(2, 3)},
+                  {charge}, {memes + "1\r2"}},
+             Case{{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}, {membre(1, 5), membre(2, 6)},
+                  {charge}, {"A elem is fixed with a impossible node.: 2"}},
+             Case{{{0, 0, 0}}, {membre(1, 2)}, {}, {"You must define two nodes"}},
+             Case{{{0, 0.4e-10, 0}, {0, 0.6e-10, 0}}, {membre(1, 2)}, {},
+                  {"You must define one force", memes + "1\r2"}}}) {
+        recorder().clear();
+        donnees(*p, c.noeuds, c.membres, c.charges, {{1, 1, 1, 1, 1, 1, 1}});
+        p->PrefVerifData = 1;
+        EXPECT_EQ(p->CalculSysteme(), 0);
+        EXPECT_FALSE(p->bCalcul);
+        EXPECT_EQ(recorder().messages, c.messages);
+    }
+}
+
 TEST_F(Poutre3DTest, RowsOnNodesWithoutWorkingNodeAndOddFlags)
 {
     // Node 3 belongs to no member; node 2 carries flags of 2 (not blocked).
