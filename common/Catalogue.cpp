@@ -1,5 +1,6 @@
 #include "common/Catalogue.h"
 
+#include "common/TextesAjoutes.h"
 #include "common/Texts.h"
 #include "platform/Platform.h"
 
@@ -21,17 +22,22 @@ std::string lowerAscii(std::string_view s)
 
 const std::unordered_map<std::string_view, const std::string*>& englishIndex()
 {
+    // The original entries, then the texts the program added.
     static const auto* storage = [] {
         auto* v = new std::vector<std::string>;
-        v->reserve(Texts::builtinCount);
+        v->reserve(Texts::builtinCount + TextesAjoutes::builtinCount);
         for (std::size_t i = 0; i < Texts::builtinCount; ++i)
             v->emplace_back(Texts::builtin[i].english);
+        for (std::size_t i = 0; i < TextesAjoutes::builtinCount; ++i)
+            v->emplace_back(TextesAjoutes::builtin[i].english);
         return v;
     }();
     static const auto index = [] {
         std::unordered_map<std::string_view, const std::string*> m;
         for (std::size_t i = 0; i < Texts::builtinCount; ++i)
             m.emplace(Texts::builtin[i].key, &(*storage)[i]);
+        for (std::size_t i = 0; i < TextesAjoutes::builtinCount; ++i)
+            m.emplace(TextesAjoutes::builtin[i].key, &(*storage)[Texts::builtinCount + i]);
         return m;
     }();
     return index;
@@ -81,6 +87,15 @@ std::vector<std::string> Catalogue::keys()
     k.reserve(Texts::builtinCount);
     for (std::size_t i = 0; i < Texts::builtinCount; ++i)
         k.emplace_back(Texts::builtin[i].key);
+    return k;
+}
+
+std::vector<std::string> Catalogue::addedKeys()
+{
+    std::vector<std::string> k;
+    k.reserve(TextesAjoutes::builtinCount);
+    for (std::size_t i = 0; i < TextesAjoutes::builtinCount; ++i)
+        k.emplace_back(TextesAjoutes::builtin[i].key);
     return k;
 }
 

@@ -14,7 +14,10 @@
 // '#' are ignored; a CR before the line end is dropped. Lines without a TAB
 // and unknown keys are skipped.
 //
-// Every entry also has an accessor named as its key (common/Texts.h).
+// Every entry also has an accessor named as its key (common/Texts.h). The
+// texts the program added to the original entries (common/TextesAjoutes.h)
+// are looked up, translated and loaded the same way; only keys() leaves them
+// out (addedKeys() lists them).
 #pragma once
 
 #include <cstddef>
@@ -29,9 +32,12 @@ public:
     static std::string text(std::string_view key, std::string_view language = {});
     // The built-in English text, or nullptr for an unknown key.
     static const std::string* english(std::string_view key);
+    // Whether key is an entry, original or added.
     static bool contains(std::string_view key);
-    // All keys, in the order of the built-in table (233 entries).
+    // The original entries' keys, in the order of the built-in table (233).
     static std::vector<std::string> keys();
+    // The keys of the texts the program added, in their table's order.
+    static std::vector<std::string> addedKeys();
 
     // Replaces the translation of language with the entries in content.
     // Returns the number of entries taken.

@@ -393,7 +393,16 @@ TEST_F(CatalogueFrench, ShippedFileTranslatesEveryEntry)
     std::vector<std::string> duplicates;
     const auto file = readFrenchFile(&duplicates);
     EXPECT_TRUE(duplicates.empty());
-    EXPECT_EQ(file.size(), 233u);
+    // The 233 entries, and the texts the program added besides them.
+    std::set<std::string> fileKeys;
+    for (const auto& [key, text] : file)
+        fileKeys.insert(key);
+    const auto original = Catalogue::keys();
+    const auto added = Catalogue::addedKeys();
+    std::set<std::string> expectedKeys(original.begin(), original.end());
+    expectedKeys.insert(added.begin(), added.end());
+    EXPECT_EQ(expectedKeys.size(), 233u + added.size());
+    EXPECT_EQ(fileKeys, expectedKeys);
     for (const auto& [key, text] : file) {
         EXPECT_TRUE(Catalogue::contains(key)) << "unknown key in the French file: " << key;
         EXPECT_FALSE(text.empty()) << key;
@@ -470,7 +479,7 @@ TEST_F(CatalogueLoading, MissingFrenchEntryFallsBackToEnglish)
     auto pos = content.find("\nModule1.erreur05\t");
     ASSERT_NE(pos, std::string::npos);
     content.erase(pos + 1, content.find('\n', pos + 1) - pos);
-    EXPECT_EQ(Catalogue::loadTranslation("fr", content), 232u);
+    EXPECT_EQ(Catalogue::loadTranslation("fr", content), 232u + Catalogue::addedKeys().size());
     rec.lang = "fr";
     EXPECT_EQ(Module1::erreur05(), "There are two elements defined with same nodes.");
     EXPECT_EQ(Module1::erreur04(), "Deux n\xC5\x93uds ont les m\xC3\xAAmes coordonn\xC3\xA9" "es.");
