@@ -12,9 +12,9 @@
 // own copied text back exactly: each row's last TAB leaves an empty field,
 // the final carriage return an empty line.
 //
-// A field must be a number as a user types it (Module1::CheckFloat: digits,
-// one '.' or ',', a sign, an exponent, spaces) and finite; one field that is
-// not makes the whole text unreadable. At most kMaxLignes lines and
+// A field must be a number as a user types it (LitNombre: digits, one '.'
+// or ',', a sign, an exponent, spaces; finite); one field that is not makes
+// the whole text unreadable. At most kMaxLignes lines and
 // kMaxChamps fields of a line are read; the rest is dropped.
 #pragma once
 
@@ -39,6 +39,11 @@ public:
     std::vector<Cellule> cellules;
     // The last row that receives a value (0 when none does).
     std::int64_t derniereLigne = 0;
+
+    // A number as a user types it: Module1::CheckFloat must accept the text,
+    // and the text must hold a number that a double can hold ("-", "." and
+    // "1e999" hold none). A number too small for a double reads as 0.
+    static bool LitNombre(const std::string& texte, double& valeur);
 
     // largeurs: the grid's width list (entry k - 1 is the width of column k,
     // nbColonnes entries then a final 0).

@@ -579,6 +579,17 @@ bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         PlaceZoneTableau();
         Event_Resized();
+    } else if (watched == centralWidget() && event->type() == QEvent::KeyPress) {
+        // Tab and Shift+Tab that the grid left: the window's own keys, not a
+        // move of the focus.
+        auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            shift_ = (k->modifiers() & Qt::ShiftModifier) || k->key() == Qt::Key_Backtab;
+            Event_KeyDown(QString(QChar(9)));
+            k->accept();
+            return true;
+        }
     } else if (watched == EditCell) {
         switch (event->type()) {
         case QEvent::KeyPress: {
@@ -875,15 +886,11 @@ void Fenetre1::ButEditCell_Pressed()
         Tableau->setFocus();
         return;
     }
-    std::string copie = texte.toStdString();
-    if (!Module1::CheckFloat(copie)) {
-        platform::get().beep();
-        return;
-    }
-    const double valeur = Module1::TextToNum(copie);
+    double valeur = 0;
     const std::int64_t r = Tableau->yCell;
     const std::int64_t c = Tableau->xCell;
-    if (!std::isfinite(valeur) || r < 1 || r > t->NbLignes() || c < 1 || c > t->NbColonnes()) {
+    if (!CollageTexte::LitNombre(texte.toStdString(), valeur) || r < 1 || r > t->NbLignes() || c < 1
+        || c > t->NbColonnes()) {
         platform::get().beep();
         return;
     }
@@ -1161,9 +1168,9 @@ void Fenetre1::FdPasMaille_FocusLost()
     std::string texte = FdPasMaille->text().toStdString();
     if (texte == Module1::NumToText(p.TailleMaille))
         return;
-    if (Module1::CheckFloat(texte)) {
-        const double pas = Module1::TextToNum(texte);
-        if (std::isfinite(pas) && pas > 0) {
+    double pas = 0;
+    if (CollageTexte::LitNombre(texte, pas)) {
+        if (pas > 0) {
             if (pas != p.TailleMaille) {
                 p.TailleMaille = pas;
                 MarqueModifie();
