@@ -143,13 +143,14 @@ void PlanTriangle::constDonnees()
     copieDonnees();
     if (Pesanteur == 0)
         return;
-    const double unites = 9810 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3));
+    // Force factor x length factor^3, read once per solve.
+    const double unites = Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         const Coins c = coins(*cCONECu, *cCORGu, i);
         // The absolute area: a triangle numbered clockwise weighs as much as
         // its counter-clockwise twin, and downward.
         const double a2 = std::fabs(DeuxAire(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]));
-        const double w = ((((a2 / 2) * Densite) * section) * unites) / 3;
+        const double w = ((((a2 / 2) * Densite) * section) * 9810) / unites / 3;
         for (std::int64_t n : c.n)
             addPoids(n, w);
     }

@@ -113,7 +113,7 @@ double SolideRevolution::partPoids(const Coins& c, double unites) const
     // The absolute area: a ring numbered clockwise weighs as much as its
     // counter-clockwise twin, and downward.
     const double d2 = std::fabs(DeuxAireRz(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]));
-    return (d2 / 2) * Densite * 2 * kPi * rc * unites / 3;
+    return (d2 / 2) * Densite * 2 * kPi * rc * 9810 / unites / 3;
 }
 
 void SolideRevolution::constDonnees()
@@ -122,7 +122,7 @@ void SolideRevolution::constDonnees()
     if (Pesanteur == 0)
         return;
     const double unites =
-        9810 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3));
+        Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
     for (std::int64_t e = 1; e <= NELTu; ++e) {
         const Coins c = coins(*cCONECu, *cCORGu, e);
         const double w = partPoids(c, unites);
@@ -166,7 +166,7 @@ bool SolideRevolution::Verifreac()
         fz += cFEXTu->Get(i, 3);
     if (Pesanteur != 0) {
         const double unites =
-            9810 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3));
+            Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
         for (std::int64_t e = 1; e <= NELTu; ++e) {
             bool valide = true;
             for (std::int64_t k = 1; k <= 3; ++k) {

@@ -89,6 +89,6 @@ protected:
 
 private:
     // Weight share of each node of the ring with corners c (a third of the
-    // ring's weight), with unites = 9810 / (force factor x length factor^3).
+    // ring's weight), with unites = force factor x length factor^3.
     double partPoids(const Coins& c, double unites) const;
 };

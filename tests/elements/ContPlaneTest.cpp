@@ -376,6 +376,32 @@ TYPED_TEST(PlaneTriangleTest, SelfWeightOfTheExampleAndBalancedReactions)
     }
 }
 
+// The share of each corner is ((((2A / 2) rho) t) 9810) / (force factor x
+// length factor^3) / 3, in this order of operations: the working loads hold
+// exactly that number in every unit system (and not one a rounding away).
+TYPED_TEST(PlaneTriangleTest, SelfWeightShareInTheGivenOrderOfOperations)
+{
+    struct Units {
+        const char* force;
+        const char* length;
+    };
+    for (const Units u : {Units{"N", "mm"}, Units{"lbf", "cm"}, Units{"Kg", "in"}}) {
+        SCOPED_TRACE(std::string(u.force) + " " + u.length);
+        auto p = newProblem<TypeParam>();
+        Module1::PrefUniteF = u.force;
+        Module1::PrefUniteLg = u.length;
+        p->Pesanteur = 1;
+        p->DimMatCalcul();
+        const double a2 = 100, rho = 7.8, t = 1;
+        const double w = ((((a2 / 2) * rho) * t) * 9810)
+            / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
+        ASSERT_EQ(p->NFEXT, 3);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(p->cFEXT->Get(i, 3), -w);
+        defaultSettings();
+    }
+}
+
 TYPED_TEST(PlaneTriangleTest, ReactionsSubtractLoadsOnBlockedComponents)
 {
     auto p = newProblem<TypeParam>();

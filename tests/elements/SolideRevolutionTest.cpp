@@ -281,6 +281,33 @@ TEST(SolideRevolution, SelfWeightOfTheExampleAndBalancedReactions)
     }
 }
 
+// The share of each node is (D2 / 2) x density x 2 x 3.141592654 x rc x 9810
+// / (force factor x length factor^3) / 3, left to right: the working loads
+// hold exactly that number in every unit system.
+TEST(SolideRevolution, SelfWeightShareInTheGivenOrderOfOperations)
+{
+    struct Units {
+        const char* force;
+        const char* length;
+    };
+    for (const Units u : {Units{"N", "mm"}, Units{"lbf", "mm"}, Units{"Kg", "m"}}) {
+        SCOPED_TRACE(std::string(u.force) + " " + u.length);
+        auto p = newRing();
+        Module1::PrefUniteF = u.force;
+        Module1::PrefUniteLg = u.length;
+        p->Pesanteur = 1;
+        p->DimMatCalcul();
+        const double d2 = 5000, rho = 7.8, rc = (50.0 + 100.0 + 50.0) / 3;
+        const double w = (d2 / 2) * rho * 2 * 3.141592654 * rc * 9810
+            / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
+        ASSERT_EQ(p->NFEXT, 3);
+        EXPECT_EQ(p->cFEXT->Get(1, 3), 10 - w);
+        EXPECT_EQ(p->cFEXT->Get(2, 3), -w);
+        EXPECT_EQ(p->cFEXT->Get(3, 3), -w);
+        defaultSettings();
+    }
+}
+
 // ---- uniform axial stress: a patch of two rings ----------------------------------------------
 // Section [20, 50] x [0, 40] in two triangles, the bottom held axially only,
 // the top pulled by s = 10 through the consistent ring loads
