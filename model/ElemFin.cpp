@@ -3,6 +3,7 @@
 #include "model/ElemFin.h"
 
 #include "common/Module1.h"
+#include "common/TextesAjoutes.h"
 #include "mesh/maillage.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryStreamError.h"
@@ -610,38 +611,36 @@ void ElemFin::addPoids(std::int64_t n, double w)
 
 void ElemFin::ScanMinMax()
 {
-    Xmini = Ymini = Zmini = 999999;
-    Xmaxi = Ymaxi = Zmaxi = -999999;
-    if (NNTu < 1 || !cCORGu)
-        return;
-    const cArray& t = *cCORGu;
-    // The box starts from the first node, so any size of structure fits.
-    Xmini = Xmaxi = t.Get(1, 1);
-    if (NDIM > 1)
-        Ymini = Ymaxi = t.Get(1, 2);
-    if (NDIM == 3)
-        Zmini = Zmaxi = t.Get(1, 3);
-    for (std::int64_t i = 2; i <= NNTu; ++i) {
-        const double x = t.Get(i, 1);
-        if (x < Xmini)
-            Xmini = x;
-        if (x > Xmaxi)
-            Xmaxi = x;
-        if (NDIM > 1) {
-            const double y = t.Get(i, 2);
-            if (y < Ymini)
-                Ymini = y;
-            if (y > Ymaxi)
-                Ymaxi = y;
-        }
-        if (NDIM == 3) {
-            const double z = t.Get(i, 3);
-            if (z < Zmini)
-                Zmini = z;
-            if (z > Zmaxi)
-                Zmaxi = z;
+    // The box starts from the infinities, so a structure of any size fits; a
+    // coordinate that is not a number is never below or above a bound and
+    // changes nothing. A side that no coordinate moved takes its usual start
+    // value (999999 for a minimum, -999999 for a maximum): so with no node,
+    // and for z in a plane problem.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    Xmini = Ymini = Zmini = inf;
+    Xmaxi = Ymaxi = Zmaxi = -inf;
+    auto widen = [](double v, double& lo, double& hi) {
+        if (v < lo)
+            lo = v;
+        if (v > hi)
+            hi = v;
+    };
+    if (cCORGu) {
+        const cArray& t = *cCORGu;
+        for (std::int64_t i = 1; i <= NNTu; ++i) {
+            widen(t.Get(i, 1), Xmini, Xmaxi);
+            if (NDIM > 1)
+                widen(t.Get(i, 2), Ymini, Ymaxi);
+            if (NDIM == 3)
+                widen(t.Get(i, 3), Zmini, Zmaxi);
         }
     }
+    for (double* lo : {&Xmini, &Ymini, &Zmini})
+        if (*lo == inf)
+            *lo = 999999;
+    for (double* hi : {&Xmaxi, &Ymaxi, &Zmaxi})
+        if (*hi == -inf)
+            *hi = -999999;
 }
 
 double ElemFin::FindDeplacement(std::int64_t a, std::int64_t b)
@@ -779,12 +778,13 @@ void ElemFin::PutTo(BinaryWriter& out)
 
 namespace {
 
-// The message the user sees for every data file that cannot be read.
-const char* const kDamagedFile = "This file is damaged or is not a document of this program.";
+// The message the user sees for every data file that cannot be read, in the
+// user's language at the moment of the refusal.
+std::string damagedFile() { return TextesAjoutes::erreurFichierEndommage(); }
 
 [[noreturn]] void refuse(const std::string& why)
 {
-    throw DataFileError(kDamagedFile, why);
+    throw DataFileError(damagedFile(), why);
 }
 
 // Everything a data file holds, read before any of it reaches the problem.
@@ -1031,13 +1031,13 @@ void ElemFin::GetFrom0(BinaryReader& in)
         throw;
     } catch (const BinaryStreamError& e) {
         in.setVersion(readerVersion);
-        throw DataFileError(kDamagedFile, e.what());
+        throw DataFileError(damagedFile(), e.what());
     } catch (const std::bad_alloc&) {
         in.setVersion(readerVersion);
-        throw DataFileError(kDamagedFile, "memory");
+        throw DataFileError(damagedFile(), "memory");
     } catch (const std::length_error& e) {
         in.setVersion(readerVersion);
-        throw DataFileError(kDamagedFile, e.what());
+        throw DataFileError(damagedFile(), e.what());
     }
 
     // ---- the whole file was read: take it over -----------------------------

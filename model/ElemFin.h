@@ -194,7 +194,9 @@ public:
     // Reads a whole document from the reader's position. Throws DataFileError
     // for a damaged file, with the problem and the settings untouched.
     virtual void GetFrom0(BinaryReader& in);
-    // Bounding box of the user nodes into Xmini..Zmaxi.
+    // Bounding box of the user nodes into Xmini..Zmaxi (any size; coordinates
+    // that are not numbers are skipped; a side without any coordinate keeps
+    // 999999 / -999999).
     virtual void ScanMinMax();
     // Displacement of working node a, component b (0 when blocked).
     virtual double FindDeplacement(std::int64_t a, std::int64_t b);

@@ -180,6 +180,36 @@ TEST_F(ElemFinTest, BoundingBoxStartsFromTheFirstNode)
     EXPECT_EQ(p->Xmaxi, -999999.0);
 }
 
+TEST_F(ElemFinTest, BoundingBoxIgnoresCoordinatesThatAreNotNumbers)
+{
+    // A damaged file can hold such a coordinate; it must not spoil the box
+    // that the drawings fit, wherever the node stands in the table.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    auto p = testsupport::newRessort();
+    struct Case {
+        Rows nodes;
+        double xmin, xmax, ymin, ymax;
+    } cases[] = {
+        {{{nan, nan}, {10, 2}, {-5, 3}}, -5, 10, 2, 3},
+        {{{10, 2}, {nan, 7}, {-5, 3}}, -5, 10, 2, 7},
+        {{{nan, 1}, {nan, 4}}, 999999, -999999, 1, 4},
+        // Infinite coordinates stretch one side only, as they always did.
+        {{{inf, 1}, {-inf, 4}}, -inf, inf, 1, 4},
+        {{{inf, 1}}, 999999, inf, 1, 1},
+    };
+    for (const auto& c : cases) {
+        p->setData(c.nodes, {}, {}, {});
+        p->ScanMinMax();
+        EXPECT_EQ(p->Xmini, c.xmin);
+        EXPECT_EQ(p->Xmaxi, c.xmax);
+        EXPECT_EQ(p->Ymini, c.ymin);
+        EXPECT_EQ(p->Ymaxi, c.ymax);
+        EXPECT_EQ(p->Zmini, 999999.0);
+        EXPECT_EQ(p->Zmaxi, -999999.0);
+    }
+}
+
 TEST_F(ElemFinTest, BoundingBoxInSpace)
 {
     auto p = testsupport::newRessort();
