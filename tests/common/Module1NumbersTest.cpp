@@ -247,7 +247,7 @@ TEST(Module1Numbers, DigitSettingsAreClampedWhereverSet)
     EXPECT_EQ(Module1::prefNbDigitEntier, 0);
 }
 
-TEST(Module1Numbers, IsDbleProcheUsesAFixedGrid)
+TEST_P(Module1Numbers, IsDbleProcheUsesAFixedGrid)
 {
     const struct {
         double a, b;
@@ -271,7 +271,7 @@ TEST(Module1Numbers, IsDbleProcheUsesAFixedGrid)
     }
 }
 
-TEST(Module1Numbers, DureeTicks2hms)
+TEST_P(Module1Numbers, DureeTicks2hms)
 {
     const struct {
         std::int64_t ticks;
