@@ -229,11 +229,22 @@ bool Barre::barresCalculables(const cArray& noeuds, std::int64_t nbNoeuds, const
     return true;
 }
 
+bool Barre::VerifData()
+{
+    // The model's checks first, in their own order and with their own
+    // messages; then the bars' lengths, which they do not cover entirely
+    // (two nodes a hair apart, coordinates that are not numbers).
+    if (!ElemFin::VerifData())
+        return false;
+    return barresCalculables(*cCORGu, NNTu, *cCONECu, NELTu);
+}
+
 std::int64_t Barre::CalculSysteme()
 {
     // A bar without length has no direction and 1/L is undefined: never
-    // solve with one, whether the data checks are on or not.
-    if (!barresCalculables(*cCORGu, NNTu, *cCONECu, NELTu)) {
+    // solve with one, whether the data checks are on or not. With the checks
+    // on, VerifData refuses it inside the solve, after the other checks.
+    if (PrefVerifData != 1 && !barresCalculables(*cCORGu, NNTu, *cCONECu, NELTu)) {
         bCalcul = false;
         TempsCalcul = 0;
         return 0;

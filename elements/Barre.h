@@ -43,8 +43,12 @@ public:
     // Young's modulus and section of every user bar differ from 0.
     bool VerifCarac() override;
     // The model's solve, after refusing a bar without length whatever the
-    // check setting: one message, nothing solved, result 0.
+    // check setting: one message, nothing solved, result 0. With the checks
+    // off the refusal comes first; with them on, from VerifData.
     std::int64_t CalculSysteme() override;
+    // The model's checks in their order, then no bar without length (one
+    // message, as in the solve).
+    bool VerifData() override;
     // Enough bars and blocked translations: NELTu + blocked >= ndim * NNTu.
     bool VerifDDL() override;
     // Stiffness of working bar e in global axes into cVKE (2 ndim square).

@@ -470,10 +470,12 @@ void FlexPlaque::ContElem(std::int64_t e, std::vector<double>& v)
 
 double FlexPlaque::ContrainteMax()
 {
-    // The elements of the last solve: the element results belong to the
-    // working tables, which the user tables may have outgrown since.
+    // The user elements, as far as the last solve knows them: elements added
+    // since have no results and count as 0, without reading past the working
+    // tables; elements deleted since no longer count.
     double m = 0;
-    for (std::int64_t i = 1; i <= NELT; ++i) {
+    const std::int64_t n = std::min(NELTu, NELT);
+    for (std::int64_t i = 1; i <= n; ++i) {
         ContElem(i, TorCont);
         if (TorCont[7] > m)
             m = TorCont[7];

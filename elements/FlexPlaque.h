@@ -61,8 +61,8 @@ public:
     void GetFrom(BinaryReader& in) override;
     // Titles, formats and widths of the five data tables, and TitrePb.
     void InitEntete() override;
-    // Largest von Mises stress over the elements of the last solve; 0 without
-    // elements.
+    // Largest von Mises stress over the user elements that the last solve
+    // holds; 0 without elements.
     double ContrainteMax() override;
     // At least three blocked degrees of freedom in all.
     bool VerifDDL() override;

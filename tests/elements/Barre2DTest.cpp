@@ -133,6 +133,44 @@ TEST_F(Barre2DTest, ZeroLengthBarIsRefusedWhenSizing)
     }
 }
 
+// With the checks on, the model's checks speak first and in their own
+// sequence; a bar without length that they let through (two nodes apart by
+// less than the length test's tolerance) is refused after them, with one
+// message and no "Memory insufficient.".
+TEST_F(Barre2DTest, ChecksOnKeepTheirMessageSequence)
+{
+    struct Case { const char* name; Rows noeuds, barres, charges, appuis;
+                  std::vector<std::string> messages; };
+    const Case cases[] = {
+        {"twin bars, then a node that does not exist", {{0, 0}, {400, 200}, {0, 400}},
+         {{1, 2, 200000, 12, 7.8}, {2, 1, 200000, 12, 7.8}, {3, 9, 200000, 12, 7.8}},
+         {{2, 0, -1000}}, {{1, 1, 0}, {3, 1, 1}},
+         {"There are two elements defined with same nodes.: \r1\r2",
+          "A elem is fixed with a impossible node.: 3"}},
+        {"a single node", {{0, 0}}, {{1, 2, 200000, 12, 7.8}}, {{1, 0, -1000}}, {{1, 1, 1}},
+         {"You must define two nodes"}},
+        {"nodes 2e-11 apart", {{4e-11, 0}, {6e-11, 0}, {0, 400}},
+         {{1, 2, 200000, 12, 7.8}, {2, 3, 200000, 12, 7.8}, {3, 1, 200000, 12, 7.8}},
+         {{3, 0, -1000}}, {{1, 1, 1}, {2, 1, 1}},
+         {"Two nodes have same the co-ordinates.: \r1\r2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = nouveau<Barre2D>();
+        donnees(*q, c.noeuds, c.barres, c.charges, c.appuis);
+        q->PrefVerifData = 1;
+        recorder().clear();
+        EXPECT_EQ(q->CalculSysteme(), 0);
+        EXPECT_FALSE(q->bCalcul);
+        EXPECT_EQ(recorder().messages, c.messages);
+        EXPECT_EQ(recorder().beeps, static_cast<int>(c.messages.size()));
+        // The Verify command gives the same sequence.
+        recorder().clear();
+        EXPECT_FALSE(q->VerifData());
+        EXPECT_EQ(recorder().messages, c.messages);
+    }
+}
+
 // ---- working tables and self weight ------------------------------------------------
 
 TEST_F(Barre2DTest, WorkingTablesAreCopiesWithoutSelfWeight)

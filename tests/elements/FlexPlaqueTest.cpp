@@ -729,6 +729,29 @@ TEST_F(Plaque, ResultsStayWithTheLastSolve)
     EXPECT_EQ(recorder().beeps, 0);
 }
 
+TEST_F(Plaque, ContrainteMaxGoesOverTheUserElements)
+{
+    // A strip of two elements clamped at x = 100 and loaded at x = 0: the
+    // element at the clamp, element 2, carries the larger stress.
+    grille(*p, 2, 1, 100, 50);
+    charges(*p, {{1, 0, 0, -10}, {2, 0, 0, -10}});
+    appuis(*p, {{5, 1, 1, 1}, {6, 1, 1, 1}});
+    ASSERT_EQ(p->CalculSysteme(), 1);
+    std::vector<double> v(21, 0.0);
+    p->ContElem(1, v);
+    const double s1 = v[7];
+    p->ContElem(2, v);
+    const double s2 = v[7];
+    ASSERT_GT(s2, s1);
+    EXPECT_NEAR(p->ContrainteMax(), s2, 1e-12);
+    // The user deletes element 2 after the solve (the results stay valid):
+    // the colour scale follows the elements the user still has.
+    p->NELTu = 1;
+    recorder().clear();
+    EXPECT_NEAR(p->ContrainteMax(), s1, 1e-12);
+    EXPECT_EQ(recorder().beeps, 0);
+}
+
 // ---- failures -----------------------------------------------------------------------------
 
 TEST_F(Plaque, FlatElementWithChecksOffFailsTheSolve)
