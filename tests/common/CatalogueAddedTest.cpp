@@ -4,6 +4,9 @@
 #include "common/Catalogue.h"
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
+#include "mesh/TextesMaillage.h"
+#include "model/BinaryReader.h"
+#include "model/ElemFin.h"
 #include "platform/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +139,46 @@ TEST_F(CatalogueAdded, FallsBackToEnglish)
     // Other languages get English.
     rec.lang = "de";
     EXPECT_EQ(TextesAjoutes::erreurMaillagePas(), "The mesh size must be a positive number.");
+}
+
+// What the data file reader says of a stream that is no document.
+std::string damagedFileMessage()
+{
+    std::istringstream empty;
+    BinaryReader reader(empty);
+    ElemFin probe;
+    try {
+        probe.GetFrom0(reader);
+    } catch (const DataFileError& e) {
+        return e.what();
+    }
+    return "accepted";
+}
+
+TEST_F(CatalogueAdded, MesherAndDataFileSpeakTheUsersLanguage)
+{
+    const std::string englishDamaged = "This file is damaged or is not a document of this program.";
+    EXPECT_EQ(damagedFileMessage(), englishDamaged);
+    EXPECT_EQ(TextesMaillage::PasInvalide(), "The mesh size must be a positive number.");
+    ASSERT_TRUE(Catalogue::loadTranslationFile("fr", frenchPath));
+    EXPECT_EQ(damagedFileMessage(), englishDamaged) << "an English user keeps English";
+    rec.lang = "fr";
+    EXPECT_EQ(damagedFileMessage(), TextesAjoutes::erreurFichierEndommage());
+    EXPECT_NE(damagedFileMessage(), englishDamaged);
+    const struct {
+        std::string (*mesher)();
+        Accessor text;
+    } mesher[] = {
+        {TextesMaillage::PerimetreHoraire, TextesAjoutes::erreurMaillageSens},
+        {TextesMaillage::CoordonneeInvalide, TextesAjoutes::erreurMaillageCoord},
+        {TextesMaillage::PasInvalide, TextesAjoutes::erreurMaillagePas},
+        {TextesMaillage::PasTropPetit, TextesAjoutes::erreurMaillagePasPetit},
+        {TextesMaillage::TropDeNoeuds, TextesAjoutes::erreurMaillageTaille},
+    };
+    for (const auto& m : mesher) {
+        EXPECT_EQ(m.mesher(), m.text({}));
+        EXPECT_NE(m.mesher(), m.text("en"));
+    }
 }
 
 TEST_F(CatalogueAdded, ValueFillsEverySlot)
