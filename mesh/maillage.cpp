@@ -1526,6 +1526,10 @@ std::int64_t maillage::Executer()
     } else {
         s = AjoutElements();
     }
+    // A sweep that made no element at all (a domain smaller than the
+    // nearness of its own vertices, or one that encloses nothing) has not
+    // meshed anything: a failure, not an empty mesh.
+    if (s == 0 && NbElements() == 0) s = 1;
     Fin(s);
     if (s != 0) {
         Module1::MessageErreur(Module1::erreur33());

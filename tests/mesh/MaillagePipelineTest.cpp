@@ -165,6 +165,42 @@ TEST_F(MaillagePipeline, ControlesDesEntrees)
     }
 }
 
+TEST_F(MaillagePipeline, MaillageSansElementEstUnEchec)
+{
+    // A domain that yields no element at all is no mesh: the run fails with
+    // the mesh error, before any optimisation stage, and the problem keeps
+    // its tables. A square smaller than a fifth of the step collapses onto
+    // one node; a perimeter that goes out and back along one line encloses
+    // nothing.
+    struct Cas {
+        const char* nom;
+        Polygone contour;
+        std::int64_t type;
+    };
+    const std::vector<Cas> cas = {
+        {"square of a tenth of the step", {{0, 0}, {0.1, 0}, {0.1, 0.1}, {0, 0.1}, {0, 0}}, 31},
+        {"out and back along a line", {{0, 0}, {10, 0}, {10, 0}, {0, 0}}, 31},
+        {"plate of a tenth of the step", {{0, 0}, {0.1, 0}, {0.1, 0.1}, {0, 0.1}, {0, 0}}, 41},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        maillage m;
+        meshcases::Preparer(m, c.contour, 1, c.type);
+        AncienMaillage(m);
+        rec.clear();
+        EXPECT_EQ(m.doMaillage(), maillage::kMaillageIncomplet);
+        // (The plate's sides of a tenth of a step are reported first.)
+        ASSERT_FALSE(rec.messages.empty());
+        EXPECT_EQ(rec.messages.back(), Module1::erreur33());
+        EXPECT_EQ(std::count(rec.messages.begin(), rec.messages.end(), Module1::erreur33()), 1);
+        EXPECT_EQ(rec.beeps, static_cast<int>(rec.messages.size()));
+        const auto etapes = Etapes();
+        EXPECT_EQ(std::find(etapes.begin(), etapes.end(), Module1::Message07()), etapes.end());
+        InchangeApresEchec(m);
+        FinPropre();
+    }
+}
+
 TEST_F(MaillagePipeline, FermetureAuDixiemeDeMilliardiemePres)
 {
     maillage m;
