@@ -10,6 +10,7 @@
 #include "app/QuarnelFileTypes.h"
 #include "app/aproposelemfin.h"
 #include "common/Module1.h"
+#include "common/TextesAjoutes.h"
 #include "model/BinaryReader.h"
 #include "model/BinaryStreamError.h"
 #include "model/ElemFin.h"
@@ -239,18 +240,7 @@ Fenetre1* Capplication::NewDocument(std::int64_t code)
 
 std::string Capplication::DamagedFileMessage()
 {
-    // The document reader's own verdict on a stream that ends before the
-    // type code.
-    std::istringstream empty;
-    BinaryReader reader(empty);
-    ElemFin probe;
-    try {
-        probe.GetFrom0(reader);
-    } catch (const DataFileError& e) {
-        return e.what();
-    } catch (const std::exception&) {
-    }
-    return "This file is damaged or is not a document of this program.";
+    return TextesAjoutes::erreurFichierEndommage();
 }
 
 Fenetre1* Capplication::OpenDocument(const QString& path)
@@ -262,7 +252,7 @@ Fenetre1* Capplication::OpenDocument(const QString& path)
     if (info.isFile())
         in.open(QFile::encodeName(path).toStdString(), std::ios::in | std::ios::binary);
     if (!in.is_open()) {
-        Module1::MessageErreur("The file \"" + info.fileName().toStdString() + "\" cannot be opened.");
+        Module1::MessageErreur(TextesAjoutes::remplir(TextesAjoutes::erreurFichierNonOuvert(), info.fileName().toStdString()));
         return nullptr;
     }
     std::shared_ptr<ElemFin> problem;

@@ -1,5 +1,6 @@
 #include "app/ProblemTypes.h"
 
+#include "common/TextesAjoutes.h"
 #include "common/Texts.h"
 #include "model/ElemFin.h"
 
@@ -61,5 +62,5 @@ std::shared_ptr<ElemFin> ProblemTypes::Make(const Type& type)
 
 std::string ProblemTypes::NotAvailableMessage(const Type& type)
 {
-    return "Documents of the type \"" + type.caption({}) + "\" cannot be made or opened by this version of the program.";
+    return TextesAjoutes::remplir(TextesAjoutes::erreurTypeNonDisponible(), type.caption({}));
 }
