@@ -648,29 +648,37 @@ std::int64_t maillage::Verif2noeudsTropProche()
     const std::int64_t dernier = NbPositions();
     if (dernier < 3) return 0;
     const double r = TailleMaille / 2;
-    // Positions 1 .. last - 1 filed by the place of their node.
+    // The positions 1 .. last - 1 of each node, in rising order; each node
+    // is filed once by its place (a node given many times in a row must not
+    // make every query scan all its positions).
+    std::unordered_map<std::int64_t, std::vector<std::int64_t>> positions;
     double xa = std::numeric_limits<double>::infinity(), ya = xa, xb = -xa, yb = -xa;
     for (std::int64_t k = 1; k < dernier; ++k) {
         std::int64_t n = PerNoeud[static_cast<std::size_t>(k)];
+        positions[n].push_back(k);
         xa = std::min(xa, Xn(n));
         xb = std::max(xb, Xn(n));
         ya = std::min(ya, Yn(n));
         yb = std::max(yb, Yn(n));
     }
     mesh::GrilleSpatiale grille(xa, ya, xb, yb, TailleMaille);
-    for (std::int64_t k = 1; k < dernier; ++k) {
-        std::int64_t n = PerNoeud[static_cast<std::size_t>(k)];
-        grille.ajoute(k, Xn(n), Yn(n));
-    }
+    for (const auto& [n, ps] : positions) grille.ajoute(n, Xn(n), Yn(n));
     const double h = r * (1 + kMargeRelative);
+    std::unordered_map<std::int64_t, bool> vu;
     for (std::int64_t i = 1; i <= dernier - 2; ++i) {
         const std::int64_t a = PerNoeud[static_cast<std::size_t>(i)];
+        // A node met again needs no second look: the positions after this
+        // one are among those after its first occurrence, where nothing was
+        // found.
+        if (vu[a]) continue;
+        vu[a] = true;
         std::int64_t premier = 0;
         if (r >= 0) {
-            grille.parcourt(Xn(a) - h, Yn(a) - h, Xn(a) + h, Yn(a) + h, [&](std::int64_t j) {
-                if (j <= i || (premier != 0 && j >= premier)) return false;
-                std::int64_t b = PerNoeud[static_cast<std::size_t>(j)];
-                if (b != a && Distance(Xn(a), Yn(a), Xn(b), Yn(b)) <= r) premier = j;
+            grille.parcourt(Xn(a) - h, Yn(a) - h, Xn(a) + h, Yn(a) + h, [&](std::int64_t b) {
+                if (b == a || !(Distance(Xn(a), Yn(a), Xn(b), Yn(b)) <= r)) return false;
+                const auto& ps = positions[b];
+                auto it = std::upper_bound(ps.begin(), ps.end(), i);
+                if (it != ps.end() && (premier == 0 || *it < premier)) premier = *it;
                 return false;
             });
         }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,6 +93,64 @@ TEST(MaillagePerimetre, NoeudsTropProches)
         ASSERT_EQ(rec.messages.size(), 1u);
         EXPECT_EQ(rec.messages[0], Module1::erreur38() + ": \r1\r17");
         EXPECT_EQ(rec.beeps, 1);
+    }
+}
+
+TEST(MaillagePerimetre, NoeudsTropProchesApresRepetitions)
+{
+    // Nodes met again (a vertex given many times, the way back along a
+    // bridge) never pair with themselves; the first pair in the order of
+    // positions is reported, whichever occurrence of a node comes first.
+    // Square 4 x 4, step 1: positions 1..16 go round it (node k at position
+    // k), 17 closes on node 1.
+    struct Cas {
+        const char* nom;
+        Polygone contour;
+        std::int64_t i, j; // positions reported, 0 when none
+    };
+    std::vector<Cas> cas = {
+        // (4, 0) given 51 times in a row: positions 5..55 hold node 5.
+        {"vertex repeated", {{0, 0}, {4, 0}}, 0, 0},
+        // Then a vertex (0, 0.3) before closing: node 1 (position 1) and
+        // that node (position 55 + 4 + 4 + 3 + 1 = 67: the sides up and
+        // across, three nodes down to it, itself) are too close.
+        {"vertex repeated, then too close", {{0, 0}, {4, 0}}, 1, 67},
+        // A spur out from (4, 4) to (4.3, 4.6) and back: the spur's end,
+        // 0.67 steps from (4, 4), passes; its vertex is reused on the way
+        // back; (3.6, 4) then lies 0.4 steps from (4, 4) at position 9,
+        // whose first occurrence comes first: positions 9 and 12.
+        {"spur and back", {{0, 0}, {4, 0}, {4, 4}, {4.3, 4.6}, {4, 4}, {3.6, 4}, {0, 4}, {0, 0}}, 9, 12},
+    };
+    for (int k = 0; k < 50; ++k) {
+        cas[0].contour.push_back({4, 0});
+        cas[1].contour.push_back({4, 0});
+    }
+    for (Polygone* p : {&cas[0].contour, &cas[1].contour}) {
+        p->push_back({4, 4});
+        p->push_back({0, 4});
+    }
+    cas[0].contour.push_back({0, 0});
+    cas[1].contour.push_back({0, 0.3});
+    cas[1].contour.push_back({0, 0});
+    auto& rec = static_cast<platform::RecordingPlatform&>(platform::get());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (int version = 0; version < 2; ++version) {
+            maillage rapide;
+            MeshReference reference;
+            maillage& m = version == 0 ? rapide : static_cast<maillage&>(reference);
+            Contour(m, c.contour, 1);
+            rec.clear();
+            EXPECT_EQ(m.Verif2noeudsTropProche(), c.i != 0 ? 1 : 0) << "version " << version;
+            if (c.i != 0) {
+                ASSERT_EQ(rec.messages.size(), 1u);
+                EXPECT_EQ(rec.messages[0],
+                          Module1::erreur38() + ": \r" + std::to_string(c.i) + "\r" + std::to_string(c.j))
+                    << "version " << version;
+            } else {
+                EXPECT_TRUE(rec.messages.empty());
+            }
+        }
     }
 }
 
