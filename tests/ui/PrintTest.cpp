@@ -236,9 +236,11 @@ TEST_F(PrintTest, AColumnWiderThanThePageIsPrintedAloneAndClipped)
                 entetes.push_back(s);
         EXPECT_EQ(entetes, c.entetes);
         // Nothing is drawn past the page, except what is clipped.
-        for (const auto& tr : g.traces)
-            if (tr.quoi == "line")
+        for (const auto& tr : g.traces) {
+            if (tr.quoi == "line") {
                 EXPECT_LE(std::max(tr.x, tr.x2), 300.0);
+            }
+        }
         EXPECT_TRUE(std::any_of(g.traces.begin(), g.traces.end(), [](const auto& x) { return x.coupe; }));
     }
 }
