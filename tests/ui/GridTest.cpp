@@ -344,6 +344,25 @@ TEST_F(GridTest, DoubleClickIsTwoReleasesLessThan31TicksApart)
     }
 }
 
+TEST_F(GridTest, TheProgramsFirstReleaseIsAClickOnly)
+{
+    // At start: no release yet, the last-release time 0 and a tick counter
+    // that has just started.
+    TableauEtat::RelacheVue = false;
+    Module1::glastclick = 0;
+    recorder().tickValue = 0;
+    Grille a(table(3, {50, 50}));
+    Grille b(table(3, {50, 50}));
+    a.Event_MouseDown(10, 10, false);
+    a.Event_MouseUp();
+    EXPECT_EQ(a.events, (std::vector<Event>{{'C', 1, 1}}));
+    // The next quick release, in any grid, pairs with it.
+    recorder().tickValue = 10;
+    b.Event_MouseDown(60, 30, false);
+    b.Event_MouseUp();
+    EXPECT_EQ(b.events, (std::vector<Event>{{'C', 2, 2}, {'D', 2, 2}}));
+}
+
 TEST_F(GridTest, ThirdQuickReleaseIsADoubleClickAgainAndDragsCount)
 {
     Grille g(table(5, {50, 50}));

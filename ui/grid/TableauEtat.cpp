@@ -133,9 +133,12 @@ void TableauEtat::Event_MouseUp()
 {
     MultipleSelect = PrevXcell != xCell || PrevYcell != yCell;
     raise(Evenement::Click);
-    if (platform::get().ticks() - Module1::glastclick < kDelaiDoubleClic && onDbleClickCell)
+    const std::int64_t maintenant = platform::get().ticks();
+    const bool doubleClic = RelacheVue && maintenant - Module1::glastclick < kDelaiDoubleClic;
+    if (doubleClic && onDbleClickCell)
         onDbleClickCell(xCell, yCell);
     Module1::glastclick = platform::get().ticks();
+    RelacheVue = true;
 }
 
 bool TableauEtat::Event_KeyDown(int code)

@@ -35,6 +35,11 @@ public:
     static constexpr std::int64_t kLargeurMax = 1000000;
     // Ticks (60 a second) below which two mouse releases make a double click.
     static constexpr std::int64_t kDelaiDoubleClic = 31;
+    // Whether any grid of the program has had a mouse release yet. The
+    // program's first release has no earlier one to pair with, whatever the
+    // tick counter reads: the desktop's counter starts near 0 with the
+    // program, as Module1::glastclick does.
+    static inline bool RelacheVue = false;
 
     TableauEtat();
     virtual ~TableauEtat();
@@ -92,7 +97,8 @@ public:
     // Drag: hit test (the anchor stays), repaint.
     virtual void Event_MouseDrag(std::int64_t x, std::int64_t y);
     // Release: MultipleSelect, onClickCell, and onDbleClickCell when the
-    // previous release in any grid (Module1::glastclick) is recent.
+    // previous release in any grid (Module1::glastclick) is recent; the
+    // program's first release is never a double click.
     virtual void Event_MouseUp();
     // Key by character code: 28 left, 29 right, 30 up, 31 down run the plain
     // moves and return true (handled); any other key returns false.
