@@ -203,6 +203,42 @@ TEST_F(GridWidgetTest, PaintsTheTableAtTwoScrollOffsets)
     checkText(img, 4, 2, "offset 70, 15");
 }
 
+TEST_F(GridWidgetTest, AWideTextSpillsLeftOverItsNeighbourAndLinesRunFullHeight)
+{
+    // Column 1 100 pixels wide showing "0.0" near its right edge; column 2
+    // only 30 wide showing a 9-digit number, which is drawn from left of its
+    // column, over column 1, unclipped. 2 rows in a 150-pixel-high grid.
+    Host host;
+    host.resize(160, 170);
+    CTableau grid(&host);
+    grid.setGeometry(10, 10, 140, 150);
+    auto t = table(2, {100, 30});
+    t->FormatCol[2] = "12-#########0";
+    t->Put(1, 1, 0.0);
+    t->Put(1, 2, 123456789.0);
+    grid.ITableau(t);
+    grid.xCell = grid.PrevXcell = 0; // no highlight
+    host.show();
+    const QImage img = shot(host, "spill");
+
+    const QFontMetricsF fm(grid.font());
+    const double digits = fm.horizontalAdvance(QStringLiteral("123456789"));
+    ASSERT_GT(digits, 45.0) << "the test needs a text wider than its column";
+    // The number's glyphs end 2 pixels inside column 2 (x 130) and start
+    // about digits pixels further left, well inside column 1.
+    const Box b = darkBox(img, 10 + 1, 11, 10 + 130, 29);
+    ASSERT_FALSE(b.empty());
+    const double left0 = fm.horizontalAdvance(QString::fromStdString(grid.GetStr(1, 1)).trimmed());
+    EXPECT_LT(b.left, 10 + 100 - 2 - left0 - 5) << "the number is drawn over column 1";
+    EXPECT_NEAR(b.left, 10 + 130 - 2 - digits, 3.0);
+    // The vertical lines run the whole height of the control, below the last
+    // row too; no horizontal line below the last row's bottom (y 40).
+    for (int y : {15, 60, 120, 158})
+        EXPECT_TRUE(dark(img.pixel(10 + 100, y))) << y;
+    EXPECT_TRUE(dark(img.pixel(10 + 50, 10 + 40)));
+    EXPECT_TRUE(darkBox(img, 11, 10 + 41, 10 + 99, 10 + 149).empty());
+}
+
 TEST_F(GridWidgetTest, AnEmptyTablePaintsItsFrameOnly)
 {
     Host host;
@@ -371,6 +407,28 @@ TEST_F(GridWidgetTest, MousePressDragAndRelease)
     QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(20, 10));
     EXPECT_TRUE(rec.events.empty());
     EXPECT_EQ(grid.xCell, 3);
+}
+
+TEST_F(GridWidgetTest, ADragLeavingTheControlHoldsToTheFirstAndLastRows)
+{
+    Host host;
+    host.resize(220, 260);
+    CTableau grid(&host);
+    grid.setGeometry(0, 30, 200, 200);
+    grid.ITableau(table(5, {50, 50, 50})); // rows end at y 100
+    host.show();
+
+    QTest::mousePress(&grid, Qt::LeftButton, {}, QPoint(75, 45)); // column 2, row 3
+    QTest::mouseMove(&grid, QPoint(125, -5));                     // above the control
+    EXPECT_EQ(grid.yCell, 1);
+    EXPECT_EQ(grid.xCell, 3);
+    QTest::mouseMove(&grid, QPoint(175, 150)); // below the last row
+    EXPECT_EQ(grid.yCell, 5);
+    EXPECT_EQ(grid.xCell, 3) << "right of the last column: the column stays";
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, QPoint(175, 150));
+    EXPECT_EQ(grid.PrevXcell, 2);
+    EXPECT_EQ(grid.PrevYcell, 3);
+    EXPECT_TRUE(grid.MultipleSelect);
 }
 
 TEST_F(GridWidgetTest, DoubleClickIsTimedByTheGrid)
