@@ -234,22 +234,14 @@ bool Barre::VerifData()
     // The model's checks first, in their own order and with their own
     // messages; then the bars' lengths, which they do not cover entirely
     // (two nodes a hair apart, coordinates that are not numbers).
-    if (!ElemFin::VerifData())
-        return false;
-    return barresCalculables(*cCORGu, NNTu, *cCONECu, NELTu);
+    return ElemFin::VerifData() && ElementsCalculables();
 }
 
-std::int64_t Barre::CalculSysteme()
+bool Barre::ElementsCalculables()
 {
     // A bar without length has no direction and 1/L is undefined: never
-    // solve with one, whether the data checks are on or not. With the checks
-    // on, VerifData refuses it inside the solve, after the other checks.
-    if (PrefVerifData != 1 && !barresCalculables(*cCORGu, NNTu, *cCONECu, NELTu)) {
-        bCalcul = false;
-        TempsCalcul = 0;
-        return 0;
-    }
-    return ElemFin::CalculSysteme();
+    // solve with one, whether the data checks are on or not.
+    return barresCalculables(*cCORGu, NNTu, *cCONECu, NELTu);
 }
 
 bool Barre::DimMatCalcul()

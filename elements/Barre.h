@@ -42,10 +42,6 @@ public:
     bool DimMatCalcul() override;
     // Young's modulus and section of every user bar differ from 0.
     bool VerifCarac() override;
-    // The model's solve, after refusing a bar without length whatever the
-    // check setting: one message, nothing solved, result 0. With the checks
-    // off the refusal comes first; with them on, from VerifData.
-    std::int64_t CalculSysteme() override;
     // The model's checks in their order, then no bar without length (one
     // message, as in the solve).
     bool VerifData() override;
@@ -75,6 +71,11 @@ public:
     virtual void ConstKe(std::int64_t e, double L);
 
 protected:
+    // No bar without length, whatever the check setting (the model's solve
+    // asks it): one message, nothing solved, result 0. With the checks on,
+    // VerifData has refused such a bar already.
+    bool ElementsCalculables() override;
+
     // What tells the two trusses apart beyond their rotation.
     struct Forme {
         std::int64_t ndim;              // translations per node: 2 or 3

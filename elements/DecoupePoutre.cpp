@@ -218,14 +218,13 @@ bool DecoupePoutre::SeraDecoupe(const ElemFin& p, std::int64_t j)
     return false;
 }
 
-bool DecoupePoutre::MembresCalculables(ElemFin& p, const Disposition& d, bool afficher)
+bool DecoupePoutre::MembresCalculables(ElemFin& p, const Disposition& d)
 {
     for (std::int64_t j = 1; j <= p.NELTu; ++j) {
         const std::int64_t n1 = idx(lire(*p.cCONECu, j, 1));
         const std::int64_t n2 = idx(lire(*p.cCONECu, j, 2));
         if (n1 < 1 || n1 > p.NNTu || n2 < 1 || n2 > p.NNTu || n1 == n2) {
-            if (afficher)
-                Module1::MessageErreur1(Module1::erreur17(), j);
+            Module1::MessageErreur1(Module1::erreur17(), j);
             return false;
         }
         double carre = 0;
@@ -235,31 +234,16 @@ bool DecoupePoutre::MembresCalculables(ElemFin& p, const Disposition& d, bool af
         }
         const double L = std::sqrt(carre);
         if (!std::isfinite(L)) {
-            if (afficher)
-                Module1::MessageErreur1(Module1::erreur16(), j);
+            Module1::MessageErreur1(Module1::erreur16(), j);
             return false;
         }
         // The shortest working element of a split member is L/18 long.
         if (Module1::isDbleProche(L, 0) || (SeraDecoupe(p, j) && Module1::isDbleProche(L / 18, 0))) {
-            if (afficher)
-                Module1::MessageErreur2(Module1::erreur04(), std::min(n1, n2), std::max(n1, n2));
+            Module1::MessageErreur2(Module1::erreur04(), std::min(n1, n2), std::max(n1, n2));
             return false;
         }
     }
     return true;
-}
-
-std::int64_t DecoupePoutre::Calculer(ElemFin& p, const Disposition& d)
-{
-    if (MembresCalculables(p, d, false))
-        return p.ElemFin::CalculSysteme();
-    // The checks, when they run, come first and stop at their first finding;
-    // they run once here and the model's solve is never entered.
-    if (p.PrefVerifData != 1 || p.VerifData())
-        MembresCalculables(p, d);
-    p.bCalcul = false;
-    p.TempsCalcul = 0;
-    return 0;
 }
 
 // ---- results ------------------------------------------------------------------------

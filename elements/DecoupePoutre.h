@@ -94,14 +94,10 @@ public:
     // (by isDbleProche) or one that is not a number. Otherwise shows the
     // message of the first faulty member ("A elem is fixed with a impossible
     // node." with its number, or "Two nodes have same the co-ordinates." with
-    // its two nodes) and answers false; silent when afficher is false.
-    static bool MembresCalculables(ElemFin& p, const Disposition& d, bool afficher = true);
-    // The frame's solve: a member that MembresCalculables refuses never
-    // reaches the stiffness. With the data checks on they run first, as the
-    // model runs them, and speak in their own order; such a member is refused
-    // (with its message) only when they let it through. Otherwise the
-    // model's solve.
-    static std::int64_t Calculer(ElemFin& p, const Disposition& d);
+    // its two nodes) and answers false. The frames' solve asks it whatever
+    // the check setting (after the checks when they are on), so such a
+    // member never reaches the stiffness.
+    static bool MembresCalculables(ElemFin& p, const Disposition& d);
     // The member is split at the next build: self weight on, or a
     // distributed-load row names it.
     static bool SeraDecoupe(const ElemFin& p, std::int64_t j);

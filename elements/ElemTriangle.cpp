@@ -55,18 +55,37 @@ ElemTriangle::Coins ElemTriangle::coins(const cArray& elements, const cArray& no
 
 bool ElemTriangle::elementAdmissible(const Coins&) const { return true; }
 
+std::int64_t ElemTriangle::premierTriangleRefuse() const
+{
+    for (std::int64_t e = 1; e <= NELTu; ++e) {
+        bool noeudsConnus = true;
+        for (std::int64_t k = 1; k <= 3; ++k) {
+            const std::int64_t n = cCONECu->inside(e, k) ? idx(cCONECu->GetFast(e, k)) : 0;
+            noeudsConnus = noeudsConnus && n >= 1 && n <= NNTu && cCORGu->inside(n, 2);
+        }
+        if (!noeudsConnus)
+            return e;
+        const Coins c = coins(*cCONECu, *cCORGu, e);
+        if (TrianglePlat(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]) || !elementAdmissible(c))
+            return e;
+    }
+    return 0;
+}
+
 bool ElemTriangle::VerifElem()
 {
-    if (!ElemFin::VerifElem())
+    // Once the model's check has passed every node number lies in the node
+    // table: what is left is the area and the class's own test, which the
+    // solve also asks with the checks off.
+    return ElemFin::VerifElem() && ElementsCalculables();
+}
+
+bool ElemTriangle::ElementsCalculables()
+{
+    const std::int64_t e = premierTriangleRefuse();
+    if (e != 0) {
+        Module1::MessageErreur1(Module1::erreur17(), e);
         return false;
-    // Every node number is now known to lie in the node table.
-    for (std::int64_t e = 1; e <= NELTu; ++e) {
-        const Coins c = coins(*cCONECu, *cCORGu, e);
-        if (TrianglePlat(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2])
-            || !elementAdmissible(c)) {
-            Module1::MessageErreur1(Module1::erreur17(), e);
-            return false;
-        }
     }
     return true;
 }

@@ -15,6 +15,8 @@
 //   triangle too flat to be an element);
 // - the element check: on top of the model's check, a triangle whose area is
 //   zero or negligible is refused (it has no stiffness that means anything);
+//   the solve refuses such a triangle whatever the check setting, so it never
+//   reaches the stiffness;
 // - the copy of the working tables, the sizing of the solve;
 // - the displacement and reaction tables. A reaction is the force that the
 //   support exerts on the structure: the stiffness forces of the solved
@@ -57,6 +59,14 @@ public:
     static bool TrianglePlat(double x1, double y1, double x2, double y2, double x3, double y3);
 
 protected:
+    // The solve's refusal, whatever the check setting: the first user
+    // triangle on a node that does not exist, or that the element check
+    // refuses (no area, elementAdmissible), is shown with "A elem is fixed
+    // with a impossible node." and its number, and the solve stops before
+    // the stiffness. With the checks on, the element check has refused it
+    // already.
+    bool ElementsCalculables() override;
+
     // Corner numbers and coordinates of a triangle.
     struct Coins {
         std::array<std::int64_t, 3> n{};
@@ -67,9 +77,9 @@ protected:
     // outside a table beep and give 0, as every guarded read does).
     static Coins coins(const cArray& elements, const cArray& noeuds, std::int64_t e);
 
-    // Hook of the element check for the class's own refusals of element e
-    // (run after the area test passes for every element): true when e is
-    // acceptable. The base accepts every element.
+    // Hook of the element check for the class's own refusals of an element
+    // whose area passes: true when it is acceptable. The base accepts every
+    // element.
     virtual bool elementAdmissible(const Coins& c) const;
 
     // Steps 1 to 4 of the working data: NNT, NELT, NREAC, NFEXT and the
@@ -108,4 +118,10 @@ protected:
     // the width of a value column whose floor is m.
     static std::int64_t largeurValeur();
     static std::int64_t largeurColonne(std::int64_t m);
+
+private:
+    // The first user triangle that cannot have a stiffness (a corner on a
+    // node outside the node table, no area, or refused by elementAdmissible),
+    // 0 when there is none. Reads nothing outside the tables.
+    std::int64_t premierTriangleRefuse() const;
 };

@@ -220,11 +220,11 @@ void Poutre2D::AddReac(std::int64_t n, std::int64_t rx, std::int64_t ry, std::in
     DecoupePoutre::AddReac(*this, kDisposition, n, flags);
 }
 
-std::int64_t Poutre2D::CalculSysteme()
+bool Poutre2D::ElementsCalculables()
 {
     // A member without two distinct nodes or without length has no stiffness:
     // never solve with one, whether the data checks are on or not.
-    return DecoupePoutre::Calculer(*this, kDisposition);
+    return DecoupePoutre::MembresCalculables(*this, kDisposition);
 }
 
 void Poutre2D::tailleMatricesElement()

@@ -64,10 +64,6 @@ public:
     bool VerifCarac() override;
     // Blocked flags + 3 x members >= 3 x nodes (counts of the user tables).
     bool VerifDDL() override;
-    // Refuses a member that cannot have a stiffness (impossible or repeated
-    // node, zero length), with its message, whatever the check setting;
-    // then the model's solve.
-    std::int64_t CalculSysteme() override;
     // Stiffness of working element e in global axes into cVKE.
     void CalculKe(std::int64_t e) override;
     void ContElem(std::int64_t e, std::vector<double>& r) override;
@@ -97,6 +93,12 @@ public:
     virtual void AddFext(std::int64_t n, double fx, double fy, double mz);
     virtual void AddReac(std::int64_t n, std::int64_t rx, std::int64_t ry, std::int64_t rz);
     virtual void ConstElem(std::int64_t j);
+
+protected:
+    // Refuses a member that cannot have a stiffness (impossible or repeated
+    // node, zero length), with its message; the model's solve asks it
+    // whatever the check setting, after the checks when they are on.
+    bool ElementsCalculables() override;
 
 private:
     // Sizes cVKE, cB, cBT (6 x 6) and cVEE (6 x 1) when they differ.

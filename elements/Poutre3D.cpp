@@ -234,11 +234,11 @@ void Poutre3D::ConstReac()
                 lire(t, i, 3), lire(t, i, 4), lire(t, i, 5), lire(t, i, 6), lire(t, i, 7));
 }
 
-std::int64_t Poutre3D::CalculSysteme()
+bool Poutre3D::ElementsCalculables()
 {
     // A member without two distinct nodes or without length has no stiffness:
     // never solve with one, whether the data checks are on or not.
-    return DecoupePoutre::Calculer(*this, kDisposition);
+    return DecoupePoutre::MembresCalculables(*this, kDisposition);
 }
 
 void Poutre3D::tailleMatricesElement()

@@ -65,10 +65,6 @@ public:
     bool VerifCarac() override;
     // Blocked flags + 6 x members >= 6 x nodes (counts of the user tables).
     bool VerifDDL() override;
-    // Refuses a member that cannot have a stiffness (impossible or repeated
-    // node, zero length), with its message, whatever the check setting;
-    // then the model's solve.
-    std::int64_t CalculSysteme() override;
     void CalculKe(std::int64_t e) override;
     void ContElem(std::int64_t e, std::vector<double>& r) override;
     void GetFrom(BinaryReader& in) override;
@@ -108,6 +104,12 @@ public:
     // form of the rule).
     static void Directions(double dx, double dy, double dz, bool parDeplacement, double& sb,
                            double& cb, double& sa, double& ca);
+
+protected:
+    // Refuses a member that cannot have a stiffness (impossible or repeated
+    // node, zero length), with its message; the model's solve asks it
+    // whatever the check setting, after the checks when they are on.
+    bool ElementsCalculables() override;
 
 private:
     void tailleMatricesElement();

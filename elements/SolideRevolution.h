@@ -20,7 +20,8 @@
 // weight of its counter-clockwise twin.
 //
 // Checks of its own: a node at a negative radius or a ring of zero area is
-// refused (element check), a modulus that is not positive or a Poisson's
+// refused (element check; the solve refuses it with the checks off too, so
+// it never reaches the stiffness), a modulus that is not positive or a Poisson's
 // ratio outside -1 < nu < 0.5 (characteristics check); no radial support is
 // needed, and an axial one only when the axial loads (self weight included)
 // do not cancel out (support check).

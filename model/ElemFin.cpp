@@ -347,6 +347,7 @@ bool ElemFin::VerifReac()
 }
 
 bool ElemFin::VerifCarac() { return true; }
+bool ElemFin::ElementsCalculables() { return true; }
 bool ElemFin::VerifDDL() { return true; }
 
 // ---- the solve ---------------------------------------------------------------
@@ -465,6 +466,10 @@ std::int64_t ElemFin::CalculSysteme()
     };
 
     if (PrefVerifData == 1 && !VerifData())
+        return finish(0);
+    // An element without any stiffness stops the solve whatever the check
+    // setting; with the checks on it speaks only after them.
+    if (!ElementsCalculables())
         return finish(0);
 
     win->setMessage(Module1::Message02());

@@ -43,6 +43,9 @@
 //                  = "Memory insufficient.").
 //   CalculKe(i)    working element i's stiffness in global axes into cVKE,
 //                  local index c + NDLN*(p-1) for component c of node p.
+//   ElementsCalculables()  where some elements can have no stiffness at all
+//                  (no length, no area): refuses them, with a message, before
+//                  the sizing, whatever the check setting.
 //   VerifDDL(), VerifCarac() and, where the class needs its own, VerifNoeud,
 //                  VerifElem, Verifreac (the plate class's "VerifReac" may be
 //                  overridden under either spelling; both are virtual).
@@ -173,8 +176,9 @@ public:
     virtual bool VerifFext();
     virtual bool Verifreac();
     virtual bool VerifCarac();          // true here
-    // The solve: 0 when a data check or the sizing stopped it, 1 when the
-    // system was built and eliminated (the outcome is bCalcul).
+    // The solve: 0 when a data check, ElementsCalculables or the sizing
+    // stopped it, 1 when the system was built and eliminated (the outcome is
+    // bCalcul).
     virtual std::int64_t CalculSysteme();
     // VerifNoeud, VerifElem, VerifFext, VerifFrep, Verifreac, VerifDDL,
     // VerifCarac, stopping at the first false.
@@ -257,4 +261,13 @@ public:
     // system plus the blocked rows); larger systems take the "Memory
     // insufficient." path.
     static std::int64_t MaxDoublesSysteme();
+
+protected:
+    // Elements that must never reach the stiffness (a bar or a member without
+    // length, a triangle without area...): the solve asks this whatever the
+    // check setting, after the data checks when they are on and before any
+    // working data, and stops (result 0, elapsed ticks recorded) on false.
+    // False after the message of the first element refused. True here: the
+    // classes that refuse elements override it.
+    virtual bool ElementsCalculables();
 };

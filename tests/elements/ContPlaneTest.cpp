@@ -11,11 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 using namespace tritest;
 
@@ -607,18 +610,58 @@ TYPED_TEST(PlaneTriangleTest, FlatTrianglesAreRefused)
     EXPECT_TRUE(p->VerifElem());
 }
 
-TYPED_TEST(PlaneTriangleTest, FlatTriangleNeverSolvesEvenWithoutChecks)
+// A triangle without area (or one on a node that does not exist) never
+// reaches the stiffness, whatever the check setting: one message, nothing
+// sized or solved. With the checks on they speak first and in their own
+// order; with them off the triangle's refusal is the only message.
+TYPED_TEST(PlaneTriangleTest, TriangleWithoutAreaNeverSolvesWhateverTheCheckSetting)
 {
-    auto p = newProblem<TypeParam>();
-    p->PrefVerifData = 1;
-    p->cCORGu->Put(3, 1, 0); // node 3 onto the line of nodes 1 and 2
-    EXPECT_EQ(p->CalculSysteme(), 0);
-    EXPECT_FALSE(p->bCalcul);
-
-    recorder().clear();
-    p->PrefVerifData = 0;
-    p->CalculSysteme();
-    EXPECT_FALSE(p->bCalcul);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string refus = "A elem is fixed with a impossible node.: 2";
+    struct Case {
+        const char* name;
+        std::vector<std::array<double, 2>> nodes;
+        std::array<std::int64_t, 3> second; // corners of triangle 2
+        std::vector<std::string> checksOn, checksOff;
+        bool solves;
+    };
+    // Square (0,0) (10,0) (10,10) (0,10) cut along its diagonal 1-3.
+    const std::vector<std::array<double, 2>> carre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const Case cases[] = {
+        {"intact", carre, {1, 3, 4}, {}, {}, true},
+        {"clockwise: a warning, and it solves", carre, {1, 4, 3},
+         {"The element is not enumerate properly: 2"}, {}, true},
+        {"corners in a line", {{0, 0}, {10, 0}, {10, 10}, {5, 5}}, {1, 3, 4}, {refus}, {refus}, false},
+        {"negligible height", {{0, 0}, {10, 0}, {10, 10}, {5, 5 + 1e-11}}, {1, 3, 4}, {refus}, {refus},
+         false},
+        {"two corners at one place", {{0, 0}, {10, 0}, {10, 10}, {10, 10}}, {1, 3, 4},
+         {"Two nodes have same the co-ordinates.: \r3\r4"}, {refus}, false},
+        {"the same node twice", carre, {1, 3, 3}, {refus}, {refus}, false},
+        {"a node that does not exist", carre, {1, 3, 9}, {refus}, {refus}, false},
+        {"a corner that is not a number", {{0, 0}, {10, 0}, {10, 10}, {nan, 10}}, {1, 3, 4}, {refus},
+         {refus}, false},
+    };
+    for (const auto& c : cases) {
+        for (std::int64_t verif : {1, 0}) {
+            SCOPED_TRACE(std::string(c.name) + (verif ? ", checks on" : ", checks off"));
+            auto p = newProblem<TypeParam>();
+            setMesh(*p, {c.nodes, {{1, 2, 3}, c.second}});
+            setLoads(*p, {{3, 1000, 0}});
+            setSupports(*p, {{1, 1, 1}, {4, 1, 1}});
+            p->PrefVerifData = verif;
+            recorder().clear();
+            EXPECT_EQ(p->CalculSysteme(), c.solves ? 1 : 0);
+            EXPECT_EQ(p->bCalcul, c.solves);
+            EXPECT_EQ(recorder().messages, verif ? c.checksOn : c.checksOff);
+            if (!c.solves) {
+                // Refused before the working tables were built.
+                EXPECT_EQ(p->NELT, 0);
+                if (verif == 0) {
+                    EXPECT_EQ(recorder().beeps, 1);
+                }
+            }
+        }
+    }
 }
 
 // ---- data file --------------------------------------------------------------------------------

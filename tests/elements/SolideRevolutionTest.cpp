@@ -10,11 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <numbers>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace tritest;
 
@@ -526,6 +529,46 @@ TEST(SolideRevolution, ElementCheck)
                       std::vector<std::string>{"A elem is fixed with a impossible node.: 1"});
         else
             EXPECT_TRUE(recorder().messages.empty());
+    }
+}
+
+// A ring without area or with a node at a negative radius never reaches the
+// stiffness, whatever the check setting: one message, nothing sized or
+// solved; with the checks on they speak first.
+TEST(SolideRevolution, RingRefusedByTheElementCheckNeverSolvesWhateverTheCheckSetting)
+{
+    const std::string refus = "A elem is fixed with a impossible node.: 2";
+    struct Case {
+        const char* name;
+        std::vector<std::array<double, 2>> nodes;
+        bool solves;
+    };
+    // Rings 1-2-3 and 1-3-4 of the section [10, 20] x [0, 10], node 4 moved.
+    const Case cases[] = {
+        {"intact", {{10, 0}, {20, 0}, {20, 10}, {10, 10}}, true},
+        {"radius below zero by rounding", {{10, 0}, {20, 0}, {20, 10}, {-1e-12, 10}}, true},
+        {"negative radius", {{10, 0}, {20, 0}, {20, 10}, {-5, 10}}, false},
+        {"section in a line", {{10, 0}, {20, 0}, {20, 10}, {15, 5}}, false},
+        {"all three nodes on the axis", {{0, 0}, {20, 0}, {0, 10}, {0, 20}}, false},
+    };
+    for (const auto& c : cases) {
+        for (std::int64_t verif : {1, 0}) {
+            SCOPED_TRACE(std::string(c.name) + (verif ? ", checks on" : ", checks off"));
+            auto p = newRing();
+            setMesh(*p, {c.nodes, {{1, 2, 3}, {1, 3, 4}}});
+            setLoads(*p, {{3, 0, -10}});
+            setSupports(*p, {{1, 1, 1}, {2, 0, 1}});
+            p->PrefVerifData = verif;
+            recorder().clear();
+            EXPECT_EQ(p->CalculSysteme(), c.solves ? 1 : 0);
+            EXPECT_EQ(p->bCalcul, c.solves);
+            EXPECT_EQ(recorder().messages, c.solves ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{refus});
+            if (!c.solves) {
+                EXPECT_EQ(p->NELT, 0); // refused before the working tables
+                EXPECT_EQ(recorder().beeps, 1);
+            }
+        }
     }
 }
 

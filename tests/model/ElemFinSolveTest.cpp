@@ -319,6 +319,82 @@ TEST_F(ElemFinSolve, FailedCheckStopsBeforeAnyMatrixAndKeepsThePreviousSolve)
     EXPECT_EQ(p->NELT, nelt);
 }
 
+// A spring class that refuses one spring before the stiffness, as the element
+// classes refuse a bar without length or a flat triangle.
+class RessortRefusant : public Ressort {
+public:
+    std::int64_t refuse = 0; // the spring refused, 0 for none
+    int constructions = 0;   // times the working data were built
+
+    void constDonnees() override
+    {
+        ++constructions;
+        Ressort::constDonnees();
+    }
+
+protected:
+    bool ElementsCalculables() override
+    {
+        if (refuse == 0)
+            return true;
+        Module1::MessageErreur1(Module1::erreur17(), refuse);
+        return false;
+    }
+};
+
+// An element that the class refuses never reaches the sizing, whatever the
+// check setting: one message, no solve, the previous results left as they
+// were. With the checks on they speak first, in their own order, and the
+// refusal comes only when they let the element through.
+TEST_F(ElemFinSolve, ElementRefusedByTheClassStopsTheSolveWhateverTheSetting)
+{
+    const std::string refus = "A elem is fixed with a impossible node.: 2";
+    struct Case {
+        const char* name;
+        std::int64_t verif;
+        std::int64_t refuse;
+        Rows nodes, loads;
+        std::vector<std::string> messages;
+    };
+    const Rows chain = {{0, 0}, {100, 0}, {200, 0}};
+    const Case cases[] = {
+        {"checks off", 0, 2, chain, {{3, 100, -50}}, {refus}},
+        {"check switch 2 is off", 2, 2, chain, {{3, 100, -50}}, {refus}},
+        {"checks on, they pass", 1, 2, chain, {{3, 100, -50}}, {refus}},
+        {"checks on, their warning first", 1, 2, chain, {}, {"You must define one force", refus}},
+        {"checks on, they refuse first", 1, 2, {{0, 0}, {0, 0}, {200, 0}}, {{3, 100, -50}},
+         {"Two nodes have same the co-ordinates.: \r1\r2"}},
+        {"checks on, nothing refused", 1, 0, chain, {{3, 100, -50}}, {}},
+        {"checks off, nothing refused", 0, 0, chain, {{3, 100, -50}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = std::make_shared<RessortRefusant>();
+        p->iElemFin();
+        ASSERT_EQ(p->CalculSysteme(), 1);
+        const auto uno = column(*p->cUNO);
+        p->setData(c.nodes, {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}}, c.loads, {{1, 1, 1}});
+        p->PrefVerifData = c.verif;
+        p->refuse = c.refuse;
+        p->constructions = 0;
+        rec().clear();
+        rec().tickValue = 50;
+        const bool solves = c.refuse == 0;
+        EXPECT_EQ(p->CalculSysteme(), solves ? 1 : 0);
+        EXPECT_EQ(p->bCalcul, solves);
+        EXPECT_EQ(rec().messages, c.messages);
+        EXPECT_EQ(rec().beeps, static_cast<int>(c.messages.size()) + (solves ? 1 : 0));
+        EXPECT_EQ(p->constructions, solves ? 1 : 0);
+        EXPECT_EQ(rec().progressWindowsOpen, 0);
+        EXPECT_EQ(rec().log.back(), "progress-hide");
+        if (!solves) {
+            // The elapsed ticks, as for a refusal by the checks.
+            EXPECT_EQ(p->TempsCalcul, 7);
+            EXPECT_EQ(column(*p->cUNO), uno);
+        }
+    }
+}
+
 TEST_F(ElemFinSolve, ChecksRunOnlyWhenTheSwitchIsOne)
 {
     for (std::int64_t sw : {0, 2, -1}) {
