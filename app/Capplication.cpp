@@ -234,8 +234,21 @@ Fenetre1* Capplication::NewDocument(std::int64_t code)
     window->MajWin();
     window->SetTab(problem->cCORGu);
     problem->bModif = false;
+    // A new document always opens in the same place, at the window's
+    // smallest size; only an opened document keeps the placement of the
+    // last document window closed.
+    window->setGeometry(20, 50, window->minimumWidth(), window->minimumHeight());
+    BringToFront(window);
     UpdateMenuWindow();
     return window;
+}
+
+void Capplication::BringToFront(QWidget* window)
+{
+    // The new window is the front one, so that the menus and their
+    // shortcuts act on it at once.
+    window->raise();
+    window->activateWindow();
 }
 
 std::string Capplication::DamagedFileMessage()
@@ -293,6 +306,7 @@ Fenetre1* Capplication::OpenDocument(const QString& path)
         window->tfDureeCalcul->setText(QString::fromStdString(Module1::DureeTicks2hms(problem->TempsCalcul)));
         MouseCursor(platform::Cursor::Arrow);
     }
+    BringToFront(window);
     UpdateMenuWindow();
     return window;
 }

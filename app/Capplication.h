@@ -26,6 +26,7 @@ class Menu;
 class MenuBarWindow;
 class QEvent;
 class QPrinter;
+class QWidget;
 
 class Capplication : public QObject, public MenuClient {
     Q_OBJECT
@@ -127,6 +128,7 @@ protected:
 
 private:
     Fenetre1* ShowDocument(const std::shared_ptr<class ElemFin>& problem);
+    static void BringToFront(QWidget* window);
 
     QPointer<MenuBarWindow> menuWindow_;
     bool quitting_ = false;

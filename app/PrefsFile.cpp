@@ -106,6 +106,17 @@ void clampToScreen(std::int64_t& left, std::int64_t& top, std::int64_t& height, 
     top = std::clamp<std::int64_t>(top, area.top(), area.top() + area.height() - height);
 }
 
+// A unit name as its line: unchanged, except that a name holding a line
+// break (a damaged document can bring one) is written as an empty line, so
+// that the lines after it keep their places; it reads back as the default
+// unit.
+QByteArray unitLine(const std::string& unit)
+{
+    if (unit.find_first_of("\r\n") != std::string::npos)
+        return {};
+    return QByteArray::fromStdString(unit);
+}
+
 } // namespace
 
 QString PrefsFile::FileName() { return QStringLiteral("Quarnel prefs"); }
@@ -217,8 +228,8 @@ bool PrefsFile::Write(const QString& path)
     for (std::int64_t v : {PrefWindowLeft, PrefWindowTop, PrefWindowHeight, PrefWindowWidth, PrefGraphiqueLeft,
                            PrefGraphiqueTop, PrefGraphiqueHeight, PrefGraphiqueWidth})
         text += QByteArray::number(static_cast<qlonglong>(v)) + '\n';
-    text += QByteArray::fromStdString(PrefUniteF) + '\n';
-    text += QByteArray::fromStdString(PrefUniteLg) + '\n';
+    text += unitLine(PrefUniteF) + '\n';
+    text += unitLine(PrefUniteLg) + '\n';
     text += QByteArray::number(static_cast<qlonglong>(static_cast<std::int64_t>(prefNbDigitEntier))) + '\n';
     text += QByteArray::number(static_cast<qlonglong>(static_cast<std::int64_t>(prefNbDigitDeci))) + '\n';
     if (file.write(text) != text.size())

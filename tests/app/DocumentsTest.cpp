@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -119,8 +121,13 @@ TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
         EXPECT_EQ(w->BoundTable(), p.cCORGu);
         EXPECT_EQ(w->BoundTable()->quoi, 1);
         EXPECT_TRUE(w->tfDureeCalcul->text().isEmpty());
-        // Placed from the settings that the preferences file gave.
-        EXPECT_EQ(w->geometry(), QRect(40, 60, 420, 380));
+        // A new document window opens at left 20, top 50, at its smallest
+        // size (700 x 500 for its contents), whatever the last window
+        // closed left in the settings.
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(20, 50));
+        EXPECT_EQ(w->size(), w->minimumSize());
+        ASSERT_NE(w->centralWidget(), nullptr);
+        EXPECT_EQ(w->centralWidget()->size(), QSize(700, 500));
         apptest::shoot(w, QString("new-") + type.className);
     }
 }
@@ -261,6 +268,55 @@ TEST_F(DocumentsTest, ATruncatedFileShowsTheReadersMessageAndLosesNothing)
     }
 }
 
+TEST_F(DocumentsTest, DamagedBytesNeverBreakTheOpen)
+{
+    // Files of each type, with and without results where the type solves
+    // its example, each with a few bytes overwritten at places drawn by a
+    // fixed sequence: the open either gives a document or shows one
+    // message, and never leaves a half-made window.
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (std::int64_t code : availableCodes()) {
+        SCOPED_TRACE(code);
+        std::vector<QByteArray> originals;
+        auto plain = example(code);
+        writeDocument(file("base.dat"), *plain);
+        originals.push_back(bytesOf(file("base.dat")));
+        auto solved = example(code);
+        solved->PrefVerifData = 0;
+        if (solved->CalculSysteme() == 1 && solved->bCalcul) {
+            writeDocument(file("base.dat"), *solved);
+            originals.push_back(bytesOf(file("base.dat")));
+        }
+        for (const QByteArray& original : originals) {
+            for (int trial = 0; trial < 100; ++trial) {
+                QByteArray bytes = original;
+                const int changes = 1 + static_cast<int>(next() % 4);
+                for (int c = 0; c < changes; ++c) {
+                    // Past the type code, so that the class's own reader runs.
+                    const auto at = 4 + static_cast<qsizetype>(next() % static_cast<std::uint32_t>(bytes.size() - 4));
+                    bytes[at] = static_cast<char>(next() % 2 ? next() : 0xff);
+                }
+                const QString path = file("damaged.dat");
+                writeBytes(path, bytes);
+                apptest::recorder().clear();
+                Fenetre1* w = App().OpenDocument(path);
+                if (w) {
+                    EXPECT_TRUE(w->itsContents);
+                    EXPECT_EQ(apptest::documentWindows().size(), 1);
+                    apptest::closeDocuments();
+                } else {
+                    EXPECT_EQ(apptest::recorder().messages.size(), 1u);
+                    EXPECT_TRUE(apptest::documentWindows().isEmpty());
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DocumentsTest, AFileThatCannotBeOpenedShowsAMessage)
 {
     for (const QString& path : {file("nothing-here.dat"), dir.path()}) {
@@ -322,16 +378,20 @@ TEST_F(DocumentsTest, ADocumentOnTheCommandLineOpensAfterThePreferences)
     {
         QFile f(prefs);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("100\n120\n300\n400\n80\n50\n380\n459\nN\nmm\n8\n3\n");
+        // Left 30, top 40, height 540, width 750: on the 800 x 600 test
+        // screen, and larger than the window's smallest size.
+        f.write("30\n40\n540\n750\n80\n50\n380\n459\nN\nmm\n8\n3\n");
     }
     auto good = example(12);
     const QString path = file("start.dat");
     writeDocument(path, *good);
+    ASSERT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(QRect(30, 40, 750, 540)));
     Module1::ResetSettings();
     Startup::Begin({path});
     ASSERT_EQ(apptest::documentWindows().size(), 1);
     Fenetre1* w = apptest::documentWindows()[0];
-    EXPECT_EQ(w->geometry(), QRect(100, 120, 400, 300));
+    // An opened document keeps the placement that the settings gave.
+    EXPECT_EQ(w->geometry(), QRect(30, 40, 750, 540));
     EXPECT_EQ(Module1::materialCaract.at(0).at(0), "16");
     EXPECT_EQ(w->windowTitle(), "start.dat");
     EXPECT_FALSE(App().MenuWindow()->isVisible());

@@ -72,6 +72,35 @@ TEST_F(MaterialLibraryTest, WithoutAFileTheBuiltInTableIsUsed)
         EXPECT_EQ(row(r).size(), 6u);
 }
 
+TEST_F(MaterialLibraryTest, TheSixteenBuiltInMaterialsHoldTheirExactTexts)
+{
+    // French name, English name, E and G in N/mm2, Poisson's ratio, density
+    // in kg/dm3, each the exact text of the program's table.
+    const Row kTable[16] = {
+        {"Acier XC10", "Steel C10xx", "216000", "86400", "0.29", "7.80"},
+        {"Acier C45", "Steel C1045", "200000", "80000", "0.24", "7.80"},
+        {"Acier 35NCD4", "Steel 35NCD4", "200000", "80000", "0.24", "7.80"},
+        {"Fonte grise courante", "Cast Iron (current gray)", "90000", "36000", "0.29", "7.20"},
+        {"Alliage AU 4 G", "Alloy AU 4 G", "72000", "28800", "0.32", "2.80"},
+        {"Alliage AU 2 GN", "Alloy AU 2 GN", "75000", "30000", "0.34", "2.80"},
+        {"Laiton Cu Zn 5", "Brass CU Zn 5", "125000", "50000", "0.38", "8.30"},
+        {"Laiton Cu Zn 40", "Brass Cu Zn 40", "105000", "42000", "0.34", "8.30"},
+        {"Bronze au beryllium", "Bronzes (with Beryllium)", "130000", "52000", "0.34", "8.25"},
+        {"Beryllium", "Beryllium", "300000", "120000", "0.05", "1.85"},
+        {"B\xC3\xA9ton", "Concrete", "27000", "11250", "0.20", "2.20"},
+        {"Granit", "Granite", "60000", "23600", "0.27", "2.7012"},
+        {"Bois Ch\xC3\xAAne", "Wood Oak", "10000", "500", "0.4", "0.80"},
+        {"Bois pin Sylvestre", "Wood resinous", "17000", "1000", "0.45", "0.60"},
+        {"Plexiglas", "Plexiglass", "2900", "1160", "0.40", "1.80"},
+        {"Verre", "Glass", "60000", "24000", "0.20", "2.50"},
+    };
+    MaterialLibrary::LoadBuiltin();
+    ASSERT_EQ(Module1::materialCaract.size(), 17u);
+    EXPECT_EQ(count(), "16");
+    for (std::size_t r = 1; r <= 16; ++r)
+        EXPECT_EQ(row(r), kTable[r - 1]) << "row " << r;
+}
+
 TEST_F(MaterialLibraryTest, BuiltInNumbersReadTheSameInACommaLocale)
 {
     load();

@@ -4,6 +4,8 @@
 #include "tests/app/AppTestSupport.h"
 #include "app/MenuClient.h"
 #include "app/MenuItems.h"
+#include "model/ElemFin.h"
+#include "ui/document/FenetresAnnexes.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -224,7 +226,32 @@ TEST_F(MenuTest, WithADocumentWindowInFrontItsCloseIsEnabledToo)
     Fenetre1* w = App().NewDocument(12);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(apptest::bringToFront(w));
-    EXPECT_EQ(enabledItems(), plus(kApplicationItems, {"FileQuit", "FileClose"}));
+    // A new truss document, its nodes table bound, one cell selected: the
+    // application's items, and the document window's own: Close, Save as,
+    // Print, Copy, the line items and Clear, Cut and Paste of an editable
+    // table. Save waits for a change; Copy down for a selection of several
+    // rows; the characteristics item is for plane, plate and axisymmetric
+    // problems only.
+    const QSet<QString> document = {"FileClose", "FileSaveAs", "FilePrint", "EditCopy", "SaisieAddLine",
+                                    "SaisieInsLine", "SaisieDelLine", "EditClear", "EditCut", "EditPaste",
+                                    "SaisiePref", "SaisieCodecouleurs"};
+    QSet<QString> expected = plus(plus(kApplicationItems, {"FileQuit"}), document);
+    QSet<QString> on = enabledItems();
+    // Preferences and Colors code open windows that may not be part of
+    // this build yet; the document window keeps them off until they are.
+    if (!FenetresAnnexes::Preferences) {
+        expected.remove("SaisiePref");
+        on.remove("SaisiePref");
+    }
+    if (!FenetresAnnexes::CodeCouleurs) {
+        expected.remove("SaisieCodecouleurs");
+        on.remove("SaisieCodecouleurs");
+    }
+    EXPECT_EQ(on, expected);
+    // A change to the document enables Save at once.
+    w->itsContents->bModif = true;
+    EXPECT_TRUE(enabledItems().contains("FileSave"));
+    w->itsContents->bModif = false;
     // Undo, the separators and the empty items are never enabled.
     for (const char* never : {"EditUndo", "UntitledMenu0", "UntitledMenu1", "UntitledMenu2", "UntitledMenu7",
                               "UntitledMenu8", "UntitledMenu9", "b", "d"})

@@ -253,6 +253,22 @@ TEST_F(PrefsFileTest, WritingMakesTheFolderAndReplacesTheFileWhole)
     EXPECT_EQ(QDir(dir.filePath("a/b")).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(PrefsFileTest, AUnitNameHoldingALineBreakKeepsTheOtherLinesInPlace)
+{
+    // Unit names come from documents, and a damaged document can hold any
+    // bytes in them. The file must still read back with its numbers.
+    PrefsFile::Read(path, oneScreen());
+    Module1::PrefUniteF = "to\nn";
+    Module1::PrefUniteLg = "m\r";
+    Module1::prefNbDigitEntier = 9;
+    Module1::prefNbDigitDeci = 4;
+    ASSERT_TRUE(PrefsFile::Write(path));
+    EXPECT_EQ(readFile().count('\n'), 12);
+    Module1::ResetSettings();
+    PrefsFile::Read(path, oneScreen());
+    EXPECT_EQ(current(), (Settings{20, 50, 418, 418, 80, 50, 380, 459, "N", "mm", 9, 4}));
+}
+
 TEST(PrefsFileLocation, IsTheConfigurationFolderOfTheProgram)
 {
     PrefsFile::SetFolder({});

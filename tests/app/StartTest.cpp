@@ -114,14 +114,14 @@ TEST(Start, QuittingClosesTheDocumentsAndWritesThePreferences)
     Module1::PrefWindowHeight = 418;
     Fenetre1* doc = app.NewDocument(12);
     ASSERT_NE(doc, nullptr);
-    doc->setGeometry(70, 90, 500, 320);
+    doc->setGeometry(60, 50, 720, 530);
     Module1::PrefUniteF = "ton";
     QTimer::singleShot(0, [] { Menu::Shared().Choose("FileQuit"); });
     EXPECT_EQ(Startup::Run(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(apptest::documentWindows().isEmpty());
     // The closing document stored its placement; the quit wrote it.
-    EXPECT_EQ(prefsText(), "70\n90\n320\n500\n80\n50\n380\n459\nton\nmm\n8\n3\n");
+    EXPECT_EQ(prefsText(), "60\n50\n530\n720\n80\n50\n380\n459\nton\nmm\n8\n3\n");
 
     // Also when no document was ever opened.
     QFile::remove(PrefsFile::Path());
