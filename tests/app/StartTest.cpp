@@ -39,6 +39,9 @@ TEST(Start, FrenchTextsComeFromTheProgramsResources)
 #include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+
+#include "ui/grid/SaveChanges.h"
 
 namespace {
 
@@ -129,6 +132,57 @@ TEST(Start, QuittingClosesTheDocumentsAndWritesThePreferences)
     EXPECT_EQ(Startup::Run(), 0);
     EXPECT_TRUE(QFile::exists(PrefsFile::Path()));
     app.UpdateMenuWindow();
+}
+
+// Answers the save prompt with button as soon as it shows.
+void answerSavePrompt(QPushButton* (SaveChanges::*button)() const)
+{
+    auto* timer = new QTimer();
+    QObject::connect(timer, &QTimer::timeout, [timer, button] {
+        SaveChanges& prompt = SaveChanges::instance();
+        if (!prompt.isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        (prompt.*button)()->click();
+    });
+    timer->start(10);
+}
+
+TEST(Start, QuitStopsWhenADocumentStaysOpenAndGoesOnWhenItCloses)
+{
+    Capplication& app = apptest::startedApp();
+    apptest::closeDocuments();
+    Fenetre1* doc = app.NewDocument(12);
+    ASSERT_NE(doc, nullptr);
+    doc->itsContents->bModif = true;
+    QPointer<Fenetre1> alive(doc);
+
+    // "Cancel" in the save prompt: nothing closes, the program goes on.
+    answerSavePrompt(&SaveChanges::PushAnnuler);
+    Menu::Shared().Choose("FileQuit");
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_TRUE(doc->isVisible());
+    EXPECT_TRUE(doc->itsContents->bModif);
+
+    // "No save": the document closes and the program ends.
+    QFile::remove(PrefsFile::Path());
+    answerSavePrompt(&SaveChanges::PushNoSave);
+    QTimer::singleShot(0, [] { Menu::Shared().Choose("FileQuit"); });
+    EXPECT_EQ(Startup::Run(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(QFile::exists(PrefsFile::Path()));
+    app.UpdateMenuWindow();
+    EXPECT_TRUE(app.MenuWindow()->isVisible());
+}
+
+TEST(Start, TheApplicationServesExactlyItsFiveEvents)
+{
+    for (const char* name : {"Opening", "Closing", "DocumentOpened", "MenuBarSelected", "DocumentCreated"})
+        EXPECT_TRUE(Capplication::ImplementsEvent(name)) << name;
+    for (const char* name : {"", "NewDocument", "Activate", "Deactivate", "KeyDown", "opening"})
+        EXPECT_FALSE(Capplication::ImplementsEvent(name)) << name;
 }
 
 TEST(Start, TheBuiltProgramRunsOffscreen)
