@@ -124,6 +124,16 @@ void ElemTriangle::tailleMatricesElement(std::int64_t nbDef)
     cD->imatrice(nbDef, nbDef);
 }
 
+ElemFin::MatricesElement ElemTriangle::matricesDeformation(std::int64_t nbDef) const
+{
+    const std::int64_t n = NNEL * NDLN;
+    MatricesElement t;
+    t.b = {nbDef, n};
+    t.bt = {n, nbDef};
+    t.d = {nbDef, nbDef};
+    return t;
+}
+
 // ---- results -----------------------------------------------------------------------
 
 double ElemTriangle::chargeNoeud(std::int64_t n, std::int64_t j) const

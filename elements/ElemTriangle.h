@@ -88,6 +88,9 @@ protected:
     // Sizes the element matrices for nbDef strain components: cVKE 6 x 6,
     // cBT 6 x nbDef, cB nbDef x 6, cD nbDef x nbDef.
     void tailleMatricesElement(std::int64_t nbDef);
+    // What the stresses of a computed file need: cB, cBT and cD of the sizes
+    // above (they are read as the file left them; cVKE and cVEE any size).
+    MatricesElement matricesDeformation(std::int64_t nbDef) const;
 
     // Load applied on component j of working node n: the column j + 1 of the
     // first working load row of that node (the row that the self weight is

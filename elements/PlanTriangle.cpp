@@ -163,6 +163,11 @@ bool PlanTriangle::DimMatCalcul()
     return DimSysteme();
 }
 
+ElemFin::MatricesElement PlanTriangle::TaillesMatricesFichier() const
+{
+    return matricesDeformation(NNEL);
+}
+
 void PlanTriangle::ConstB(double x1, double y1, double x2, double y2, double x3, double y3)
 {
     matrice& b = *cB;

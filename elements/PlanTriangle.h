@@ -61,6 +61,10 @@ public:
     virtual void ConstD() = 0;
 
 protected:
+    // A computed file must hold cB 3 x 6, cBT 6 x 3 and cD 3 x 3: the
+    // stresses use them at those sizes.
+    MatricesElement TaillesMatricesFichier() const override;
+
     // Type code, title and the Poisson's ratio that the elasticity matrix
     // must stay below (it exists for -1 < nu < PoissonMax()).
     virtual std::int64_t CodeType() const = 0;

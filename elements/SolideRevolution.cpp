@@ -228,6 +228,11 @@ bool SolideRevolution::DimMatCalcul()
     return true;
 }
 
+ElemFin::MatricesElement SolideRevolution::TaillesMatricesFichier() const
+{
+    return matricesDeformation(4);
+}
+
 void SolideRevolution::ConstD()
 {
     const double nu = poisson;

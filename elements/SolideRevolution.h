@@ -87,6 +87,9 @@ public:
 protected:
     // Refuses a ring with a node at a negative radius.
     bool elementAdmissible(const Coins& c) const override;
+    // A computed file must hold cB 4 x 6, cBT 6 x 4 and cD 4 x 4: the
+    // stresses use them at those sizes, and cD as the solve left it.
+    MatricesElement TaillesMatricesFichier() const override;
 
 private:
     // Weight share of each node of the ring with corners c (a third of the

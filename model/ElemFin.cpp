@@ -348,6 +348,7 @@ bool ElemFin::VerifReac()
 
 bool ElemFin::VerifCarac() { return true; }
 bool ElemFin::ElementsCalculables() { return true; }
+ElemFin::MatricesElement ElemFin::TaillesMatricesFichier() const { return {}; }
 bool ElemFin::VerifDDL() { return true; }
 
 // ---- the solve ---------------------------------------------------------------
@@ -1001,6 +1002,8 @@ void ElemFin::GetFrom0(BinaryReader& in)
             checkCount(f.nfext, *f.wfext, "working point loads");
             checkCount(f.nreac, *f.wreac, "working supports");
             checkWidth(*f.conec, f.nnel, "working elements");
+            // The element classes read the working coordinates 1 to NDIM.
+            checkWidth(*f.corg, f.ndim, "working nodes");
             checkWidth(*f.wfext, 1, "working point loads");
             checkWidth(*f.wreac, 1, "working supports");
             checkFinite(*f.conec, 1, f.nnel, "working elements");
@@ -1030,6 +1033,18 @@ void ElemFin::GetFrom0(BinaryReader& in)
                 || f.vkg->NbLignes() != neq || f.vkg->NbColonnes() != neq + 1
                 || f.vkr->NbLignes() != nbloc || f.vkr->NbColonnes() != neq)
                 refuse("result matrices do not fit the equation numbers");
+            // Element matrices that the class reads as stored.
+            const MatricesElement tailles = TaillesMatricesFichier();
+            auto checkSize = [](const matrice& m, const TailleMatrice& t, const char* what) {
+                if ((t.lignes >= 0 && m.NbLignes() != t.lignes)
+                    || (t.colonnes >= 0 && m.NbColonnes() != t.colonnes))
+                    refuse(std::string(what) + " does not have the size of the problem class");
+            };
+            checkSize(*f.b, tailles.b, "cB");
+            checkSize(*f.bt, tailles.bt, "cBT");
+            checkSize(*f.vke, tailles.vke, "cVKE");
+            checkSize(*f.vee, tailles.vee, "cVEE");
+            checkSize(*f.d, tailles.d, "cD");
         }
     } catch (const DataFileError&) {
         in.setVersion(readerVersion);

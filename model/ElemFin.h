@@ -32,7 +32,9 @@
 //                  were; let it pass to the caller. What iElemFin set is the
 //                  yardstick: a file whose type code, NDIM, NNEL or NDLN
 //                  differ, or whose user tables are narrower than the
-//                  class's own, is refused.)
+//                  class's own, is refused; so is a computed file whose
+//                  element matrices lack the sizes TaillesMatricesFichier()
+//                  asks for.)
 //   constDonnees() rebuilds cCORG, cCONEC, cFEXT, cREAC and NNT, NELT, NFEXT,
 //                  NREAC from the user tables; when Pesanteur != 0 gives each
 //                  node its share of the weight with addPoids(node, w).
@@ -270,4 +272,21 @@ protected:
     // False after the message of the first element refused. True here: the
     // classes that refuse elements override it.
     virtual bool ElementsCalculables();
+
+    // Size that a stored element matrix must have; a negative count stands
+    // for any number of rows or columns.
+    struct TailleMatrice {
+        std::int64_t lignes = -1;
+        std::int64_t colonnes = -1;
+    };
+    // cB, cBT, cVKE, cVEE and cD of a computed file.
+    struct MatricesElement {
+        TailleMatrice b, bt, vke, vee, d;
+    };
+    // The sizes the class needs of the element matrices of a computed file:
+    // those it reads as the file left them, before a solve sizes them again.
+    // GetFrom0 refuses a computed file whose matrices have other sizes as
+    // damaged. Any size here (a class that sizes its matrices again before
+    // each use needs none).
+    virtual MatricesElement TaillesMatricesFichier() const;
 };

@@ -716,6 +716,55 @@ TYPED_TEST(PlaneTriangleTest, SolvedDocumentKeepsItsStressesAfterReading)
     EXPECT_NEAR(q->cResult->Get(1, 2), -500, 1e-9);
 }
 
+// The stresses of a computed file are worked out with the strain and
+// elasticity matrices as the file holds them: a file whose matrices do not
+// have the triangle's sizes is refused as damaged, never read into zero
+// stresses. The element stiffness is sized again by every solve: any size.
+TYPED_TEST(PlaneTriangleTest, ComputedFileWithStrainMatricesOfAnotherSizeIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::shared_ptr<matrice> ElemFin::*m;
+        std::int64_t rows, cols;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"as solved", &ElemFin::cB, 3, 6, true},
+        {"strain matrix 10 x 10", &ElemFin::cB, 10, 10, false},
+        {"strain matrix 4 x 6", &ElemFin::cB, 4, 6, false},
+        {"its transpose 3 x 6", &ElemFin::cBT, 3, 6, false},
+        {"elasticity 2 x 2", &ElemFin::cD, 2, 2, false},
+        {"element stiffness 2 x 2", &ElemFin::cVKE, 2, 2, true},
+        {"end displacements 9 x 1", &ElemFin::cVEE, 9, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = newProblem<TypeParam>();
+        ASSERT_EQ(p->CalculSysteme(), 1);
+        const double vm = p->ContrainteMax();
+        ASSERT_GT(vm, 0);
+        if (((*p).*(c.m))->NbLignes() != c.rows || ((*p).*(c.m))->NbColonnes() != c.cols)
+            ((*p).*(c.m))->imatrice(c.rows, c.cols);
+        std::stringstream file;
+        {
+            BinaryWriter out(file);
+            p->PutTo(out);
+        }
+        auto q = newProblem<TypeParam>();
+        file.seekg(0);
+        BinaryReader in(file);
+        if (c.reads) {
+            q->GetFrom(in);
+            ASSERT_TRUE(q->bCalcul);
+            EXPECT_NEAR(q->ContrainteMax(), vm, 1e-9 * vm);
+            EXPECT_EQ(recorder().beeps, 0);
+        } else {
+            EXPECT_THROW(q->GetFrom(in), DataFileError);
+            EXPECT_FALSE(q->bCalcul);
+        }
+    }
+}
+
 TYPED_TEST(PlaneTriangleTest, StressMaximumWithoutElements)
 {
     auto p = newProblem<TypeParam>();

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -641,4 +642,47 @@ TEST(SolideRevolution, SolvedDocumentReadsBackWithItsResults)
     q->Reactions();
     EXPECT_NEAR(q->cResult->Get(2, 2), 5, 1e-9);
     defaultSettings();
+}
+
+// A computed ring file holds the strain and elasticity matrices its
+// stresses are worked out with: of another size it is refused as damaged.
+// The end-displacement matrix is 2 x 2 after a solve and 4 x 1 once a stress
+// has been asked: both read.
+TEST(SolideRevolution, ComputedFileWithStrainMatricesOfAnotherSizeIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ElemFin&)> apres;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"as solved", [](ElemFin&) {}, true},
+        {"after a stress", [](ElemFin& p) { p.ContrainteMax(); }, true},
+        {"strain matrix 3 x 6", [](ElemFin& p) { p.cB->imatrice(3, 6); }, false},
+        {"its transpose 6 x 3", [](ElemFin& p) { p.cBT->imatrice(6, 3); }, false},
+        {"elasticity 3 x 3", [](ElemFin& p) { p.cD->imatrice(3, 3); }, false},
+        {"elasticity empty", [](ElemFin& p) { p.cD->imatrice(0, 0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = newRing();
+        ASSERT_EQ(p->CalculSysteme(), 1);
+        c.apres(*p);
+        std::stringstream file;
+        {
+            BinaryWriter out(file);
+            p->PutTo(out);
+        }
+        auto q = newRing();
+        file.seekg(0);
+        BinaryReader in(file);
+        if (c.reads) {
+            q->GetFrom(in);
+            ASSERT_TRUE(q->bCalcul);
+            expectRel(q->ContrainteMax(), p->ContrainteMax(), 1e-12);
+        } else {
+            EXPECT_THROW(q->GetFrom(in), DataFileError);
+            EXPECT_FALSE(q->bCalcul);
+        }
+    }
 }

@@ -538,12 +538,13 @@ TEST_F(ElemFinFile, Version360HasNoComputedFlag)
 
 // ---- refused files ------------------------------------------------------------------------
 
-void refusedLeavesAllAsItWas(const std::string& bytes, const char* why)
+void refusedLeavesAllAsItWas(const std::string& bytes, const char* why,
+                             const std::function<std::shared_ptr<Ressort>()>& make = newRessort)
 {
     Module1::PrefUniteLg = "yd";
     Module1::PrefUniteF = "lbf";
     Module1::versionQnlFile = 123;
-    auto p = newRessort();
+    auto p = make();
     const Settings before = settings();
     const auto nodes = p->cCORGu;
     const auto rowsBefore = rowsOf(*nodes);
@@ -640,6 +641,7 @@ TEST_F(ElemFinFile, InconsistentResultsAreRefused)
         {"system of another size", [](Ressort& q) { q.cVKG->imatrice(4, 4); }},
         {"blocked rows of another size", [](Ressort& q) { q.cVKR->imatrice(1, 4); }},
         {"working element node not a number", [](Ressort& q) { q.cCONEC->Put(1, 2, std::nan("")); }},
+        {"working nodes without their second coordinate", [](Ressort& q) { q.cCORG->SupColonne(2); }},
     };
     for (const auto& c : cases) {
         auto q = newRessort();
@@ -647,6 +649,76 @@ TEST_F(ElemFinFile, InconsistentResultsAreRefused)
         c.spoil(*q);
         refusedLeavesAllAsItWas(save(*q), c.why);
     }
+}
+
+// A spring class that reads its element stiffness and end displacements as a
+// computed file left them (4 x 4 and 4 x 1, as its sizing makes them), the
+// way the triangle classes read their strain and elasticity matrices.
+class RessortExigeant : public Ressort {
+protected:
+    MatricesElement TaillesMatricesFichier() const override
+    {
+        MatricesElement t;
+        t.vke = {4, 4};
+        t.vee = {4, 1};
+        return t;
+    }
+};
+
+std::shared_ptr<Ressort> newExigeant()
+{
+    auto p = std::make_shared<RessortExigeant>();
+    p->iElemFin();
+    return p;
+}
+
+// A computed file whose element matrices do not have the sizes the class
+// reads them at is refused as damaged; matrices the class sizes again
+// itself may have any size (the base asks for none).
+TEST_F(ElemFinFile, ElementMatricesOfAnotherSizeThanTheClassReadsAreRefused)
+{
+    auto solved = newExigeant();
+    ASSERT_EQ(solved->CalculSysteme(), 1);
+    {
+        auto q = newExigeant();
+        open(*q, save(*solved));
+        ASSERT_TRUE(q->bCalcul);
+        EXPECT_EQ(q->cVKE->NbLignes(), 4);
+    }
+    struct {
+        const char* why;
+        std::function<void(ElemFin&)> spoil;
+    } cases[] = {
+        {"element stiffness of 3 x 3", [](ElemFin& q) { q.cVKE->imatrice(3, 3); }},
+        {"element stiffness of 4 x 5", [](ElemFin& q) { q.cVKE->imatrice(4, 5); }},
+        {"end displacements as a row", [](ElemFin& q) { q.cVEE->imatrice(1, 4); }},
+        {"no end displacements", [](ElemFin& q) { q.cVEE->imatrice(0, 0); }},
+    };
+    for (const auto& c : cases) {
+        auto q = newExigeant();
+        ASSERT_EQ(q->CalculSysteme(), 1);
+        c.spoil(*q);
+        const std::string bytes = save(*q);
+        refusedLeavesAllAsItWas(bytes, c.why, newExigeant);
+        // The spring class itself asks no size of them: the file reads.
+        auto plain = newRessort();
+        open(*plain, bytes);
+        EXPECT_TRUE(plain->bCalcul) << c.why;
+    }
+    // Matrices the class does not name, and a file without results, are not
+    // looked at.
+    auto q = newExigeant();
+    ASSERT_EQ(q->CalculSysteme(), 1);
+    q->cB->imatrice(7, 1);
+    q->cD->imatrice(0, 0);
+    auto r = newExigeant();
+    open(*r, save(*q));
+    EXPECT_TRUE(r->bCalcul);
+    q->bCalcul = false;
+    q->cVKE->imatrice(1, 1);
+    auto s = newExigeant();
+    open(*s, save(*q));
+    EXPECT_FALSE(s->bCalcul);
 }
 
 // ---- fuzz: truncated and mutated files ----------------------------------------------------
