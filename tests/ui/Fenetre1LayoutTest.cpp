@@ -188,12 +188,12 @@ TEST_F(Fenetre1LayoutTest, TheRefreshShowsTheGroupsOfTheProblemType)
         bool repartie;
         bool maillage;
     };
-    for (const Cas& c : {Cas{12, false, false}, Cas{13, false, false}, Cas{22, true, false}, Cas{31, false, true},
+    for (const Cas& c : {Cas{12, false, false}, Cas{13, false, false}, Cas{22, true, false}, Cas{23, true, false},
+                         Cas{31, false, true},
                          Cas{32, false, true}, Cas{41, false, true}, Cas{52, false, true}}) {
         SCOPED_TRACE(c.code);
         const ProblemTypes::Type* type = ProblemTypes::ByCode(c.code);
-        if (!type || !type->make)
-            continue; // not part of this build yet
+        ASSERT_TRUE(type && type->make);
         QPointer<Fenetre1> w = nouveau(c.code);
         ASSERT_TRUE(w);
         const ElemFin& p = *w->itsContents;

@@ -1153,10 +1153,11 @@ void Fenetre1::ButMaillage_Pressed()
     tfDureeCalcul->setText(qs(Module1::DureeTicks2hms(duree)));
     MajWin();
     // The nodes and elements tables have new rows: a grid showing one of
-    // them takes its new size.
+    // them takes its new size, and a result table shown goes.
     const std::shared_ptr<cArray> lie = Tableau->Data;
     if (statut == 0 && lie && (lie == p->cCORGu || lie == p->cCONECu))
         SetTab(lie);
+    RetireResultats();
     platform::get().beep();
 }
 
@@ -1191,7 +1192,19 @@ void Fenetre1::MarqueModifie()
     itsContents->bModif = true;
     itsContents->bCalcul = false;
     Calculfait(false);
+    RetireResultats();
     Menu::Shared().Refresh();
+}
+
+void Fenetre1::RetireResultats()
+{
+    // A result table no longer describes the data once the results are no
+    // longer valid: the nodes take its place in the grid.
+    if (!itsContents || itsContents->bCalcul || !itsContents->cCORGu)
+        return;
+    const std::shared_ptr<cArray> lie = Tableau->Data;
+    if (lie && lie == itsContents->cResult)
+        SetTab(itsContents->cCORGu);
 }
 
 void Fenetre1::AjouteAuCompte(std::int64_t n)
@@ -1216,16 +1229,41 @@ void Fenetre1::AjouteAuCompte(std::int64_t n)
     champ->setText(QString::number(*compte));
 }
 
-void Fenetre1::AjouteLignes(std::int64_t n)
+bool Fenetre1::AjouteLignes(std::int64_t n)
 {
-    if (n <= 0 || !Tableau->Data)
-        return;
-    for (std::int64_t i = 0; i < n; ++i) {
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    if (n <= 0 || !t)
+        return true;
+    if (n == 1) {
         Tableau->AddLigne(Tableau->NbRangees + 1);
         TitreRan->AddRangee();
+    } else {
+        // Many rows (a paste): the table grows once, its cells kept, rather
+        // than being copied again for every row.
+        const std::int64_t lignes = t->NbLignes();
+        const std::int64_t colonnes = t->NbColonnes();
+        std::vector<double> cellules;
+        try {
+            cellules.reserve(static_cast<std::size_t>(lignes * colonnes));
+        } catch (const std::bad_alloc&) {
+            platform::get().beep();
+            return false;
+        }
+        for (std::int64_t i = 1; i <= lignes; ++i)
+            cellules.insert(cellules.end(), t->RowPtr(i), t->RowPtr(i) + colonnes);
+        if (!t->tryImatrice(lignes + n, colonnes)) {
+            platform::get().beep();
+            return false;
+        }
+        for (std::int64_t i = 1; i <= lignes; ++i)
+            std::copy_n(cellules.data() + (i - 1) * colonnes, colonnes, t->RowPtr(i));
+        Tableau->NbRangees = t->NbLignes();
+        Tableau->Modif = true;
+        TitreRan->NbRangees += n;
     }
     MarqueModifie();
     AjouteAuCompte(n);
+    return true;
 }
 
 void Fenetre1::AjoutLigneTableau() { AjouteLignes(1); }
@@ -1346,7 +1384,8 @@ bool Fenetre1::_EditPaste_Action()
         Menu::Shared().Refresh();
         return false;
     }
-    AjouteLignes(lu.derniereLigne - Tableau->NbRangees);
+    if (!AjouteLignes(lu.derniereLigne - Tableau->NbRangees))
+        return false; // no memory for the rows: nothing stored
     for (const CollageTexte::Cellule& cell : lu.cellules)
         t->Put(cell.ligne, cell.colonne, cell.valeur);
     MarqueModifie();
@@ -1458,6 +1497,11 @@ bool Fenetre1::Ecrit(const QString& path)
 {
     // The whole document is made in memory first, then written to a
     // temporary file that replaces the old one only once complete.
+    // The self-weight box as the user left it is what the file keeps, also
+    // when no Compute has copied it into the problem yet (a click on it has
+    // already made the results invalid).
+    if (CBpoids->isChecked() != (itsContents->Pesanteur == 1))
+        itsContents->Pesanteur = CBpoids->isChecked() ? 1 : 0;
     std::ostringstream flux(std::ios::out | std::ios::binary);
     try {
         BinaryWriter writer(flux);

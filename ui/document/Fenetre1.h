@@ -272,12 +272,17 @@ private:
     void StorePlacement();
     void PlaceZoneTableau();
 
-    // Data changed: bModif set, bCalcul cleared, result buttons off.
+    // Data changed: bModif set, bCalcul cleared, result buttons off, and a
+    // result table on show taken away.
     void MarqueModifie();
+    // Results not valid: a result table bound to the grid gives way to the
+    // nodes table.
+    void RetireResultats();
     // The bound table's kind count grows by n and its field shows it.
     void AjouteAuCompte(std::int64_t n);
-    // Appends n lines of zeros in one step (grid, row title bar, count).
-    void AjouteLignes(std::int64_t n);
+    // Appends n lines of zeros in one step (grid, row title bar, count);
+    // false (nothing changed) when the memory for them cannot be had.
+    bool AjouteLignes(std::int64_t n);
     // Loads text into the edit field as the current cell's text.
     void ChargeEditCell(const QString& text);
     bool Ecrit(const QString& path);
