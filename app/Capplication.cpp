@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -375,6 +376,14 @@ void Capplication::SetPageSetupRunner(PageSetupRunner runner) { pageSetupRunner 
 
 bool Capplication::eventFilter(QObject* watched, QEvent* event)
 {
+    // A key with Ctrl may be a menu shortcut: the enabled states are
+    // recomputed first, so that the shortcut follows the front window's
+    // state as it is now.
+    if (event->type() == QEvent::ShortcutOverride
+        && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+        Menu::Shared().Refresh();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FileOpen) {
         auto* open = static_cast<QFileOpenEvent*>(event);
         Event_DocumentOpened(open->file());

@@ -270,6 +270,28 @@ TEST_F(MenuTest, WithAViewWindowInFrontCloseClosesIt)
     EXPECT_TRUE(alive.isNull());
 }
 
+// A window whose Close is enabled only while it says so.
+class SometimesClosable : public ViewLikeWindow {
+public:
+    bool closable = false;
+    void Event_MenuBarSelected() override { MenuItems::FileClose()->setEnabled(closable); }
+};
+
+TEST_F(MenuTest, AShortcutFollowsTheStateOfTheFrontWindowAsItIsNow)
+{
+    auto* w = new SometimesClosable();
+    QPointer<SometimesClosable> alive(w);
+    ASSERT_TRUE(apptest::bringToFront(w));
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_FALSE(alive.isNull());
+    // The state changes without any refresh of the menus; the shortcut
+    // still sees it.
+    w->closable = true;
+    QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
 TEST_F(MenuTest, AWindowOutsideTheMenusLeavesTheApplicationItemsOnly)
 {
     QWidget plain;
