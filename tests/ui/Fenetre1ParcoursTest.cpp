@@ -53,7 +53,10 @@ std::vector<std::string> pagesPdf(const QString& path)
         pdftotext.start("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), path, "-"});
         if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0)
             break;
-        pages.push_back(pdftotext.readAllStandardOutput().toStdString());
+        // Fonts may join "fl" and "fi" into one glyph.
+        QString page = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        page.replace(QChar(0xFB02), "fl").replace(QChar(0xFB01), "fi");
+        pages.push_back(page.toStdString());
     }
     return pages;
 }
@@ -365,4 +368,58 @@ TEST_F(Fenetre1ParcoursTest, APasteOfManyLinesAppendsTheRowsItNeeds)
     EXPECT_EQ(p->cCORGu->Get(100001, 2), 2 * 99999.0);
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(p->bCalcul);
+}
+
+// Every problem type's example computed with the button, its three result
+// tables shown in turn, and printed: the printout holds the data tables whose
+// counts are above 0 and the three result tables.
+TEST_F(Fenetre1ParcoursTest, EveryProblemTypeComputesShowsAndPrintsItsExample)
+{
+    QTemporaryDir dossier;
+    for (std::int64_t code : {12, 13, 22, 23, 31, 32, 41, 52}) {
+        SCOPED_TRACE(code);
+        w = nouveau(code);
+        ASSERT_TRUE(w);
+        auto p = w->itsContents;
+        QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+        ASSERT_TRUE(p->bCalcul);
+        for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts}) {
+            ASSERT_TRUE(b->isEnabled());
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_EQ(w->BoundTable().get(), p->cResult.get());
+            EXPECT_EQ(w->Tableau->NbRangees, p->cResult->NbLignes());
+            EXPECT_FALSE(w->EditCell->isEnabled());
+        }
+        QTest::mouseClick(w->ButDeplts, Qt::LeftButton);
+        photo(w, QString("computed-%1").arg(code));
+        const QString pdf = dossier.filePath(QString("type-%1.pdf").arg(code));
+        Fenetre1::SetPrintDialog([pdf](Fenetre1&, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        p->bModif = false;
+        recorder().clear();
+        choisit(*w, "FilePrint");
+        EXPECT_TRUE(recorder().messages.empty());
+        EXPECT_FALSE(p->bModif);
+        EXPECT_TRUE(p->bCalcul);
+        std::string tout;
+        for (const auto& s : pagesPdf(pdf))
+            tout += s;
+        EXPECT_TRUE(contient(tout, p->TitrePb));
+        for (const auto& t : {p->cCORGu, p->cCONECu, p->cFEXTu, p->cREACu})
+            EXPECT_TRUE(contient(tout, t->TitreCol[0])) << t->TitreCol[0];
+        EXPECT_EQ(contient(tout, "Unif. Load nber"), p->NFREPu != 0);
+        p->Deplacements();
+        const std::string deplts = p->cResult->TitreCol[0];
+        p->Contraintes();
+        const std::string contraintes = p->cResult->TitreCol[0];
+        EXPECT_TRUE(contient(tout, deplts)) << deplts;
+        EXPECT_TRUE(contient(tout, contraintes)) << contraintes;
+        const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath("shots");
+        QFile::remove(QDir(dir).filePath(QString("print-%1.pdf").arg(code)));
+        QFile::copy(pdf, QDir(dir).filePath(QString("print-%1.pdf").arg(code)));
+        ferme(w);
+    }
 }
