@@ -1,13 +1,14 @@
 #include "app/QtPlatform.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <chrono>
 
 namespace {
 
@@ -32,16 +33,6 @@ private:
     QWidget window;
     QLabel* label = nullptr;
 };
-
-QElapsedTimer& tickClock()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer;
-}
 
 } // namespace
 
@@ -91,7 +82,13 @@ void QtPlatform::setCursor(platform::Cursor cursor)
         QApplication::restoreOverrideCursor();
 }
 
-std::int64_t QtPlatform::ticks() { return tickClock().elapsed() * 60 / 1000; }
+std::int64_t QtPlatform::ticks()
+{
+    // Counted from the machine's monotonic clock (its start), not from the
+    // first reading, so a tick count is never close to a setting's 0.
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 60 / 1000;
+}
 
 char QtPlatform::decimalSeparator()
 {
