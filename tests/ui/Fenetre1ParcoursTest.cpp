@@ -423,3 +423,23 @@ TEST_F(Fenetre1ParcoursTest, EveryProblemTypeComputesShowsAndPrintsItsExample)
         ferme(w);
     }
 }
+
+// Clear and Cut on the one current cell: the edit field shows what the cell
+// now holds, and a commit without typing leaves it so.
+TEST_F(Fenetre1ParcoursTest, ClearAndCutOfTheCurrentCellShowItsNewValueInTheEditField)
+{
+    w = nouveau(12);
+    ASSERT_TRUE(w);
+    auto p = w->itsContents;
+    for (const char* commande : {"EditClear", "EditCut"}) {
+        SCOPED_TRACE(commande);
+        p->cCORGu->Put(2, 1, 400);
+        clique(*w, 1, 2);
+        ASSERT_EQ(w->EditCell->text().trimmed(), "400.000");
+        choisit(*w, commande);
+        EXPECT_EQ(p->cCORGu->Get(2, 1), 0.0);
+        EXPECT_EQ(w->EditCell->text().trimmed(), "0.000");
+        tape(*w, {}, Qt::Key_Return);
+        EXPECT_EQ(p->cCORGu->Get(2, 1), 0.0);
+    }
+}

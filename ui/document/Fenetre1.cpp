@@ -1328,12 +1328,28 @@ bool Fenetre1::_CopieVersbas_Action()
     return false;
 }
 
+void Fenetre1::RechargeEditCell()
+{
+    // The one current cell changed under the edit field: the field shows
+    // its new value (a block selected leaves the field empty and disabled).
+    const std::shared_ptr<cArray> t = Tableau->Data;
+    if (!t || !t->bEditable || Tableau->MultipleSelect || !EditCell->isEnabled())
+        return;
+    const std::int64_t r = Tableau->yCell;
+    const std::int64_t c = Tableau->xCell;
+    if (r < 1 || r > t->NbLignes() || c < 1 || c > t->NbColonnes())
+        return;
+    ChargeEditCell(qs(Tableau->GetStr(r, c)));
+    EditCell->setSelection(0, 255);
+}
+
 bool Fenetre1::_EditClear_Action()
 {
     if (occupe_ || !Tableau->Data)
         return false;
     Tableau->Effacer();
     MarqueModifie();
+    RechargeEditCell();
     return false;
 }
 
@@ -1352,6 +1368,7 @@ bool Fenetre1::_EditCut_Action()
     Tableau->Put2ClipBoard();
     Tableau->Effacer();
     MarqueModifie();
+    RechargeEditCell();
     return false;
 }
 

@@ -285,6 +285,8 @@ private:
     bool AjouteLignes(std::int64_t n);
     // Loads text into the edit field as the current cell's text.
     void ChargeEditCell(const QString& text);
+    // Loads the current cell again after a command changed it.
+    void RechargeEditCell();
     bool Ecrit(const QString& path);
     bool VueDisponible() const;
     bool DetailDisponible() const;
