@@ -36,49 +36,31 @@
 #pragma once
 
 #include "elements/DecoupePoutre.h"
-#include "model/ElemFin.h"
+#include "elements/Poutre.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class Poutre2D : public ElemFin {
+class Poutre2D : public Poutre {
 public:
     // Entries 0..kResultSize-1 of a result array are written by the queries.
     static constexpr std::size_t kResultSize = 11;
     // Table layout seen by the working model.
     static const DecoupePoutre::Disposition kDisposition;
 
+    Poutre2D();
+
     // ---- overrides of the model, in its slot order ---------------------------
     // New plane frame holding the example cantilever.
     void iElemFin() override;
-    // Result tables into cResult: displacements (kind 11), member stresses
-    // (12), support reactions (13).
-    void Deplacements() override;
+    // Member stress table into cResult (kind 12); displacements (11) and
+    // support reactions (13) are the frames' common ones.
     void Contraintes() override;
-    void Reactions() override;
-    // Clears the links, rebuilds the working tables, sizes the element
-    // matrices (6 x 6) and the system from the equation numbering.
-    bool DimMatCalcul() override;
-    // E, A, I and v of every member differ from 0.
-    bool VerifCarac() override;
-    // Blocked flags + 3 x members >= 3 x nodes (counts of the user tables).
-    bool VerifDDL() override;
-    // Stiffness of working element e in global axes into cVKE.
-    void CalculKe(std::int64_t e) override;
     void ContElem(std::int64_t e, std::vector<double>& r) override;
-    void GetFrom(BinaryReader& in) override;
     void InitEntete() override;
-    void constDonnees() override;
-    double FindDeplacementU(std::int64_t n, std::int64_t j) override;
-    void DpltElem(std::int64_t e, std::vector<double>& r) override;
-    void EffortElem(std::int64_t e, std::vector<double>& r) override;
-    void DpltElemU(std::int64_t m, std::vector<double>& r) override;
-    void EffortElemU(std::int64_t m, std::vector<double>& r) override;
     // Stresses at the fraction x of element e's length (x is not bounded).
     void ContElemX(std::int64_t e, std::vector<double>& r, double x) override;
-    // Largest von Mises stress over the members; 0 without members.
-    double ContrainteMax() override;
     void ContElemU(std::int64_t m, std::vector<double>& r) override;
 
     // ---- the class's own operations --------------------------------------------
@@ -86,26 +68,22 @@ public:
     // cosine c into cB, its transpose into cBT.
     virtual void ConstB(double s, double c);
     // Stiffness of working element e of length L in its local axes into cVKE.
-    virtual void ConstKe(std::int64_t e, double L);
+    void ConstKe(std::int64_t e, double L) override;
     virtual void ConstElemDecomp(std::int64_t j, double qx, double qy, bool poids);
-    virtual void ConstFext();
-    virtual void ConstReac();
+    void ConstFext() override;
+    void ConstReac() override;
     virtual void AddFext(std::int64_t n, double fx, double fy, double mz);
     virtual void AddReac(std::int64_t n, std::int64_t rx, std::int64_t ry, std::int64_t rz);
-    virtual void ConstElem(std::int64_t j);
 
 protected:
-    // Refuses a member that cannot have a stiffness (impossible or repeated
-    // node, zero length), with its message; the model's solve asks it
-    // whatever the check setting, after the checks when they are on.
-    bool ElementsCalculables() override;
+    void entetesReactions(cArray& t) override;
+    // dx = x2 - x1, dy = y2 - y1, L = sqrt(dx^2 + dy^2), ConstB(dy / L, dx / L).
+    double orienter(std::int64_t p, std::int64_t q, bool parDeplacement) override;
+    void decouper(std::int64_t j, const double* q, bool poids) override;
 
 private:
-    // Sizes cVKE, cB, cBT (6 x 6) and cVEE (6 x 1) when they differ.
-    void tailleMatricesElement();
     // Steps 1 to 4 of ContElem / ContElemX: end forces of e in r; false when
     // e is not a working element (r's entries then 0).
     bool effortsElement(std::int64_t e, std::vector<double>& r, double& A, double& I,
                         double& v);
-    static void zero(std::vector<double>& r);
 };

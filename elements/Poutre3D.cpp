@@ -1,5 +1,5 @@
-// The space frame problem: tables, example, working model, local axes,
-// stiffness, checks, end values, stresses and result tables.
+// The space frame problem: example, headings, local axes, the member
+// stiffness, loads and supports into the working model, stresses.
 #include "elements/Poutre3D.h"
 
 #include "common/Module1.h"
@@ -15,8 +15,6 @@
 #include <string>
 
 namespace {
-
-constexpr std::int64_t kDdlElement = 12; // NNEL x NDLN
 
 std::int64_t idx(double x) { return IndexConv::toIndex(x); }
 
@@ -34,62 +32,20 @@ bool nul(double x) { return Module1::isDbleProche(x, 0); }
 const DecoupePoutre::Disposition Poutre3D::kDisposition{
     /*ndim*/ 3, /*ndln*/ 6, /*colNoeud*/ 4, /*colLien*/ 12, /*colSection*/ 5, /*colDensite*/ 11};
 
+Poutre3D::Poutre3D()
+    : Poutre(Forme{kDisposition, kResultSize, /*deplacementsDansVEE*/ false,
+                   /*effortRelitDeplacements*/ true})
+{
+}
+
 // ---- set-up ---------------------------------------------------------------------
 
 void Poutre3D::iElemFin()
 {
-    iElemFin0();
-    TypePb = 23;
-    TitrePb = Module1::TitrePb23();
-    NDIM = 3;
-    NNEL = 2;
-    NDLN = 6;
-    NNTu = 2;
-    NELTu = 1;
-    NFEXTu = 1;
-    NFREPu = 0;
-    NREACu = 1;
-    Young = 1;
-    section = 1;
-    Densite = 7.8;
-    fibreexty = 1;
-    fibreextz = 0;
-    trans = 0;
-    poisson = 0.2;
-    inertiex = 0;
-    inertiey = 0;
-    inertiez = 1;
-    Pesanteur = 0;
-
-    cCORP = OutilsTables::Table(0, NDIM, 6, true);
-    cCORGu = OutilsTables::Table(NNTu, NDIM + 1, 1, true);
-    cCORGu->Put(2, 1, 1000);
-    cCORG = std::make_shared<cArray>();
-    cCONECu = OutilsTables::Table(NELTu, NNEL + 11, 2, true);
-    const double membre[] = {1, 2, 200000, 80000, 400, 13333, 13333, 14, 10, 10, Densite, 0, 0};
-    for (std::int64_t c = 1; c <= 13; ++c)
-        cCONECu->Put(1, c, membre[c - 1]);
-    cCONEC = std::make_shared<cArray>();
-    cFEXTu = OutilsTables::Table(NFEXTu, NDLN + 1, 3, true);
-    cFEXTu->Put(1, 1, 2);
+    nouvelExemple(23, Module1::TitrePb23(),
+                  {1, 2, 200000, 80000, 400, 13333, 13333, 14, 10, 10, kDensiteExemple, 0, 0});
     cFEXTu->Put(1, 3, -10);
     cFEXTu->Put(1, 4, -10);
-    cFEXT = std::make_shared<cArray>();
-    cFREPu = OutilsTables::Table(NFREPu, NDLN + 1, 5, true);
-    cREACu = OutilsTables::Table(NREACu, NDLN + 1, 4, true);
-    for (std::int64_t c = 1; c <= 7; ++c)
-        cREACu->Put(1, c, 1);
-    cREAC = std::make_shared<cArray>();
-    cResult = OutilsTables::Table(NNTu, NDLN, 0, false);
-    cIVK = OutilsTables::Matrice(10, 1);
-    cVKE = OutilsTables::Matrice(10, 10);
-    cBT = OutilsTables::Matrice(10, 10);
-    cB = OutilsTables::Matrice(10, 10);
-    cVKG = OutilsTables::Matrice(10, 10);
-    cVKR = OutilsTables::Matrice(2, 8);
-    cUNO = OutilsTables::Matrice(8, 1);
-    cVEE = OutilsTables::Matrice(NNEL * NDLN, 1);
-
     InitEntete();
 }
 
@@ -104,19 +60,10 @@ void Poutre3D::InitEntete()
     const auto Entete = &DecoupePoutre::Entete;
 
     TitrePb = Module1::TitrePb23();
-
-    cArray& n = *cCORGu;
-    Entete(n, 0, Module1::Titre17(), 80, fmt(E, 0));
-    Entete(n, 1, "x [" + L + "]", large(80), fmt(E, D));
-    Entete(n, 2, "y [" + L + "]", large(80), fmt(E, D));
-    Entete(n, 3, "z [" + L + "]", large(80), fmt(E, D));
-    Entete(n, 4, "N° noeud cCORG", 0, fmt(E, 0));
+    entetesCommuns();
 
     cArray& m = *cCONECu;
     const std::string module = " [" + F + "/" + L + "2]";
-    Entete(m, 0, Module1::Titre18(), 80, fmt(E, 0));
-    Entete(m, 1, Module1::Titre22(), 80, fmt(E + 4, 0));
-    Entete(m, 2, Module1::Titre23(), 80, fmt(E + 4, 0));
     Entete(m, 3, "Young" + module, large(120), fmt(E + 4, 0));
     Entete(m, 4, Module1::Titre67() + module, large(130), fmt(E + 4, 0));
     Entete(m, 5, Module1::Titre66() + " [" + L + "2]", large(100), fmt(E, D));
@@ -125,77 +72,23 @@ void Poutre3D::InitEntete()
     Entete(m, 8, Module1::Titre72() + " [" + L + "]", large(110), fmt(E, D));
     Entete(m, 9, Module1::Titre73() + " [" + L + "]", large(110), fmt(E, D));
     Entete(m, 10, Module1::Titre74() + " [" + L + "]", large(110), fmt(E, D));
-    Entete(m, 11, Module1::Titre14(), large(80), fmt(E, D));
-    Entete(m, 12, "1er elem", 0, fmt(E + 4, 0));
 
     cArray& f = *cFEXTu;
-    Entete(f, 0, Module1::Titre19(), 80, fmt(E, 0));
-    Entete(f, 1, Module1::Titre219(), 80, fmt(E + 4, 0));
-    Entete(f, 2, "Fx [" + F + "]", large(80), fmt(E, D));
-    Entete(f, 3, "Fy [" + F + "]", large(80), fmt(E, D));
-    Entete(f, 4, "Fz [" + F + "]", large(80), fmt(E, D));
     Entete(f, 5, "Mx", large(80), fmt(E + 4, D));
     Entete(f, 6, "My", large(80), fmt(E + 4, D));
     Entete(f, 7, "Mz", large(80), fmt(E + 4, D));
 
-    cArray& q = *cFREPu;
-    Entete(q, 0, Module1::Titre78(), 80, fmt(E, 0));
-    Entete(q, 1, Module1::Titre18(), 80, fmt(E + 4, 0));
-    Entete(q, 2, "Fx [" + F + "/" + L + "]", large(80), fmt(E, D));
-    Entete(q, 3, "Fy [" + F + "/" + L + "]", large(80), fmt(E, D));
-    Entete(q, 4, "Fz [" + F + "/" + L + "]", large(80), fmt(E, D));
-    q.bEditable = true;
-    q.quoi = 5;
-
     cArray& r = *cREACu;
-    Entete(r, 0, Module1::Titre20(), 80, fmt(E, 0));
-    Entete(r, 1, Module1::Titre219(), 80, fmt(E + 4, 0));
     const char* const flags[] = {"Rx", "Ry", "Rz", "RMx", "RMy", "RMz"};
     for (std::int64_t c = 0; c < 6; ++c)
         Entete(r, c + 2, flags[c], large(40), fmt(E, 0));
 }
 
-void Poutre3D::GetFrom(BinaryReader& in)
-{
-    in.seek(0);
-    GetFrom0(in);
-    InitEntete();
-}
-
 // ---- working model ------------------------------------------------------------------
 
-bool Poutre3D::DimMatCalcul()
+void Poutre3D::decouper(std::int64_t j, const double* q, bool poids)
 {
-    DecoupePoutre::ViderLiens(*this, kDisposition);
-    constDonnees();
-    tailleMatricesElement();
-    return DimSysteme();
-}
-
-void Poutre3D::constDonnees()
-{
-    DecoupePoutre::ViderTables(*this, kDisposition);
-    DecoupePoutre::MarquerCharges(*this, kDisposition);
-    const bool poids = (Pesanteur == 1);
-    for (std::int64_t j = 1; j <= NELTu; ++j) {
-        const std::int64_t ligne = DecoupePoutre::LigneCharge(*this, kDisposition, j);
-        if (poids || ligne != 0) {
-            double q[3] = {0, 0, 0};
-            if (ligne != 0)
-                for (std::int64_t c = 0; c < 3; ++c)
-                    q[c] = lire(*cFREPu, ligne, c + 2);
-            ConstElemDecomp(j, q[0], q[1], q[2], poids);
-        } else {
-            ConstElem(j);
-        }
-    }
-    ConstFext();
-    ConstReac();
-}
-
-void Poutre3D::ConstElem(std::int64_t j)
-{
-    DecoupePoutre::ConstElem(*this, kDisposition, j);
+    ConstElemDecomp(j, q[0], q[1], q[2], poids);
 }
 
 void Poutre3D::ConstElemDecomp(std::int64_t j, double qx, double qy, double qz, bool poids)
@@ -234,54 +127,6 @@ void Poutre3D::ConstReac()
                 lire(t, i, 3), lire(t, i, 4), lire(t, i, 5), lire(t, i, 6), lire(t, i, 7));
 }
 
-bool Poutre3D::ElementsCalculables()
-{
-    // A member without two distinct nodes or without length has no stiffness:
-    // never solve with one, whether the data checks are on or not.
-    return DecoupePoutre::MembresCalculables(*this, kDisposition);
-}
-
-void Poutre3D::tailleMatricesElement()
-{
-    DecoupePoutre::Taille(cVKE, kDdlElement, kDdlElement);
-    DecoupePoutre::Taille(cB, kDdlElement, kDdlElement);
-    DecoupePoutre::Taille(cBT, kDdlElement, kDdlElement);
-    DecoupePoutre::Taille(cVEE, kDdlElement, 1);
-}
-
-// ---- checks ---------------------------------------------------------------------------
-
-bool Poutre3D::VerifDDL()
-{
-    std::int64_t nb = 0;
-    for (std::int64_t i = 1; i <= NREACu; ++i)
-        for (std::int64_t j = 2; j <= 7; ++j) {
-            const double s = static_cast<double>(nb) + lire(*cREACu, i, j);
-            if (std::isfinite(s))
-                nb = idx(s);
-        }
-    if (nb + 6 * NELTu < 6 * NNTu) {
-        Module1::MessageErreur(Module1::erreur09());
-        return false;
-    }
-    return true;
-}
-
-bool Poutre3D::VerifCarac()
-{
-    for (std::int64_t i = 1; i <= NELTu; ++i) {
-        bool bon = true;
-        for (std::int64_t c = 3; c <= 10; ++c)
-            if (lire(*cCONECu, i, c) == 0)
-                bon = false;
-        if (!bon) {
-            Module1::MessageErreur1(Module1::erreur16(), i);
-            return false;
-        }
-    }
-    return true;
-}
-
 // ---- axes and stiffness -----------------------------------------------------------------
 
 void Poutre3D::Directions(double dx, double dy, double dz, bool parDeplacement, double& sb,
@@ -300,11 +145,11 @@ void Poutre3D::ConstB(double sb, double cb, double sa, double ca, double, double
 {
     tailleMatricesElement();
     matrice Ra, Rb;
-    Ra.imatrice(kDdlElement, kDdlElement);
-    Rb.imatrice(kDdlElement, kDdlElement);
+    Ra.imatrice(12, 12);
+    Rb.imatrice(12, 12);
     const double a[3][3] = {{ca, 0, sa}, {0, 1, 0}, {-sa, 0, ca}};
     const double b[3][3] = {{cb, sb, 0}, {-sb, cb, 0}, {0, 0, 1}};
-    for (std::int64_t n = 0; n < kDdlElement; n += 3)
+    for (std::int64_t n = 0; n < 12; n += 3)
         for (std::int64_t i = 0; i < 3; ++i)
             for (std::int64_t j = 0; j < 3; ++j) {
                 Ra.PutFast(n + i + 1, n + j + 1, a[i][j]);
@@ -353,109 +198,27 @@ void Poutre3D::ConstKe(std::int64_t e, double L)
         k.PutFast(c.i, c.j, c.v);
 }
 
-void Poutre3D::CalculKe(std::int64_t e)
+double Poutre3D::orienter(std::int64_t p, std::int64_t q, bool parDeplacement)
 {
-    tailleMatricesElement();
-    std::int64_t p = 0, q = 0;
-    if (!DecoupePoutre::NoeudsElement(*this, e, p, q)) {
-        cVKE->Zero();
-        return;
-    }
     const double dx = lire(*cCORG, q, 1) - lire(*cCORG, p, 1);
     const double dy = lire(*cCORG, q, 2) - lire(*cCORG, p, 2);
     const double dz = lire(*cCORG, q, 3) - lire(*cCORG, p, 3);
     const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
     double sb = 0, cb = 1, sa = 0, ca = 1;
-    Directions(dx, dy, dz, false, sb, cb, sa, ca);
-    ConstKe(e, L);
+    Directions(dx, dy, dz, parDeplacement, sb, cb, sa, ca);
     ConstB(sb, cb, sa, ca, 0, 1);
-    matrice T;
-    T.imatrice(kDdlElement, kDdlElement);
-    T.Multiplication(*cVKE, *cB);
-    cVKE->Multiplication(*cBT, T);
+    return L;
 }
 
 // ---- end values and stresses ------------------------------------------------------------
 
-void Poutre3D::zero(std::vector<double>& r)
-{
-    DecoupePoutre::Assurer(r, kResultSize);
-    std::fill(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(kResultSize), 0.0);
-}
-
-double Poutre3D::FindDeplacementU(std::int64_t n, std::int64_t j)
-{
-    return DecoupePoutre::DeplacementU(*this, kDisposition, n, j);
-}
-
-void Poutre3D::DpltElem(std::int64_t e, std::vector<double>& r)
-{
-    DecoupePoutre::Assurer(r, kResultSize);
-    tailleMatricesElement();
-    std::int64_t p = 0, q = 0;
-    if (!DecoupePoutre::NoeudsElement(*this, e, p, q)) {
-        zero(r);
-        return;
-    }
-    matrice global;
-    global.imatrice(kDdlElement, 1);
-    std::int64_t ligne = 1;
-    for (std::int64_t noeud : {p, q})
-        for (std::int64_t j = 1; j <= 6; ++j)
-            global.PutFast(ligne++, 1, DecoupePoutre::DeplacementNoeud(*this, noeud, j));
-    double c1[3], c2[3];
-    for (std::int64_t k = 0; k < 3; ++k) {
-        c1[k] = lire(*cCORG, p, k + 1);
-        c2[k] = lire(*cCORG, q, k + 1);
-    }
-    const double dx = c2[0] - c1[0], dy = c2[1] - c1[1], dz = c2[2] - c1[2];
-    const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
-    double sb = 0, cb = 1, sa = 0, ca = 1;
-    Directions(dx, dy, dz, true, sb, cb, sa, ca);
-    ConstB(sb, cb, sa, ca, 0, 1);
-    matrice local;
-    local.imatrice(kDdlElement, 1);
-    local.Multiplication(*cB, global);
-    for (std::int64_t i = 0; i < kDdlElement; ++i)
-        r[static_cast<std::size_t>(i)] = local.GetFast(i + 1, 1);
-    r[12] = L;
-    for (std::size_t k = 0; k < 3; ++k) {
-        r[13 + k] = c1[k];
-        r[16 + k] = c2[k];
-    }
-}
-
-void Poutre3D::EffortElem(std::int64_t e, std::vector<double>& r)
-{
-    DecoupePoutre::Assurer(r, kResultSize);
-    tailleMatricesElement();
-    std::int64_t p = 0, q = 0;
-    if (!DecoupePoutre::NoeudsElement(*this, e, p, q)) {
-        std::fill(r.begin(), r.begin() + kDdlElement, 0.0);
-        return;
-    }
-    for (std::int64_t i = 0; i < kDdlElement; ++i)
-        cVEE->PutFast(i + 1, 1, r[static_cast<std::size_t>(i)]);
-    ConstKe(e, r[12]);
-    matrice F;
-    F.imatrice(kDdlElement, 1);
-    F.Multiplication(*cVKE, *cVEE);
-    for (std::int64_t i = 0; i < kDdlElement; ++i)
-        r[static_cast<std::size_t>(i)] = F.GetFast(i + 1, 1);
-}
-
 bool Poutre3D::effortsElement(std::int64_t e, std::vector<double>& r, Section& s)
 {
-    std::int64_t p = 0, q = 0;
-    if (!DecoupePoutre::NoeudsElement(*this, e, p, q)) {
-        zero(r);
+    std::int64_t j = 0;
+    if (!effortsExtremites(e, r, j))
         return false;
-    }
-    const std::int64_t j = idx(lire(*cCONEC, e, 3));
     s = {lire(*cCONECu, j, 5), lire(*cCONECu, j, 6), lire(*cCONECu, j, 7),
          lire(*cCONECu, j, 8), lire(*cCONECu, j, 9), lire(*cCONECu, j, 10)};
-    DpltElem(e, r);
-    EffortElem(e, r);
     return true;
 }
 
@@ -515,48 +278,6 @@ void Poutre3D::ContElemX(std::int64_t e, std::vector<double>& r, double x)
     r[7] = VonMises((std::fabs(sN) + sv) + sw, 0, 0, 0, tau, 0);
 }
 
-void Poutre3D::DpltElemU(std::int64_t m, std::vector<double>& r)
-{
-    const DecoupePoutre::Elements el = DecoupePoutre::ElementsMembre(*this, kDisposition, m);
-    if (el.nombre == 0) {
-        zero(r);
-        return;
-    }
-    if (el.nombre == 1) {
-        DpltElem(el.premier, r);
-        return;
-    }
-    DpltElem(el.premier, r);
-    double premier[6];
-    std::copy(r.begin(), r.begin() + 6, premier);
-    const double x1 = r[13], y1 = r[14], z1 = r[15];
-    DpltElem(el.premier + 9, r);
-    std::copy(premier, premier + 6, r.begin());
-    r[12] = std::sqrt((r[16] - x1) * (r[16] - x1) + (r[17] - y1) * (r[17] - y1)
-                      + (r[18] - z1) * (r[18] - z1));
-}
-
-void Poutre3D::EffortElemU(std::int64_t m, std::vector<double>& r)
-{
-    const DecoupePoutre::Elements el = DecoupePoutre::ElementsMembre(*this, kDisposition, m);
-    if (el.nombre == 0) {
-        zero(r);
-        return;
-    }
-    if (el.nombre == 1) {
-        DpltElem(el.premier, r);
-        EffortElem(el.premier, r);
-        return;
-    }
-    DpltElem(el.premier, r);
-    EffortElem(el.premier, r);
-    double premier[6];
-    std::copy(r.begin(), r.begin() + 6, premier);
-    DpltElem(el.premier + 9, r);
-    EffortElem(el.premier + 9, r);
-    std::copy(premier, premier + 6, r.begin());
-}
-
 void Poutre3D::ContElemU(std::int64_t m, std::vector<double>& r)
 {
     const DecoupePoutre::Elements el = DecoupePoutre::ElementsMembre(*this, kDisposition, m);
@@ -589,37 +310,7 @@ void Poutre3D::ContElemU(std::int64_t m, std::vector<double>& r)
     r[7] = b7;
 }
 
-double Poutre3D::ContrainteMax()
-{
-    double max = 0;
-    for (std::int64_t m = 1; m <= NELTu; ++m) {
-        ContElemU(m, TorCont);
-        if (TorCont[7] > max)
-            max = TorCont[7];
-    }
-    return max;
-}
-
 // ---- result tables ---------------------------------------------------------------------
-
-void Poutre3D::Deplacements()
-{
-    const std::int64_t E = Module1::prefNbDigitEntier;
-    const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t w = std::max<std::int64_t>(80, (E + D + 2) * 7);
-    const std::string& L = Module1::PrefUniteLg;
-    cArray& t = *cResult;
-    t.iArray(NNTu, 6);
-    t.quoi = 11;
-    DecoupePoutre::Entete(t, 0, Module1::Titre21(), 80, fmt(E, 0));
-    const std::string titres[] = {"dx [" + L + "]", "dy [" + L + "]", "dz [" + L + "]",
-                                  "dMx", "dMy", "dMz"};
-    for (std::int64_t c = 1; c <= 6; ++c)
-        DecoupePoutre::Entete(t, c, titres[c - 1], w, fmt(E, D));
-    for (std::int64_t i = 1; i <= NNTu; ++i)
-        for (std::int64_t j = 1; j <= 6; ++j)
-            t.PutFast(i, j, FindDeplacementU(i, j));
-}
 
 void Poutre3D::Contraintes()
 {
@@ -647,30 +338,18 @@ void Poutre3D::Contraintes()
     }
 }
 
-void Poutre3D::Reactions()
+void Poutre3D::entetesReactions(cArray& t)
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t w = (E + D + 2) * 7;
     const std::string& F = Module1::PrefUniteF;
     const std::string& L = Module1::PrefUniteLg;
-    cArray& t = *cResult;
-    t.iArray(NREACu, 7);
-    t.quoi = 13;
-    DecoupePoutre::Entete(t, 0, Module1::Titre20(), 80, fmt(E, 0));
-    DecoupePoutre::Entete(t, 1, Module1::Titre219(), 80, fmt(E + 4, 0));
     const char* const forces[] = {"Rx [", "Ry [", "Rz ["};
     const char* const moments[] = {"RMx [", "RMy [", "RMz ["};
     for (std::int64_t c = 0; c < 3; ++c) {
         DecoupePoutre::Entete(t, c + 2, forces[c] + F + "]", std::max<std::int64_t>(80, w), fmt(E, D));
         DecoupePoutre::Entete(t, c + 5, moments[c] + F + "." + L + "]", std::max<std::int64_t>(100, w),
                               fmt(E + 4, 0));
-    }
-    for (std::int64_t i = 1; i <= NREACu; ++i) {
-        const std::int64_t u = idx(lire(*cREACu, i, 1));
-        t.PutFast(i, 1, static_cast<double>(u));
-        const std::int64_t n = DecoupePoutre::LienNoeud(*this, kDisposition, u);
-        for (std::int64_t j = 1; j <= 6; ++j)
-            t.PutFast(i, j + 1, DecoupePoutre::Reaction(*this, n, j));
     }
 }

@@ -41,42 +41,27 @@
 #pragma once
 
 #include "elements/DecoupePoutre.h"
-#include "model/ElemFin.h"
+#include "elements/Poutre.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class Poutre3D : public ElemFin {
+class Poutre3D : public Poutre {
 public:
     static constexpr std::size_t kResultSize = 19;
     static const DecoupePoutre::Disposition kDisposition;
 
+    Poutre3D();
+
     // ---- overrides of the model, in its slot order ---------------------------
     void iElemFin() override;
-    void Deplacements() override;
+    // Member stress table into cResult (kind 12); displacements (11) and
+    // support reactions (13) are the frames' common ones.
     void Contraintes() override;
-    void Reactions() override;
-    // Clears the links, rebuilds the working tables, sizes the element
-    // matrices (12 x 12) and the system from the equation numbering.
-    bool DimMatCalcul() override;
-    // Columns 3 to 10 (moduli, section, inertias, fibres) of every member
-    // differ from 0.
-    bool VerifCarac() override;
-    // Blocked flags + 6 x members >= 6 x nodes (counts of the user tables).
-    bool VerifDDL() override;
-    void CalculKe(std::int64_t e) override;
     void ContElem(std::int64_t e, std::vector<double>& r) override;
-    void GetFrom(BinaryReader& in) override;
     void InitEntete() override;
-    void constDonnees() override;
-    double FindDeplacementU(std::int64_t n, std::int64_t j) override;
-    void DpltElem(std::int64_t e, std::vector<double>& r) override;
-    void EffortElem(std::int64_t e, std::vector<double>& r) override;
-    void DpltElemU(std::int64_t m, std::vector<double>& r) override;
-    void EffortElemU(std::int64_t m, std::vector<double>& r) override;
     void ContElemX(std::int64_t e, std::vector<double>& r, double x) override;
-    double ContrainteMax() override;
     void ContElemU(std::int64_t m, std::vector<double>& r) override;
 
     // ---- the class's own operations --------------------------------------------
@@ -86,15 +71,14 @@ public:
     // horizontal projection. sr and cr are not used.
     virtual void ConstB(double sb, double cb, double sa, double ca, double sr, double cr);
     // Stiffness of working element e of length L in its local axes into cVKE.
-    virtual void ConstKe(std::int64_t e, double L);
-    virtual void ConstElem(std::int64_t j);
+    void ConstKe(std::int64_t e, double L) override;
     virtual void ConstElemDecomp(std::int64_t j, double qx, double qy, double qz, bool poids);
     virtual void AddFext(std::int64_t n, double fx, double fy, double fz, double mx, double my,
                          double mz);
     virtual void AddReac(std::int64_t n, double rx, double ry, double rz, double rmx, double rmy,
                          double rmz);
-    virtual void ConstFext();
-    virtual void ConstReac();
+    void ConstFext() override;
+    void ConstReac() override;
 
     // The four direction values of an element of components (dx, dy, dz):
     // sb = dy/L, cb = Lxz/L, sa = dz/Lxz, ca = dx/Lxz, with sb = 0 and cb = 1
@@ -106,16 +90,14 @@ public:
                            double& cb, double& sa, double& ca);
 
 protected:
-    // Refuses a member that cannot have a stiffness (impossible or repeated
-    // node, zero length), with its message; the model's solve asks it
-    // whatever the check setting, after the checks when they are on.
-    bool ElementsCalculables() override;
+    void entetesReactions(cArray& t) override;
+    // Components from p to q, L = sqrt(dx^2 + dy^2 + dz^2), Directions, ConstB.
+    double orienter(std::int64_t p, std::int64_t q, bool parDeplacement) override;
+    void decouper(std::int64_t j, const double* q, bool poids) override;
 
 private:
-    void tailleMatricesElement();
     // Steps 1 to 4 of ContElem / ContElemX; false when e is not a working
     // element (r's entries then 0).
     struct Section { double A, Iv, Iw, fu, fv, fw; };
     bool effortsElement(std::int64_t e, std::vector<double>& r, Section& s);
-    static void zero(std::vector<double>& r);
 };

@@ -734,7 +734,9 @@ TEST_F(Poutre2DTest, MemberWithoutWorkingElementsGivesZeros)
         p->cCONECu->Put(2, c, membre(1, 2)[c - 1]);
     p->NELTu = 2;
     recorder().clear();
-    for (auto query : {&Poutre2D::DpltElemU, &Poutre2D::EffortElemU, &Poutre2D::ContElemU}) {
+    using Requete = void (Poutre2D::*)(std::int64_t, std::vector<double>&);
+    for (Requete query : {Requete{&Poutre2D::DpltElemU}, Requete{&Poutre2D::EffortElemU},
+                          Requete{&Poutre2D::ContElemU}}) {
         std::vector<double> v(21, 9.0);
         ((*p).*query)(2, v);
         for (int i = 0; i <= 10; ++i)

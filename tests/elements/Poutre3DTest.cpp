@@ -772,7 +772,9 @@ TEST_F(Poutre3DTest, MemberWithoutWorkingElementsGivesZeros)
         p->cCONECu->Put(2, c, m[c - 1]);
     p->NELTu = 2;
     recorder().clear();
-    for (auto query : {&Poutre3D::DpltElemU, &Poutre3D::EffortElemU, &Poutre3D::ContElemU}) {
+    using Requete = void (Poutre3D::*)(std::int64_t, std::vector<double>&);
+    for (Requete query : {Requete{&Poutre3D::DpltElemU}, Requete{&Poutre3D::EffortElemU},
+                          Requete{&Poutre3D::ContElemU}}) {
         std::vector<double> v(21, 9.0);
         ((*p).*query)(2, v);
         for (std::size_t i = 0; i < Poutre3D::kResultSize; ++i)
