@@ -1,5 +1,6 @@
 // Shared part of the three-node triangle problem types: geometry, element
-// check, working tables, sizing, displacement and reaction tables, headings.
+// check, example tables, working tables with self weight, sizing, largest
+// stress, displacement, reaction and stress tables, headings.
 #include "elements/ElemTriangle.h"
 
 #include "common/Module1.h"
@@ -110,9 +111,71 @@ std::shared_ptr<matrice> ElemTriangle::nouvelleMatrice(std::int64_t rows, std::i
 
 // ---- working data and sizing ---------------------------------------------------------
 
+void ElemTriangle::tablesExemple(const double (&noeuds)[3][2], const double (&coinsTriangle)[3],
+                                 const double (&charge)[3], const double (&appuis)[2][3])
+{
+    cCORP = nouvelleTable(0, NDIM, 6, true);
+
+    cCORGu = nouvelleTable(NNTu, NDIM, 1, true);
+    for (std::int64_t i = 1; i <= 3; ++i)
+        for (std::int64_t j = 1; j <= 2; ++j)
+            cCORGu->Put(i, j, noeuds[i - 1][j - 1]);
+    cCORG = std::make_shared<cArray>();
+
+    cCONECu = nouvelleTable(NELTu, NNEL, 2, true);
+    for (std::int64_t k = 1; k <= 3; ++k)
+        cCONECu->Put(1, k, coinsTriangle[k - 1]);
+    cCONEC = std::make_shared<cArray>();
+
+    cFEXTu = nouvelleTable(NFEXTu, NDLN + 1, 3, true);
+    for (std::int64_t j = 1; j <= 3; ++j)
+        cFEXTu->Put(1, j, charge[j - 1]);
+    cFEXT = std::make_shared<cArray>();
+
+    // Triangle problems have no distributed loads.
+    cFREPu = nouvelleTable(0, 3, 0, false);
+
+    cREACu = nouvelleTable(NREACu, NDLN + 1, 4, true);
+    for (std::int64_t i = 1; i <= 2; ++i)
+        for (std::int64_t j = 1; j <= 3; ++j)
+            cREACu->Put(i, j, appuis[i - 1][j - 1]);
+    cREAC = std::make_shared<cArray>();
+
+    cResult = nouvelleTable(NNTu, NDLN, 0, false);
+}
+
 void ElemTriangle::copieDonnees()
 {
     OutilsTables::CopieDonnees(*this);
+}
+
+void ElemTriangle::constDonnees()
+{
+    copieDonnees();
+    if (Pesanteur == 0)
+        return;
+    // Force factor x length factor^3, read once per solve.
+    const double unites = Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
+    for (std::int64_t e = 1; e <= NELTu; ++e) {
+        const Coins c = coins(*cCONECu, *cCORGu, e);
+        const double w = partPoids(c, unites);
+        for (std::int64_t n : c.n)
+            addPoids(n, w);
+    }
+}
+
+double ElemTriangle::ContrainteMax()
+{
+    // The working elements of the last solve: rows added to the user table
+    // since then have no results yet.
+    double m = 0;
+    const std::int64_t n = std::min(NELTu, NELT);
+    for (std::int64_t i = 1; i <= n; ++i) {
+        ContElem(i, TorCont);
+        if (TorCont[7] > m)
+            m = TorCont[7];
+    }
+    return m;
 }
 
 void ElemTriangle::tailleMatricesElement(std::int64_t nbDef)
@@ -227,6 +290,30 @@ void ElemTriangle::tableReactions(const std::string& labelU, const std::string& 
             }
             t.Put(i, j + 1, r);
         }
+    }
+}
+
+void ElemTriangle::tableContraintes(const std::vector<ColonneContrainte>& colonnes)
+{
+    const std::int64_t E = Module1::prefNbDigitEntier;
+    const std::int64_t D = Module1::prefNbDigitDeci;
+    const std::string unite = Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
+    const auto nc = static_cast<std::int64_t>(colonnes.size());
+    cArray& t = *cResult;
+    t.iArray(NELT, nc);
+    t.quoi = 12;
+    t.TitreCol[0] = Module1::Titre35();
+    t.largCol[0] = 80;
+    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
+    for (std::size_t k = 1; k <= colonnes.size(); ++k) {
+        t.TitreCol[k] = colonnes[k - 1].titre + unite;
+        t.largCol[k] = largeurColonne(colonnes[k - 1].largeurMin);
+        t.FormatCol[k] = Module1::MadeFormatCol(E, D);
+    }
+    for (std::int64_t i = 1; i <= NELT; ++i) {
+        ContElem(i, TorCont);
+        for (std::int64_t k = 1; k <= nc; ++k)
+            t.Put(i, k, TorCont[colonnes[static_cast<std::size_t>(k - 1)].entree]);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "model/ElemFin.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,12 @@ public:
     bool VerifElem() override;
     // The whole document from the reader, then the headings of its tables.
     void GetFrom(BinaryReader& in) override;
+    // Working tables from the user tables; with self weight on, each node of
+    // a triangle gets its share (partPoids) added to its load.
+    void constDonnees() override;
+    // Largest von Mises stress (entry 7 of ContElem) over the working
+    // triangles of the last solve that are still user rows; 0 when none.
+    double ContrainteMax() override;
 
     // ---- geometry -------------------------------------------------------------------
     // Twice the signed area of the triangle (x1, y1), (x2, y2), (x3, y3),
@@ -82,6 +89,16 @@ protected:
     // element.
     virtual bool elementAdmissible(const Coins& c) const;
 
+    // The example's tables: three nodes (x, y), one triangle on corners
+    // coins, one point load row (node, two components), two support rows
+    // (node, two flags); no perimeter, no distributed loads; the result
+    // table NNTu x NDLN. The counts must be set already.
+    void tablesExemple(const double (&noeuds)[3][2], const double (&coinsTriangle)[3],
+                       const double (&charge)[3], const double (&appuis)[2][3]);
+    // Weight share of each node of the triangle with corners c (a third of
+    // its weight), with unites = force factor x length factor^3.
+    virtual double partPoids(const Coins& c, double unites) const = 0;
+
     // Steps 1 to 4 of the working data: NNT, NELT, NREAC, NFEXT and the
     // working tables become copies of the user counts and tables.
     void copieDonnees();
@@ -104,6 +121,15 @@ protected:
     void tableDeplacements(const std::string& labelU, const std::string& labelV);
     // Builds the reaction table with the two value labels ("Rx [", "Ry [" ...).
     void tableReactions(const std::string& labelU, const std::string& labelV);
+    // A column of the stress table: title before the unit ("Cx [" ...), the
+    // floor of its width, and the entry of ContElem's array it shows.
+    struct ColonneContrainte {
+        const char* titre;
+        std::int64_t largeurMin;
+        std::size_t entree;
+    };
+    // Builds the stress table (kind 12): one row per working triangle.
+    void tableContraintes(const std::vector<ColonneContrainte>& colonnes);
     // Headings of the perimeter, node, element, point-load and support
     // tables: coordinate labels (e.g. "x", "y"), force labels ("Fx", "Fy")
     // and flag titles ("Rx", "Ry").

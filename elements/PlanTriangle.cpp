@@ -44,39 +44,8 @@ void PlanTriangle::iElemFin()
     inertiez = 0;
     TailleMaille = 5;
 
-    cCORP = nouvelleTable(0, NDIM, 6, true);
-
-    cCORGu = nouvelleTable(NNTu, NDIM, 1, true);
-    const double noeuds[3][2] = {{0, 0}, {0, 10}, {10, 5}};
-    for (std::int64_t i = 1; i <= 3; ++i)
-        for (std::int64_t j = 1; j <= 2; ++j)
-            cCORGu->Put(i, j, noeuds[i - 1][j - 1]);
-    cCORG = std::make_shared<cArray>();
-
     // Corners 1, 3, 2 run counter-clockwise.
-    cCONECu = nouvelleTable(NELTu, NNEL, 2, true);
-    cCONECu->Put(1, 1, 1);
-    cCONECu->Put(1, 2, 3);
-    cCONECu->Put(1, 3, 2);
-    cCONEC = std::make_shared<cArray>();
-
-    cFEXTu = nouvelleTable(NFEXTu, NDLN + 1, 3, true);
-    cFEXTu->Put(1, 1, 3);
-    cFEXTu->Put(1, 2, 1000);
-    cFEXTu->Put(1, 3, 0);
-    cFEXT = std::make_shared<cArray>();
-
-    // Plane problems have no distributed loads.
-    cFREPu = nouvelleTable(0, 3, 0, false);
-
-    cREACu = nouvelleTable(NREACu, NDLN + 1, 4, true);
-    const double appuis[2][3] = {{1, 1, 1}, {2, 1, 1}};
-    for (std::int64_t i = 1; i <= 2; ++i)
-        for (std::int64_t j = 1; j <= 3; ++j)
-            cREACu->Put(i, j, appuis[i - 1][j - 1]);
-    cREAC = std::make_shared<cArray>();
-
-    cResult = nouvelleTable(NNTu, NDLN, 0, false);
+    tablesExemple({{0, 0}, {0, 10}, {10, 5}}, {1, 3, 2}, {3, 1000, 0}, {{1, 1, 1}, {2, 1, 1}});
 
     // Placeholders: DimMatCalcul sizes them again before each solve.
     cIVK = nouvelleMatrice(10, 1);
@@ -138,22 +107,12 @@ bool PlanTriangle::VerifDDL()
 
 // ---- working data, sizing, stiffness ---------------------------------------------------
 
-void PlanTriangle::constDonnees()
+double PlanTriangle::partPoids(const Coins& c, double unites) const
 {
-    copieDonnees();
-    if (Pesanteur == 0)
-        return;
-    // Force factor x length factor^3, read once per solve.
-    const double unites = Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
-    for (std::int64_t i = 1; i <= NELTu; ++i) {
-        const Coins c = coins(*cCONECu, *cCORGu, i);
-        // The absolute area: a triangle numbered clockwise weighs as much as
-        // its counter-clockwise twin, and downward.
-        const double a2 = std::fabs(DeuxAire(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]));
-        const double w = ((((a2 / 2) * Densite) * section) * 9810) / unites / 3;
-        for (std::int64_t n : c.n)
-            addPoids(n, w);
-    }
+    // The absolute area: a triangle numbered clockwise weighs as much as its
+    // counter-clockwise twin, and downward.
+    const double a2 = std::fabs(DeuxAire(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]));
+    return ((((a2 / 2) * Densite) * section) * 9810) / unites / 3;
 }
 
 bool PlanTriangle::DimMatCalcul()
@@ -234,44 +193,5 @@ void PlanTriangle::ContElem(std::int64_t a, std::vector<double>& v)
 
 void PlanTriangle::Contraintes()
 {
-    const std::int64_t E = Module1::prefNbDigitEntier;
-    const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::string unite = Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
-    cArray& t = *cResult;
-    t.iArray(NELT, 4);
-    t.quoi = 12;
-    t.TitreCol[0] = Module1::Titre35();
-    t.TitreCol[1] = "Cx [" + unite;
-    t.TitreCol[2] = "Cy [" + unite;
-    t.TitreCol[3] = "Cxy [" + unite;
-    t.TitreCol[4] = "von Mises [" + unite;
-    t.largCol[0] = 80;
-    t.largCol[1] = largeurColonne(90);
-    t.largCol[2] = largeurColonne(90);
-    t.largCol[3] = largeurColonne(100);
-    t.largCol[4] = largeurColonne(130);
-    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
-    for (std::size_t k = 1; k <= 4; ++k)
-        t.FormatCol[k] = Module1::MadeFormatCol(E, D);
-    for (std::int64_t i = 1; i <= NELT; ++i) {
-        ContElem(i, TorCont);
-        t.Put(i, 1, TorCont[0]);
-        t.Put(i, 2, TorCont[1]);
-        t.Put(i, 3, TorCont[3]);
-        t.Put(i, 4, TorCont[7]);
-    }
-}
-
-double PlanTriangle::ContrainteMax()
-{
-    // The working elements of the last solve: rows added to the user table
-    // since then have no results yet.
-    double m = 0;
-    const std::int64_t n = std::min(NELTu, NELT);
-    for (std::int64_t i = 1; i <= n; ++i) {
-        ContElem(i, TorCont);
-        if (TorCont[7] > m)
-            m = TorCont[7];
-    }
-    return m;
+    tableContraintes({{"Cx [", 90, 0}, {"Cy [", 90, 1}, {"Cxy [", 100, 3}, {"von Mises [", 130, 7}});
 }

@@ -48,10 +48,6 @@ public:
     void ContElem(std::int64_t a, std::vector<double>& v) override;
     // TitrePb and the headings of the five data tables.
     void InitEntete() override;
-    // Working tables from the user tables; self weight when Pesanteur != 0.
-    void constDonnees() override;
-    // Largest von Mises stress over the elements, 0 when none.
-    double ContrainteMax() override;
 
     // ---- the classes' own operations -----------------------------------------------
     // Strain-displacement matrix of the triangle into cB (3 x 6, rows
@@ -64,6 +60,8 @@ protected:
     // A computed file must hold cB 3 x 6, cBT 6 x 3 and cD 3 x 3: the
     // stresses use them at those sizes.
     MatricesElement TaillesMatricesFichier() const override;
+    // A third of the triangle's weight: |A| x thickness x specific gravity.
+    double partPoids(const Coins& c, double unites) const override;
 
     // Type code, title and the Poisson's ratio that the elasticity matrix
     // must stay below (it exists for -1 < nu < PoissonMax()).

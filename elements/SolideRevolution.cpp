@@ -49,37 +49,7 @@ void SolideRevolution::iElemFin()
     Pesanteur = 0;
     TailleMaille = 5;
 
-    cCORP = nouvelleTable(0, NDIM, 6, true);
-
-    cCORGu = nouvelleTable(NNTu, NDIM, 1, true);
-    const double noeuds[3][2] = {{50, 0}, {100, 50}, {50, 100}};
-    for (std::int64_t i = 1; i <= 3; ++i)
-        for (std::int64_t j = 1; j <= 2; ++j)
-            cCORGu->Put(i, j, noeuds[i - 1][j - 1]);
-    cCORG = std::make_shared<cArray>();
-
-    cCONECu = nouvelleTable(NELTu, NNEL, 2, true);
-    for (std::int64_t k = 1; k <= 3; ++k)
-        cCONECu->Put(1, k, static_cast<double>(k));
-    cCONEC = std::make_shared<cArray>();
-
-    cFEXTu = nouvelleTable(NFEXTu, NDLN + 1, 3, true);
-    cFEXTu->Put(1, 1, 2);
-    cFEXTu->Put(1, 2, 0);
-    cFEXTu->Put(1, 3, 10);
-    cFEXT = std::make_shared<cArray>();
-
-    // No distributed loads for this type.
-    cFREPu = nouvelleTable(0, 3, 0, false);
-
-    cREACu = nouvelleTable(NREACu, NDLN + 1, 4, true);
-    const double appuis[2][3] = {{1, 1, 1}, {3, 1, 1}};
-    for (std::int64_t i = 1; i <= 2; ++i)
-        for (std::int64_t j = 1; j <= 3; ++j)
-            cREACu->Put(i, j, appuis[i - 1][j - 1]);
-    cREAC = std::make_shared<cArray>();
-
-    cResult = nouvelleTable(NNTu, NDLN, 0, false);
+    tablesExemple({{50, 0}, {100, 50}, {50, 100}}, {1, 2, 3}, {2, 0, 10}, {{1, 1, 1}, {3, 1, 1}});
 
     cIVK = nouvelleMatrice(6, 1);
     cVKE = nouvelleMatrice(6, 6);
@@ -114,21 +84,6 @@ double SolideRevolution::partPoids(const Coins& c, double unites) const
     // counter-clockwise twin, and downward.
     const double d2 = std::fabs(DeuxAireRz(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]));
     return (d2 / 2) * Densite * 2 * kPi * rc * 9810 / unites / 3;
-}
-
-void SolideRevolution::constDonnees()
-{
-    copieDonnees();
-    if (Pesanteur == 0)
-        return;
-    const double unites =
-        Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
-    for (std::int64_t e = 1; e <= NELTu; ++e) {
-        const Coins c = coins(*cCONECu, *cCORGu, e);
-        const double w = partPoids(c, unites);
-        for (std::int64_t n : c.n)
-            addPoids(n, w);
-    }
 }
 
 // ---- checks ------------------------------------------------------------------------------
@@ -339,20 +294,6 @@ void SolideRevolution::ContElem(std::int64_t e, std::vector<double>& v)
     v[7] = VonMises(sr, sz, st, trz, 0, 0);
 }
 
-double SolideRevolution::ContrainteMax()
-{
-    // The working rings of the last solve: rows added to the user table
-    // since then have no results yet.
-    double m = 0;
-    const std::int64_t n = std::min(NELTu, NELT);
-    for (std::int64_t e = 1; e <= n; ++e) {
-        ContElem(e, TorCont);
-        if (TorCont[7] > m)
-            m = TorCont[7];
-    }
-    return m;
-}
-
 // ---- result tables ----------------------------------------------------------------------------
 
 void SolideRevolution::Deplacements() { tableDeplacements("dr [", "dz ["); }
@@ -361,31 +302,6 @@ void SolideRevolution::Reactions() { tableReactions("Rr [", "Rz ["); }
 
 void SolideRevolution::Contraintes()
 {
-    const std::int64_t E = Module1::prefNbDigitEntier;
-    const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::string unite = Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
-    cArray& t = *cResult;
-    t.iArray(NELT, 5);
-    t.quoi = 12;
-    t.TitreCol[0] = Module1::Titre35();
-    t.TitreCol[1] = "Cr [" + unite;
-    t.TitreCol[2] = "Cz [" + unite;
-    t.TitreCol[3] = "Ct [" + unite;
-    t.TitreCol[4] = "Trz [" + unite;
-    t.TitreCol[5] = "von Mises [" + unite;
-    t.largCol[0] = 80;
-    for (std::size_t k = 1; k <= 4; ++k)
-        t.largCol[k] = largeurColonne(90);
-    t.largCol[5] = largeurColonne(130);
-    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
-    for (std::size_t k = 1; k <= 5; ++k)
-        t.FormatCol[k] = Module1::MadeFormatCol(E, D);
-    for (std::int64_t i = 1; i <= NELT; ++i) {
-        ContElem(i, TorCont);
-        t.Put(i, 1, TorCont[1]);
-        t.Put(i, 2, TorCont[2]);
-        t.Put(i, 3, TorCont[3]);
-        t.Put(i, 4, TorCont[4]);
-        t.Put(i, 5, TorCont[7]);
-    }
+    tableContraintes({{"Cr [", 90, 1}, {"Cz [", 90, 2}, {"Ct [", 90, 3}, {"Trz [", 90, 4},
+                      {"von Mises [", 130, 7}});
 }

@@ -65,10 +65,6 @@ public:
     void ContElem(std::int64_t e, std::vector<double>& v) override;
     // TitrePb and the headings of the five data tables.
     void InitEntete() override;
-    // Working tables from the user tables; self weight when Pesanteur != 0.
-    void constDonnees() override;
-    // Largest von Mises stress over the rings, 0 when none.
-    double ContrainteMax() override;
 
     // ---- the class's own operations ----------------------------------------------
     // Stress matrix cD x cB of working ring e into He (4 x 6; another size
@@ -91,8 +87,7 @@ protected:
     // stresses use them at those sizes, and cD as the solve left it.
     MatricesElement TaillesMatricesFichier() const override;
 
-private:
-    // Weight share of each node of the ring with corners c (a third of the
-    // ring's weight), with unites = force factor x length factor^3.
-    double partPoids(const Coins& c, double unites) const;
+    // A third of the ring's weight: |A| x 2 pi x centroid radius x specific
+    // gravity.
+    double partPoids(const Coins& c, double unites) const override;
 };
