@@ -154,34 +154,9 @@ TEST_F(Barre3DTest, SlantedBarFrameIsOrthonormal)
 
 // ---- solved trusses ----------------------------------------------------------------------
 
-struct Attendu {
-    Rows deplacements;
-    std::vector<double> contraintes;
-    Rows reactions;
-};
-
 void verifierResultats(Barre3D& q, const Attendu& a, double tol)
 {
-    q.Deplacements();
-    EXPECT_EQ(q.cResult->quoi, 11);
-    const Rows d = lignes(*q.cResult);
-    ASSERT_EQ(d.size(), a.deplacements.size());
-    for (std::size_t n = 0; n < d.size(); ++n)
-        for (std::size_t j = 0; j < 3; ++j)
-            EXPECT_NEAR(d[n][j], a.deplacements[n][j], tol) << "node " << n + 1 << " axis " << j + 1;
-    q.Contraintes();
-    EXPECT_EQ(q.cResult->quoi, 12);
-    const Rows s = lignes(*q.cResult);
-    ASSERT_EQ(s.size(), a.contraintes.size());
-    for (std::size_t i = 0; i < s.size(); ++i)
-        EXPECT_NEAR(s[i][0], a.contraintes[i], tol) << "bar " << i + 1;
-    q.Reactions();
-    EXPECT_EQ(q.cResult->quoi, 13);
-    const Rows r = lignes(*q.cResult);
-    ASSERT_EQ(r.size(), a.reactions.size());
-    for (std::size_t i = 0; i < r.size(); ++i)
-        for (std::size_t j = 0; j < 4; ++j)
-            EXPECT_NEAR(r[i][j], a.reactions[i][j], tol) << "support " << i + 1 << " col " << j + 1;
+    bartest::verifierResultats(q, a, tol, 3, /*nonEditable*/ false);
 }
 
 Attendu exempleAttendu(double f)

@@ -24,16 +24,6 @@ using namespace tritest;
 
 namespace {
 
-template <class P>
-std::shared_ptr<P> newProblem()
-{
-    defaultSettings();
-    auto p = std::make_shared<P>();
-    p->iElemFin();
-    recorder().clear();
-    return p;
-}
-
 // Elasticity coefficients of the class for E and nu: D11 and D12.
 template <class P>
 struct Elastic;

@@ -26,14 +26,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::shared_ptr<SolideRevolution> newRing()
-{
-    defaultSettings();
-    auto p = std::make_shared<SolideRevolution>();
-    p->iElemFin();
-    recorder().clear();
-    return p;
-}
+std::shared_ptr<SolideRevolution> newRing() { return newProblem<SolideRevolution>(); }
 
 void expectRel(double actual, double expected, double rel)
 {

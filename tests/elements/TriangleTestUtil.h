@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,18 @@ inline void defaultSettings()
 inline platform::RecordingPlatform& recorder()
 {
     return static_cast<platform::RecordingPlatform&>(platform::get());
+}
+
+// A new document of class P (its example) under the default settings, with
+// the recorder cleared after the set-up.
+template <class P>
+std::shared_ptr<P> newProblem()
+{
+    defaultSettings();
+    auto p = std::make_shared<P>();
+    p->iElemFin();
+    recorder().clear();
+    return p;
 }
 
 // Replaces the user nodes and elements of p.
