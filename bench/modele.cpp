@@ -2,6 +2,7 @@
 // working data, equation numbering, assembly, loads, elimination) on plane
 // stress meshes of the sizes engineers solve, among them a system of about
 // 4,000 equations with a half-bandwidth of about 150. Prints the times.
+#include "bench/BenchMaillage.h"
 #include "common/Module1.h"
 #include "elements/ContPlane.h"
 #include "model/cArray.h"
@@ -21,43 +22,11 @@ double since(Clock::time_point t0)
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// A plate lx by ly in nx by ny cells of two triangles, nodes numbered along
-// x first (so the half-bandwidth is about 2 (nx + 2)); the edge x = 0 held,
-// the edge x = lx loaded downward.
+// A plate lx by ly in nx by ny cells of two triangles (see
+// benchmaillage::bande); the edge x = 0 held, the edge x = lx loaded downward.
 void plate(ElemFin& p, int nx, int ny, double lx, double ly)
 {
-    auto id = [nx](int i, int j) { return 1 + i + (nx + 1) * j; };
-    p.NNTu = static_cast<std::int64_t>(nx + 1) * (ny + 1);
-    p.cCORGu->iArray(p.NNTu, 2);
-    for (int j = 0; j <= ny; ++j)
-        for (int i = 0; i <= nx; ++i) {
-            p.cCORGu->Put(id(i, j), 1, lx * i / nx);
-            p.cCORGu->Put(id(i, j), 2, ly * j / ny);
-        }
-    p.NELTu = 2 * static_cast<std::int64_t>(nx) * ny;
-    p.cCONECu->iArray(p.NELTu, 3);
-    std::int64_t e = 0;
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            const int a = id(i, j), b = id(i + 1, j), c = id(i + 1, j + 1), d = id(i, j + 1);
-            const int t[2][3] = {{a, b, c}, {a, c, d}};
-            for (const auto& tri : t) {
-                ++e;
-                for (int k = 0; k < 3; ++k)
-                    p.cCONECu->Put(e, k + 1, tri[k]);
-            }
-        }
-    p.NREACu = ny + 1;
-    p.cREACu->iArray(p.NREACu, 3);
-    p.NFEXTu = ny + 1;
-    p.cFEXTu->iArray(p.NFEXTu, 3);
-    for (int j = 0; j <= ny; ++j) {
-        p.cREACu->Put(j + 1, 1, id(0, j));
-        p.cREACu->Put(j + 1, 2, 1);
-        p.cREACu->Put(j + 1, 3, 1);
-        p.cFEXTu->Put(j + 1, 1, id(nx, j));
-        p.cFEXTu->Put(j + 1, 3, -10);
-    }
+    benchmaillage::bande(p, 0, lx, ly, nx, ny);
 }
 
 void stages(int nx, int ny)

@@ -2,6 +2,7 @@
 // the element work of a solve (working tables, element stiffnesses and their
 // assembly), the whole solve, and the stress queries that the stress table
 // and every coloured redraw run (Contraintes, ContrainteMax).
+#include "bench/BenchMaillage.h"
 #include "common/Module1.h"
 #include "elements/ContPlane.h"
 #include "elements/SolideRevolution.h"
@@ -19,42 +20,9 @@ double seconds(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// A rectangle x0..x0+lx by 0..ly in nx x ny cells of two triangles, the
-// edge x = x0 held (both components), the far edge loaded.
 void strip(ElemFin& p, double x0, double lx, double ly, int nx, int ny)
 {
-    p.NNTu = static_cast<std::int64_t>((nx + 1) * (ny + 1));
-    p.cCORGu->iArray(p.NNTu, 2);
-    auto id = [nx](int i, int j) { return 1 + i + (nx + 1) * j; };
-    for (int j = 0; j <= ny; ++j)
-        for (int i = 0; i <= nx; ++i) {
-            p.cCORGu->Put(id(i, j), 1, x0 + lx * i / nx);
-            p.cCORGu->Put(id(i, j), 2, ly * j / ny);
-        }
-    p.NELTu = 2 * static_cast<std::int64_t>(nx) * ny;
-    p.cCONECu->iArray(p.NELTu, 3);
-    std::int64_t e = 0;
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            const int a = id(i, j), b = id(i + 1, j), c = id(i + 1, j + 1), d = id(i, j + 1);
-            const int t[2][3] = {{a, b, c}, {a, c, d}};
-            for (const auto& tri : t) {
-                ++e;
-                for (int k = 0; k < 3; ++k)
-                    p.cCONECu->Put(e, k + 1, tri[k]);
-            }
-        }
-    p.NREACu = ny + 1;
-    p.cREACu->iArray(p.NREACu, 3);
-    p.NFEXTu = ny + 1;
-    p.cFEXTu->iArray(p.NFEXTu, 3);
-    for (int j = 0; j <= ny; ++j) {
-        p.cREACu->Put(j + 1, 1, id(0, j));
-        p.cREACu->Put(j + 1, 2, 1);
-        p.cREACu->Put(j + 1, 3, 1);
-        p.cFEXTu->Put(j + 1, 1, id(nx, j));
-        p.cFEXTu->Put(j + 1, 3, -10);
-    }
+    benchmaillage::bande(p, x0, lx, ly, nx, ny);
 }
 
 void measure(const char* name, ElemFin& p)
