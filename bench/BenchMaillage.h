@@ -2,12 +2,22 @@
 // bench/ is a program of its own).
 #pragma once
 
+#include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "model/cArray.h"
 
 #include <cstdint>
 
 namespace benchmaillage {
+
+// The settings of a fresh install: 8 digits, 3 decimals, N and mm.
+inline void reglagesParDefaut()
+{
+    Module1::prefNbDigitEntier = 8;
+    Module1::prefNbDigitDeci = 3;
+    Module1::PrefUniteF = "N";
+    Module1::PrefUniteLg = "mm";
+}
 
 // A rectangle x0..x0+lx by 0..ly in nx x ny cells of two triangles, nodes
 // numbered along x first (so the half-bandwidth is about 2 (nx + 2)); the

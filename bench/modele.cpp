@@ -3,7 +3,6 @@
 // stress meshes of the sizes engineers solve, among them a system of about
 // 4,000 equations with a half-bandwidth of about 150. Prints the times.
 #include "bench/BenchMaillage.h"
-#include "common/Module1.h"
 #include "elements/ContPlane.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
@@ -82,10 +81,7 @@ void stages(int nx, int ny)
 
 int main()
 {
-    Module1::prefNbDigitEntier = 8;
-    Module1::prefNbDigitDeci = 3;
-    Module1::PrefUniteF = "N";
-    Module1::PrefUniteLg = "mm";
+    benchmaillage::reglagesParDefaut();
     stages(40, 17);  // about 1,400 equations
     stages(74, 26);  // about 4,000 equations, half-bandwidth about 150
     stages(100, 40); // about 8,000 equations

@@ -3,7 +3,6 @@
 // assembly), the whole solve, and the stress queries that the stress table
 // and every coloured redraw run (Contraintes, ContrainteMax).
 #include "bench/BenchMaillage.h"
-#include "common/Module1.h"
 #include "elements/ContPlane.h"
 #include "elements/SolideRevolution.h"
 #include "model/cArray.h"
@@ -50,10 +49,7 @@ void measure(const char* name, ElemFin& p)
 
 int main()
 {
-    Module1::prefNbDigitEntier = 8;
-    Module1::prefNbDigitDeci = 3;
-    Module1::PrefUniteF = "N";
-    Module1::PrefUniteLg = "mm";
+    benchmaillage::reglagesParDefaut();
     for (const int ny : {8, 16}) {
         auto p = std::make_shared<ContPlane>();
         p->iElemFin();
