@@ -218,7 +218,9 @@ void maillage::AjoutPosition(std::int64_t n)
     PerMarque.push_back(0);
 }
 
-void maillage::ConstruireGrilleNoeuds()
+// A bucket grid of one mesh step over the box of the nodes (a sane cell
+// size when the step is unusable).
+std::unique_ptr<mesh::GrilleSpatiale> maillage::NouvelleGrille() const
 {
     double xa = std::numeric_limits<double>::infinity(), ya = xa;
     double xb = -xa, yb = -xa;
@@ -231,7 +233,12 @@ void maillage::ConstruireGrilleNoeuds()
     if (NbNoeuds() == 0) xa = ya = xb = yb = 0;
     double h = TailleMaille;
     if (!(h > 0) || !std::isfinite(h)) h = std::max({xb - xa, yb - ya, 1.0}) / 64;
-    grilleNoeuds = std::make_unique<mesh::GrilleSpatiale>(xa, ya, xb, yb, h);
+    return std::make_unique<mesh::GrilleSpatiale>(xa, ya, xb, yb, h);
+}
+
+void maillage::ConstruireGrilleNoeuds()
+{
+    grilleNoeuds = NouvelleGrille();
     for (std::int64_t i = 1; i <= NbNoeuds(); ++i)
         grilleNoeuds->ajoute(i, X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)]);
 }
@@ -299,18 +306,7 @@ void maillage::IndexerElement(std::int64_t e, bool ajoute) const
 
 void maillage::ConstruireIndexElements() const
 {
-    double xa = std::numeric_limits<double>::infinity(), ya = xa;
-    double xb = -xa, yb = -xa;
-    for (std::int64_t i = 1; i <= NbNoeuds(); ++i) {
-        xa = std::min(xa, X[static_cast<std::size_t>(i)]);
-        xb = std::max(xb, X[static_cast<std::size_t>(i)]);
-        ya = std::min(ya, Y[static_cast<std::size_t>(i)]);
-        yb = std::max(yb, Y[static_cast<std::size_t>(i)]);
-    }
-    if (NbNoeuds() == 0) xa = ya = xb = yb = 0;
-    double h = TailleMaille;
-    if (!(h > 0) || !std::isfinite(h)) h = std::max({xb - xa, yb - ya, 1.0}) / 64;
-    grilleElements = std::make_unique<mesh::GrilleSpatiale>(xa, ya, xb, yb, h);
+    grilleElements = NouvelleGrille();
     elementsPartout.clear();
     doublons.clear();
     visite.assign(Elt.size(), 0);

@@ -253,6 +253,7 @@ protected:
 
     // Indexes: node grid (kept up to date), element grid and duplicate map
     // (rebuilt when stale), nearest-position tree.
+    std::unique_ptr<mesh::GrilleSpatiale> NouvelleGrille() const;
     std::unique_ptr<mesh::GrilleSpatiale> grilleNoeuds;
     mutable std::unique_ptr<mesh::GrilleSpatiale> grilleElements;
     mutable bool indexElementsAJour = false;
