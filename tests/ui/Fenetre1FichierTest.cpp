@@ -253,3 +253,32 @@ TEST_F(Fenetre1FichierTest, SaveInTheClosePromptOfANewDocumentAsksForAFile)
     EXPECT_FALSE(w);
     EXPECT_DOUBLE_EQ(relit(chemin("nouveau.dat"))->cCORGu->Get(3, 2), 321.0);
 }
+
+TEST_F(Fenetre1FichierTest, WindowsTiedToTheDocumentCloseWithItAndNoOtherDoes)
+{
+    QPointer<QWidget> vue = new QWidget();
+    vue->setAttribute(Qt::WA_DeleteOnClose);
+    vue->show();
+    QPointer<QWidget> dejaFermee = new QWidget();
+    dejaFermee->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> autreDocument = new QWidget();
+    autreDocument->show();
+    const auto autreProbleme = ProblemTypes::Make(*ProblemTypes::ByCode(12));
+    const ElemFin* autre = autreProbleme.get();
+    FenetresAnnexes::Rattacher(p.get(), vue);
+    FenetresAnnexes::Rattacher(p.get(), dejaFermee);
+    FenetresAnnexes::Rattacher(autre, autreDocument);
+    delete dejaFermee.data();
+    EXPECT_EQ(FenetresAnnexes::NombreFenetresDe(p.get()), 1);
+
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w);
+    EXPECT_FALSE(vue);
+    ASSERT_TRUE(autreDocument);
+    EXPECT_TRUE(autreDocument->isVisible());
+    EXPECT_EQ(FenetresAnnexes::NombreFenetresDe(autre), 1);
+    delete autreDocument.data();
+    EXPECT_EQ(FenetresAnnexes::NombreFenetresDe(autre), 0);
+}

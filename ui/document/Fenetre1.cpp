@@ -506,7 +506,11 @@ bool Fenetre1::Event_CancelClosing()
     return false;
 }
 
-void Fenetre1::Event_Closing() { StorePlacement(); }
+void Fenetre1::Event_Closing()
+{
+    StorePlacement();
+    FenetresAnnexes::FermerFenetresDe(itsContents.get());
+}
 
 void Fenetre1::closeEvent(QCloseEvent* event)
 {

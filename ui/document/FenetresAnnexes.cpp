@@ -1,5 +1,56 @@
 #include "ui/document/FenetresAnnexes.h"
 
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// Windows tied to a document, by the problem they show. Entries whose
+// window has gone are dropped as the map is walked.
+std::multimap<const ElemFin*, QPointer<QWidget>>& rattachees()
+{
+    static std::multimap<const ElemFin*, QPointer<QWidget>> m;
+    return m;
+}
+
+} // namespace
+
+void FenetresAnnexes::Rattacher(const ElemFin* probleme, QWidget* fenetre)
+{
+    if (probleme && fenetre)
+        rattachees().emplace(probleme, QPointer<QWidget>(fenetre));
+}
+
+void FenetresAnnexes::FermerFenetresDe(const ElemFin* probleme)
+{
+    auto& m = rattachees();
+    auto [debut, fin] = m.equal_range(probleme);
+    std::vector<QPointer<QWidget>> aFermer;
+    for (auto it = debut; it != fin; ++it)
+        aFermer.push_back(it->second);
+    m.erase(debut, fin);
+    for (auto& w : aFermer)
+        if (w) w->close();
+}
+
+int FenetresAnnexes::NombreFenetresDe(const ElemFin* probleme)
+{
+    auto& m = rattachees();
+    int n = 0;
+    for (auto it = m.begin(); it != m.end();) {
+        if (!it->second) {
+            it = m.erase(it);
+            continue;
+        }
+        if (it->first == probleme) ++n;
+        ++it;
+    }
+    return n;
+}
+
 void FenetresAnnexes::Raz()
 {
     Vue2D = nullptr;

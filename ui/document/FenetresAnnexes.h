@@ -30,6 +30,11 @@
 //     returns once the user has confirmed or cancelled it.
 //   CodeCouleurs (problem): the shared colour-scale window, modal; returns
 //     once it is closed.
+//
+// A window opened on a document (a view, a detail window, an editor) calls
+// Rattacher(problem, itself) once it exists; when the document window closes
+// it calls FermerFenetresDe(problem) and every window still attached to that
+// problem closes with it. A window that closes first simply drops out.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +43,7 @@
 
 class ElemFin;
 class Fenetre1;
+class QWidget;
 
 class FenetresAnnexes {
 public:
@@ -57,6 +63,13 @@ public:
     static inline FenetreProbleme CaractMatiere;
     static inline FenetreDocument Preferences;
     static inline FenetreProbleme CodeCouleurs;
+
+    // Ties a window to the document of problem: it closes with it.
+    static void Rattacher(const ElemFin* probleme, QWidget* fenetre);
+    // Closes every window tied to problem (the document window is closing).
+    static void FermerFenetresDe(const ElemFin* probleme);
+    // The windows still open and tied to problem.
+    static int NombreFenetresDe(const ElemFin* probleme);
 
     // Empties every entry (tests).
     static void Raz();
