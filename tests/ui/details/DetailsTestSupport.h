@@ -1,0 +1,96 @@
+// Helpers of the element detail tests: small solved bar and beam problems
+// whose results are known by hand.
+#pragma once
+
+#include "common/Module1.h"
+#include "elements/Barre2D.h"
+#include "elements/Barre3D.h"
+#include "elements/Poutre2D.h"
+#include "elements/Poutre3D.h"
+#include "model/ElemFin.h"
+#include "model/cArray.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace detailstest {
+
+using Rows = std::vector<std::vector<double>>;
+
+// Replaces the rows of t (its width, titles and formats stay).
+inline void remplir(cArray& t, const Rows& rows)
+{
+    const auto titres = t.TitreCol;
+    const auto formats = t.FormatCol;
+    const auto largeurs = t.largCol;
+    const std::int64_t cols = t.NbColonnes();
+    t.iArray(static_cast<std::int64_t>(rows.size()), cols);
+    t.TitreCol = titres;
+    t.FormatCol = formats;
+    t.largCol = largeurs;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows[i].size() && static_cast<std::int64_t>(j) < cols; ++j)
+            t.Put(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(j + 1), rows[i][j]);
+}
+
+// A new problem of class P with the given tables, solved.
+template <class P>
+std::shared_ptr<P> resolu(const Rows& noeuds, const Rows& elements, const Rows& charges, const Rows& appuis,
+                          const Rows& reparties = {})
+{
+    auto p = std::make_shared<P>();
+    p->iElemFin();
+    remplir(*p->cCORGu, noeuds);
+    remplir(*p->cCONECu, elements);
+    remplir(*p->cFEXTu, charges);
+    remplir(*p->cREACu, appuis);
+    p->NNTu = static_cast<std::int64_t>(noeuds.size());
+    p->NELTu = static_cast<std::int64_t>(elements.size());
+    p->NFEXTu = static_cast<std::int64_t>(charges.size());
+    p->NREACu = static_cast<std::int64_t>(appuis.size());
+    if (p->cFREPu) {
+        remplir(*p->cFREPu, reparties);
+        p->NFREPu = static_cast<std::int64_t>(reparties.size());
+    }
+    p->Pesanteur = 0;
+    p->CalculSysteme();
+    return p;
+}
+
+// Bars of length L = 1000 along x, E = 200000, A = 100, pulled by F = 10000
+// at node 2: N = 10000 in tension, stress 100, u2 = F L / (E A) = 0.5.
+constexpr double kL = 1000, kE = 200000, kA = 100, kF = 10000;
+
+inline std::shared_ptr<Barre2D> barrePlaneTendue()
+{
+    return resolu<Barre2D>({{0, 0}, {kL, 0}}, {{1, 2, kE, kA, 0}}, {{2, kF, 0}}, {{1, 1, 1}, {2, 0, 1}});
+}
+
+inline std::shared_ptr<Barre3D> barreEspaceTendue()
+{
+    return resolu<Barre3D>({{0, 0, 0}, {kL, 0, 0}}, {{1, 2, kE, kA, 0}}, {{2, kF, 0, 0}},
+                           {{1, 1, 1, 1}, {2, 0, 1, 1}});
+}
+
+// Cantilever of length L along x, held at node 1, tip load -P along y:
+// v(x) = -P x^2 (3L - x) / (6 E I), so v(L/2) = -5 P L^3 / (48 E I); end
+// forces T1 = P, M1 = P L, T2 = -P, M2 = 0.
+constexpr double kP = 100, kI = 13333, kV = 10, kAP = 400;
+
+inline std::shared_ptr<Poutre2D> consolePlane(const Rows& reparties = {})
+{
+    return resolu<Poutre2D>({{0, 0, 0}, {kL, 0, 0}}, {{1, 2, kE, kAP, kI, kV, 0, 0}}, {{2, 0, -kP, 0}},
+                            {{1, 1, 1, 1}}, reparties);
+}
+
+// Space cantilever along x: tip loads fy along y and fz along z. Iv = kI,
+// Iw = 2 kI: bending in the x-y plane (v) uses Iw, in the x-z plane (w) Iv.
+inline std::shared_ptr<Poutre3D> consoleEspace(double fy, double fz)
+{
+    return resolu<Poutre3D>({{0, 0, 0, 0}, {kL, 0, 0, 0}},
+                            {{1, 2, kE, 80000, kAP, kI, 2 * kI, kV, kV, kV, 0, 0, 0}},
+                            {{2, 0, fy, fz, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
+}
+
+} // namespace detailstest
