@@ -26,7 +26,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QFont police12(const QFont& base)
 {
     QFont f = base;
-    f.setPointSize(12);
+    // Twelve points of the original screens: 12 pixels.
+    f.setPixelSize(12);
     return f;
 }
 

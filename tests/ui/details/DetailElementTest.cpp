@@ -164,13 +164,20 @@ TEST_F(DetailElementTest, SpaceCantileverBendsInBothPlanes)
         EXPECT_NEAR(f[7], -kP, 1e-6);     // Tv at end 2
         EXPECT_NEAR(std::fabs(f[5]), kP * kL, 1e-3); // Mw at end 1
     }
-    {
-        DetailElement d(consoleEspace(0, -kP), 1);
-        const CourbeDonnees w = d.Calcule(C::DeformeeW);
-        ASSERT_TRUE(w.valide);
+    // Held at either end, so that both end slopes take part: the deflection
+    // at distance s from the held end is -P s^2 (3L - s) / (6 E I).
+    for (bool libreAuDebut : {false, true}) {
+        SCOPED_TRACE(libreAuDebut ? "held at node 2" : "held at node 1");
+        const DetailElement dv(consoleEspace(-kP, 0, libreAuDebut), 1);
+        const DetailElement dw(consoleEspace(0, -kP, libreAuDebut), 1);
+        const CourbeDonnees v = dv.Calcule(C::DeformeeV);
+        const CourbeDonnees w = dw.Calcule(C::DeformeeW);
+        ASSERT_TRUE(v.valide && w.valide);
         for (int i = 0; i <= 10; ++i) {
-            const double x = i * kL / 10;
-            EXPECT_NEAR(w.DefY[i], -kP * x * x * (3 * kL - x) / (6 * kE * kI), 1e-9) << "point " << i;
+            const double s = libreAuDebut ? kL - i * kL / 10 : i * kL / 10;
+            const double f = -kP * s * s * (3 * kL - s) / 6;
+            EXPECT_NEAR(v.DefY[i], f / (kE * 2 * kI), 1e-9) << "v point " << i;
+            EXPECT_NEAR(w.DefY[i], f / (kE * kI), 1e-9) << "w point " << i;
         }
         EXPECT_NEAR(w.DefY[5], -milieu / (kE * kI), 1e-9);
     }

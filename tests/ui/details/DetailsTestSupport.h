@@ -86,11 +86,14 @@ inline std::shared_ptr<Poutre2D> consolePlane(const Rows& reparties = {})
 
 // Space cantilever along x: tip loads fy along y and fz along z. Iv = kI,
 // Iw = 2 kI: bending in the x-y plane (v) uses Iw, in the x-z plane (w) Iv.
-inline std::shared_ptr<Poutre3D> consoleEspace(double fy, double fz)
+// Held at node 1 and loaded at node 2, or (libreAuDebut) the other way round.
+inline std::shared_ptr<Poutre3D> consoleEspace(double fy, double fz, bool libreAuDebut = false)
 {
+    const double charge = libreAuDebut ? 1 : 2;
+    const double appui = libreAuDebut ? 2 : 1;
     return resolu<Poutre3D>({{0, 0, 0, 0}, {kL, 0, 0, 0}},
                             {{1, 2, kE, 80000, kAP, kI, 2 * kI, kV, kV, kV, 0, 0, 0}},
-                            {{2, 0, fy, fz, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
+                            {{charge, 0, fy, fz, 0, 0, 0}}, {{appui, 1, 1, 1, 1, 1, 1}});
 }
 
 } // namespace detailstest
