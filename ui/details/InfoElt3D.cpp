@@ -26,7 +26,8 @@ InfoElt3D::InfoElt3D() : FenetreDetail(749, 492)
     champ("EfRy2", 398, 150, true, 10);
     auto* ligne = new QFrame(this);
     ligne->setObjectName("Line1");
-    ligne->setFrameShape(QFrame::NoFrame);
+    ligne->setFrameShape(QFrame::HLine);
+    ligne->setFrameShadow(QFrame::Sunken);
     ligne->setGeometry(0, 0, 64, 20);
     QGroupBox* placard1 = groupe("Placard1", 3, 5, 739, 29);
     QRadioButton* effort = radio(placard1, "RBeffort", 15, 10, 370, 20, Module1::Titre79(),

@@ -11,6 +11,7 @@
 #include "ui/grid/FDemandeNum.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -302,4 +303,78 @@ TEST_F(InfoEltTest, WindowsAreIndependentAndFileCloseClosesTheFrontOne)
     ASSERT_FALSE(a.isNull());
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(w->isVisible());
+}
+
+// Every control where the window's design puts it (window coordinates), the
+// field colours, the captions and the slider's steps.
+TEST_F(InfoEltTest, ControlsSitWhereTheDesignPutsThem)
+{
+    struct Place {
+        const char* nom;
+        int left, top, width, height;
+    };
+    const std::vector<Place> plan2D = {
+        {"CvsEffortDef", 6, 37, 670, 150}, {"Efx1", 12, 66, 130, 22},    {"Efy1", 177, 153, 130, 22},
+        {"Efy2", 376, 153, 130, 22},      {"Efx2", 539, 66, 130, 22},   {"Efm2", 347, 59, 130, 22},
+        {"Efm1", 200, 59, 130, 22},       {"Placard1", 6, 2, 669, 32},  {"RBeffort", 26, 9, 315, 20},
+        {"RBdef", 353, 9, 316, 20},       {"CourbeElem", 6, 240, 669, 159}, {"Curseur", 56, 411, 563, 19},
+        {"Placard2", 6, 205, 669, 32},    {"RBAllure", 26, 211, 304, 20}, {"RBMises", 353, 211, 316, 20}};
+    const std::vector<Place> plan3D = {
+        {"CvsEffortDef", 5, 39, 740, 185}, {"Efx1", 14, 102, 130, 22},   {"Efy1", 80, 192, 130, 22},
+        {"Efy2", 419, 192, 130, 22},      {"Efx2", 603, 102, 130, 22},  {"Efz2", 420, 89, 130, 22},
+        {"Efz1", 236, 98, 130, 22},       {"EfRx1", 34, 141, 130, 22},  {"EfRx2", 587, 147, 130, 22},
+        {"EfRz1", 126, 44, 130, 22},      {"EfRz2", 572, 44, 130, 22},  {"EfRy1", 221, 150, 130, 22},
+        {"EfRy2", 398, 150, 130, 22},     {"Placard1", 3, 5, 739, 29},  {"RBeffort", 15, 10, 370, 20},
+        {"RBdef", 394, 10, 346, 20},      {"CourbeElem", 5, 281, 737, 159}, {"Curseur", 83, 457, 563, 19},
+        {"Placard2", 5, 245, 740, 32},    {"RBAllureY", 27, 251, 240, 20}, {"RBMises", 534, 251, 200, 20},
+        {"RBAllureZ", 279, 251, 240, 20}};
+    InfoElt2D f2;
+    InfoElt3D f3;
+    for (auto [f, plan] : {std::pair<QWidget*, const std::vector<Place>*>{&f2, &plan2D}, {&f3, &plan3D}}) {
+        for (const Place& p : *plan) {
+            QWidget* c = f->findChild<QWidget*>(p.nom);
+            ASSERT_NE(c, nullptr) << p.nom;
+            EXPECT_EQ(QRect(c->mapTo(f, QPoint(0, 0)), c->size()), QRect(p.left, p.top, p.width, p.height)) << p.nom;
+        }
+        auto* curseur = f->findChild<QSlider*>("Curseur");
+        EXPECT_EQ(curseur->minimum(), 0);
+        EXPECT_EQ(curseur->maximum(), 100);
+        EXPECT_EQ(curseur->pageStep(), 20);
+        EXPECT_EQ(curseur->singleStep(), 1);
+        EXPECT_FALSE(curseur->hasTracking());
+        EXPECT_TRUE(f->findChild<QRadioButton*>("RBeffort")->isChecked());
+        EXPECT_FALSE(f->findChild<QRadioButton*>("RBdef")->isChecked());
+        EXPECT_EQ(f->findChild<QRadioButton*>("RBMises")->text().toStdString(), Module1::Titre83());
+        EXPECT_EQ(f->findChild<QRadioButton*>("RBdef")->toolTip().toStdString(), HelpFenetre::HelpRBDef());
+        EXPECT_EQ(f->windowTitle(), "Sans titre");
+    }
+    EXPECT_EQ(f2.findChild<QRadioButton*>("RBAllure")->text().toStdString(), Module1::Titre82());
+    EXPECT_EQ(f3.findChild<QRadioButton*>("RBAllureZ")->text().toStdString(), Module1::Titre85());
+    // A moment field light red, a force field light green.
+    EXPECT_TRUE(f2.findChild<QLineEdit*>("Efm1")->styleSheet().contains("rgb(255, 191, 191)"));
+    EXPECT_TRUE(f3.findChild<QLineEdit*>("Efz2")->styleSheet().contains("rgb(130, 255, 127)"));
+}
+
+// Dragging the slider's thumb moves the cursor when the thumb is let go, not
+// while it is dragged.
+TEST_F(InfoEltTest, CursorMovesWhenTheThumbIsLetGo)
+{
+    w = nouveau(22);
+    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    InfoElt2D* f = details<InfoElt2D>("1");
+    ASSERT_NE(f, nullptr);
+    auto* curseur = f->findChild<QSlider*>("Curseur");
+    // The thumb sits at the left end at value 0.
+    const QPoint depart(5, curseur->height() / 2);
+    const QPoint arrivee(curseur->width() / 2, curseur->height() / 2);
+    QTest::mousePress(curseur, Qt::LeftButton, {}, depart);
+    QMouseEvent bouge(QEvent::MouseMove, arrivee, curseur->mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(curseur, &bouge);
+    EXPECT_GT(curseur->sliderPosition(), 30);
+    EXPECT_EQ(f->EtatCourbe().t(), 0);
+    QTest::mouseRelease(curseur, Qt::LeftButton, {}, arrivee);
+    EXPECT_EQ(f->EtatCourbe().t(), curseur->value());
+    EXPECT_GT(f->EtatCourbe().t(), 30);
+    EXPECT_LT(f->EtatCourbe().t(), 70);
 }
