@@ -18,13 +18,7 @@ namespace {
 
 class DetailElementTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Module1::PrefUniteF = "N";
-        Module1::PrefUniteLg = "mm";
-        Module1::prefNbDigitEntier = 8;
-        Module1::prefNbDigitDeci = 3;
-    }
+    void SetUp() override { elemtest::reglagesParDefaut(); }
 };
 
 void abscissesRegulieres(const CourbeDonnees& c, double L)

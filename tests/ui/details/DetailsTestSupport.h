@@ -2,59 +2,27 @@
 // whose results are known by hand.
 #pragma once
 
-#include "common/Module1.h"
+#include "tests/elements/PoutreTestSupport.h"
+
 #include "elements/Barre2D.h"
 #include "elements/Barre3D.h"
 #include "elements/Poutre2D.h"
 #include "elements/Poutre3D.h"
-#include "model/ElemFin.h"
-#include "model/cArray.h"
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace detailstest {
 
-using Rows = std::vector<std::vector<double>>;
+using testsupport::Rows;
 
-// Replaces the rows of t (its width, titles and formats stay).
-inline void remplir(cArray& t, const Rows& rows)
-{
-    const auto titres = t.TitreCol;
-    const auto formats = t.FormatCol;
-    const auto largeurs = t.largCol;
-    const std::int64_t cols = t.NbColonnes();
-    t.iArray(static_cast<std::int64_t>(rows.size()), cols);
-    t.TitreCol = titres;
-    t.FormatCol = formats;
-    t.largCol = largeurs;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = 0; j < rows[i].size() && static_cast<std::int64_t>(j) < cols; ++j)
-            t.Put(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(j + 1), rows[i][j]);
-}
-
-// A new problem of class P with the given tables, solved.
+// A new problem of class P with the given tables, solved without self weight.
 template <class P>
 std::shared_ptr<P> resolu(const Rows& noeuds, const Rows& elements, const Rows& charges, const Rows& appuis,
                           const Rows& reparties = {})
 {
-    auto p = std::make_shared<P>();
-    p->iElemFin();
-    remplir(*p->cCORGu, noeuds);
-    remplir(*p->cCONECu, elements);
-    remplir(*p->cFEXTu, charges);
-    remplir(*p->cREACu, appuis);
-    p->NNTu = static_cast<std::int64_t>(noeuds.size());
-    p->NELTu = static_cast<std::int64_t>(elements.size());
-    p->NFEXTu = static_cast<std::int64_t>(charges.size());
-    p->NREACu = static_cast<std::int64_t>(appuis.size());
-    if (p->cFREPu) {
-        remplir(*p->cFREPu, reparties);
-        p->NFREPu = static_cast<std::int64_t>(reparties.size());
-    }
-    p->Pesanteur = 0;
-    p->CalculSysteme();
+    auto p = elemtest::nouveau<P>();
+    poutretest::donnees(*p, noeuds, elements, charges, appuis, reparties);
+    elemtest::resoudre(*p);
     return p;
 }
 
