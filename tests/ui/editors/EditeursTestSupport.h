@@ -45,8 +45,9 @@ T* nouvelle(Action action)
             ++n;
         }
     EXPECT_EQ(n, 1);
-    if (trouvee)
+    if (trouvee) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(trouvee, 2000));
+    }
     return trouvee;
 }
 
@@ -134,11 +135,21 @@ protected:
     }
     void TearDown() override
     {
-        DocumentTest::TearDown();
+        // The editors first: the documents' closing would delete them while
+        // the document fixture walks the windows.
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->isVisible() && t->inherits("FenetreEditeur"))
                 t->close();
         purge();
+        // The documents through guarded pointers: a closing window takes
+        // its own top-level children with it.
+        QList<QPointer<Fenetre1>> documents;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Fenetre1*>(t))
+                documents << f;
+        for (const QPointer<Fenetre1>& f : documents)
+            ferme(f);
+        DocumentTest::TearDown();
     }
 };
 
