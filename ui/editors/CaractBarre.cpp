@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
+#include "platform/Platform.h"
 #include "ui/document/Fenetre1.h"
 #include "ui/document/FenetresAnnexes.h"
 #include "ui/editors/PanneauSections.h"
@@ -84,6 +85,11 @@ void CaractBarre::Valider()
     const std::shared_ptr<ElemFin> p = doc ? doc->itsContents : nullptr;
     if (!p) {
         close();
+        return;
+    }
+    // Nothing changes under a solve or a mesh that is running.
+    if (doc->Occupe()) {
+        platform::get().beep();
         return;
     }
     int n = 0;

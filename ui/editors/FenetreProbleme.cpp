@@ -1,6 +1,7 @@
 #include "ui/editors/FenetreProbleme.h"
 
 #include "model/ElemFin.h"
+#include "platform/Platform.h"
 #include "ui/document/Fenetre1.h"
 #include "ui/document/FenetresAnnexes.h"
 
@@ -57,14 +58,20 @@ void FenetreProbleme::Valider()
         close();
         return;
     }
+    Fenetre1* document = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Fenetre1*>(t); f && f->itsContents == p)
+            document = f;
+    // Nothing changes under a solve or a mesh that is running.
+    if (document && document->Occupe()) {
+        platform::get().beep();
+        return;
+    }
     int n = 0;
     if (!editeur_.Valider(*p, &n))
         return;
     close();
-    if (n == 0)
-        return;
-    // The document window of the problem no longer shows valid results.
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<Fenetre1*>(t); f && f->itsContents == p)
-            f->MarqueModifie();
+    // The document window no longer shows valid results.
+    if (n > 0 && document)
+        document->MarqueModifie();
 }

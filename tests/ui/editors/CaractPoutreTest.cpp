@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTimer>
 
 #include <cmath>
 
@@ -244,6 +245,38 @@ TEST_F(CaractPoutreTest, BoundToItsDocumentAndToItsRow)
     ferme(w);
     purge();
     EXPECT_FALSE(e2);
+}
+
+TEST_F(CaractPoutreTest, NothingIsWrittenWhileTheDocumentComputes)
+{
+    w = nouveau(22);
+    ASSERT_TRUE(w);
+    p = w->itsContents;
+    QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
+    QPointer<CaractPoutre> e = ouvre(1);
+    ASSERT_TRUE(e);
+    saisit(e, "TFsection", "77");
+    const double avant = p->cCONECu->Get(1, 4);
+    // OK pressed while the solve lets pending events run.
+    bool presse = false;
+    QTimer::singleShot(0, e, [&] {
+        presse = w->Occupe();
+        recorder().clear();
+        QTest::keyClick(controle<QLineEdit>(e, "TFsection"), Qt::Key_Return);
+    });
+    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    ASSERT_TRUE(presse);
+    EXPECT_EQ(recorder().beeps, 2); // the refused OK, then the solve's end
+    EXPECT_TRUE(p->bCalcul);
+    EXPECT_EQ(p->cCONECu->Get(1, 4), avant);
+    ASSERT_TRUE(e);
+    // Once the solve is over, the same OK goes through.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e, 2000));
+    touche(Qt::Key_Return);
+    purge();
+    EXPECT_FALSE(e);
+    EXPECT_EQ(p->cCONECu->Get(1, 4), 77);
+    EXPECT_FALSE(p->bCalcul);
 }
 
 TEST_F(CaractPoutreTest, TheOtherTablesHaveNoEditor)
