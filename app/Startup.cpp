@@ -5,6 +5,7 @@
 #include "app/Pictures.h"
 #include "app/QuarnelFileTypes.h"
 #include "ui/details/EnregistrerDetails.h"
+#include "ui/editors/EnregistrerEditeurs.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -58,6 +59,7 @@ void Startup::_EarlyStartup()
     _NewAppInstance();
     _ApplicationAddMenuHandlers();
     EnregistrerDetails();
+    EnregistrerEditeurs();
 }
 
 QStringList Startup::DocumentArguments()

@@ -1301,6 +1301,8 @@ bool Fenetre1::_SaisieInsLine_Action()
     }
     MarqueModifie();
     MajTab();
+    if (itsContents && Tableau->Data == itsContents->cCONECu)
+        emit LignesElementsDeplacees(premiere);
     return false;
 }
 
@@ -1313,11 +1315,14 @@ bool Fenetre1::_SaisieDelLine_Action()
         Module1::MessageErreur(Module1::erreur11());
         return true;
     }
+    const std::int64_t premiere = std::min(Tableau->PrevYcell, Tableau->yCell);
     Tableau->SupLigne(Tableau->PrevYcell, Tableau->yCell);
     TitreRan->SupRangee(n);
     MarqueModifie();
     AjouteAuCompte(-n);
     MajTab();
+    if (itsContents && Tableau->Data == itsContents->cCONECu)
+        emit LignesElementsDeplacees(premiere);
     return false;
 }
 

@@ -248,6 +248,10 @@ public:
     // its scroll bar's range).
     void SetScrollTableau(std::int64_t x, std::int64_t n);
 
+    // Data changed: bModif set, bCalcul cleared, result buttons off, and a
+    // result table on show taken away (the editors call it after storing).
+    void MarqueModifie();
+
     // Whether a solve or a mesh is running in this window.
     bool Occupe() const { return occupe_; }
 
@@ -262,6 +266,12 @@ public:
     // The question of the Details prompt.
     static const char* const kQuestionDetails;
 
+signals:
+    // Rows of the elements table were inserted or deleted, the first of
+    // them at row premiere: an editor bound to that row or a later one no
+    // longer shows its element.
+    void LignesElementsDeplacees(qint64 premiere);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -272,9 +282,6 @@ private:
     void StorePlacement();
     void PlaceZoneTableau();
 
-    // Data changed: bModif set, bCalcul cleared, result buttons off, and a
-    // result table on show taken away.
-    void MarqueModifie();
     // Results not valid: a result table bound to the grid gives way to the
     // nodes table.
     void RetireResultats();

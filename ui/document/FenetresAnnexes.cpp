@@ -24,6 +24,18 @@ void FenetresAnnexes::Rattacher(const ElemFin* probleme, QWidget* fenetre)
         rattachees().emplace(probleme, QPointer<QWidget>(fenetre));
 }
 
+void FenetresAnnexes::Detacher(const ElemFin* probleme, QWidget* fenetre)
+{
+    auto& m = rattachees();
+    auto [debut, fin] = m.equal_range(probleme);
+    for (auto it = debut; it != fin;) {
+        if (!it->second || it->second.data() == fenetre)
+            it = m.erase(it);
+        else
+            ++it;
+    }
+}
+
 void FenetresAnnexes::FermerFenetresDe(const ElemFin* probleme)
 {
     auto& m = rattachees();

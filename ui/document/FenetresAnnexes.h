@@ -66,6 +66,9 @@ public:
 
     // Ties a window to the document of problem: it closes with it.
     static void Rattacher(const ElemFin* probleme, QWidget* fenetre);
+    // Unties a window from the document of problem (a shared window that
+    // now shows another document).
+    static void Detacher(const ElemFin* probleme, QWidget* fenetre);
     // Closes every window tied to problem (the document window is closing).
     static void FermerFenetresDe(const ElemFin* probleme);
     // The windows still open and tied to problem.

@@ -1,0 +1,76 @@
+#include "ui/editors/EditeurBarre.h"
+
+#include "common/Module1.h"
+#include "model/ElemFin.h"
+#include "model/cArray.h"
+#include "ui/document/EnregistrementChamps.h"
+#include "ui/editors/ListeMateriaux.h"
+
+namespace {
+
+constexpr int kColonnes[EditeurBarre::kNombre] = {3, 4, 5};
+
+bool dansLaTable(const ElemFin& p, std::int64_t ligne)
+{
+    return p.cCONECu && ligne >= 1 && ligne <= p.cCONECu->NbLignes() && p.cCONECu->NbColonnes() >= 5;
+}
+
+} // namespace
+
+void EditeurBarre::Remplir(const ElemFin& p, std::int64_t ligne)
+{
+    ligne_ = ligne;
+    const bool lisible = dansLaTable(p, ligne);
+    for (int c = 0; c < kNombre; ++c) {
+        const double v = lisible ? p.cCONECu->Get(ligne, kColonnes[c]) : 0.0;
+        champs_[c].Remplir(v, c == Young ? Module1::NumToText(v) : Module1::FormatNum(v));
+    }
+}
+
+void EditeurBarre::SetDimension(DimensionsSection::Champ d, const std::string& texte)
+{
+    dimensions_.SetTexte(d, texte);
+    CalculSection s;
+    if (dimensions_.Calculer(d, s))
+        champs_[Section].Remplir(s.A, Module1::FormatNum(s.A));
+    else
+        champs_[Section].SetTexte("");
+}
+
+void EditeurBarre::ChoisirMateriau(std::int64_t ligne)
+{
+    ListeMateriaux::Materiau m;
+    if (!ListeMateriaux::Choisir(ligne, m))
+        return;
+    champs_[Young].Remplir(m.young, Module1::NumToText(m.young));
+    champs_[Densite].Remplir(m.densite, Module1::FormatNum(m.densite));
+}
+
+bool EditeurBarre::Valider(ElemFin& p, int* nbEcrits) const
+{
+    if (nbEcrits)
+        *nbEcrits = 0;
+    EnregistrementChamps e;
+    const bool lisible = dansLaTable(p, ligne_);
+    // The section first, then the modulus and the density, as they are read.
+    for (Champ c : {Section, Young, Densite}) {
+        if (!lisible) {
+            e.Verifie(champs_[c]);
+            continue;
+        }
+        cArray& t = *p.cCONECu;
+        const std::int64_t l = ligne_;
+        const int col = kColonnes[c];
+        e.Ajoute(champs_[c], [&t, l, col] { return t.Get(l, col); }, [&t, l, col](double x) { t.Put(l, col, x); });
+    }
+    int n = 0;
+    if (!e.Enregistre(&n))
+        return false;
+    if (n > 0) {
+        p.bModif = true;
+        p.bCalcul = false;
+    }
+    if (nbEcrits)
+        *nbEcrits = n;
+    return true;
+}

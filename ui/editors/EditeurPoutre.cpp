@@ -1,0 +1,135 @@
+#include "ui/editors/EditeurPoutre.h"
+
+#include "common/Module1.h"
+#include "model/ElemFin.h"
+#include "model/cArray.h"
+#include "ui/document/EnregistrementChamps.h"
+#include "ui/editors/ListeMateriaux.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The column of each field in the element's row, 0 when not stored.
+int colonne(std::int64_t type, EditeurPoutre::Champ c)
+{
+    using E = EditeurPoutre;
+    if (type == 22) {
+        switch (c) {
+        case E::Young: return 3;
+        case E::Section: return 4;
+        case E::InertieW: return 5;
+        case E::FibreV: return 6;
+        case E::Densite: return 7;
+        default: return 0;
+        }
+    }
+    if (type == 23) {
+        switch (c) {
+        case E::Young: return 3;
+        case E::Trans: return 4;
+        case E::Section: return 5;
+        case E::InertieV: return 6;
+        case E::InertieW: return 7;
+        case E::FibreU: return 8;
+        case E::FibreV: return 9;
+        case E::FibreW: return 10;
+        case E::Densite: return 11;
+        default: return 0;
+        }
+    }
+    return 0;
+}
+
+bool dansLaTable(const ElemFin& p, std::int64_t ligne)
+{
+    return p.cCONECu && ligne >= 1 && ligne <= p.cCONECu->NbLignes();
+}
+
+} // namespace
+
+void EditeurPoutre::Remplir(const ElemFin& p, std::int64_t ligne)
+{
+    ligne_ = ligne;
+    type_ = p.TypePb;
+    const bool lisible = dansLaTable(p, ligne);
+    auto cellule = [&](Champ c) {
+        const int col = colonne(type_, c);
+        return lisible && col > 0 && col <= p.cCONECu->NbColonnes() ? p.cCONECu->Get(ligne, col) : 0.0;
+    };
+    for (int i = 0; i < kNombre; ++i) {
+        const auto c = static_cast<Champ>(i);
+        const double v = c == InertieU && type_ == 23 ? cellule(InertieV) + cellule(InertieW) : cellule(c);
+        const bool simple = c == Young || c == Trans;
+        champs_[c].Remplir(v, simple ? Module1::NumToText(v) : Module1::FormatNum(v));
+    }
+}
+
+bool EditeurPoutre::Visible(Champ c) const
+{
+    if (type_ != 22)
+        return true;
+    return c == Young || c == Densite || c == Section || c == InertieW || c == FibreV;
+}
+
+void EditeurPoutre::Section_(const CalculSection& s)
+{
+    const std::pair<Champ, double> valeurs[] = {{Section, s.A},   {InertieU, s.Iu}, {InertieV, s.Iv}, {InertieW, s.Iw},
+                                                {FibreU, s.u},    {FibreV, s.v},    {FibreW, s.w}};
+    for (const auto& [c, v] : valeurs)
+        champs_[c].Remplir(v, Module1::FormatNum(v));
+}
+
+void EditeurPoutre::SetDimension(DimensionsSection::Champ d, const std::string& texte)
+{
+    dimensions_.SetTexte(d, texte);
+    CalculSection s;
+    if (dimensions_.Calculer(d, s)) {
+        Section_(s);
+        return;
+    }
+    for (Champ c : {Section, InertieU, InertieV, InertieW, FibreU, FibreV, FibreW})
+        champs_[c].SetTexte("");
+}
+
+void EditeurPoutre::ChoisirMateriau(std::int64_t ligne)
+{
+    ListeMateriaux::Materiau m;
+    if (!ListeMateriaux::Choisir(ligne, m))
+        return;
+    champs_[Young].Remplir(m.young, Module1::NumToText(m.young));
+    champs_[Trans].Remplir(m.trans, Module1::NumToText(m.trans));
+    champs_[Densite].Remplir(m.densite, Module1::FormatNum(m.densite));
+}
+
+bool EditeurPoutre::Valider(ElemFin& p, int* nbEcrits) const
+{
+    if (nbEcrits)
+        *nbEcrits = 0;
+    EnregistrementChamps e;
+    const bool lisible = dansLaTable(p, ligne_);
+    for (int i = 0; i < kNombre; ++i) {
+        const auto c = static_cast<Champ>(i);
+        if (!Visible(c))
+            continue;
+        const int col = colonne(type_, c);
+        if (col == 0 || !lisible || col > p.cCONECu->NbColonnes()) {
+            e.Verifie(champs_[c]);
+            continue;
+        }
+        cArray& t = *p.cCONECu;
+        const std::int64_t l = ligne_;
+        e.Ajoute(champs_[c], [&t, l, col] { return t.Get(l, col); }, [&t, l, col](double x) { t.Put(l, col, x); });
+    }
+    int n = 0;
+    if (!e.Enregistre(&n))
+        return false;
+    if (n > 0) {
+        p.bModif = true;
+        p.bCalcul = false;
+    }
+    if (nbEcrits)
+        *nbEcrits = n;
+    return true;
+}

@@ -1,0 +1,66 @@
+// What the beam characteristics window shows and does, without the window:
+// the ten value fields of one element of a plane frame (22) or space frame
+// (23), the dimension fields of the four section shapes with their
+// calculators, the material list and OK's checks and writes.
+//
+// Columns of the element's row in cCONECu:
+//     plane frame (22): 3 E, 4 A, 5 Iw, 6 v, 7 density
+//     space frame (23): 3 E, 4 G, 5 A, 6 Iv, 7 Iw, 8 u, 9 v, 10 w, 11 density
+// Iu has no column: a space frame shows Iv + Iw for information. A plane
+// frame hides G, Iu, Iv, u and w. E and G are shown in the plain number
+// form, the other values with FormatNum; every field keeps the stored value
+// at full precision while its text is unchanged (ChampNombre).
+#pragma once
+
+#include "ui/document/ChampNombre.h"
+#include "ui/editors/CalculSection.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class ElemFin;
+
+class EditeurPoutre {
+public:
+    enum Champ { Section, InertieU, InertieV, InertieW, FibreU, FibreV, FibreW, Young, Trans, Densite, kNombre };
+
+    // Fills the fields from row ligne of the problem's elements table (a
+    // row outside the table reads as zeros).
+    void Remplir(const ElemFin& p, std::int64_t ligne);
+
+    std::int64_t Ligne() const { return ligne_; }
+    std::int64_t TypePb() const { return type_; }
+    // Whether the row of a field shows (a plane frame hides five).
+    bool Visible(Champ c) const;
+
+    const ChampNombre& Valeur(Champ c) const { return champs_[c]; }
+    // The user edits a value field.
+    void SetTexte(Champ c, const std::string& texte) { champs_[c].SetTexte(texte); }
+
+    const DimensionsSection& Dimensions() const { return dimensions_; }
+    // The user edits a dimension field: its page's calculator fills the
+    // seven section fields, or empties them all when one of the page's
+    // dimensions is empty or not a number.
+    void SetDimension(DimensionsSection::Champ d, const std::string& texte);
+
+    // The user chooses row ligne (from 0) of the material list: E and G in
+    // the current units, and the density.
+    void ChoisirMateriau(std::int64_t ligne);
+
+    // OK. Every field that is stored (and Iu, shown) must read as a number:
+    // else one beep, nothing stored, false (the window stays open).
+    // Otherwise each value that differs from the element's row now is
+    // written into it, the problem is marked modified and not computed when
+    // one was, and true (the window closes). nbEcrits: the values written.
+    // Nothing is written when the row is no longer in the table.
+    bool Valider(ElemFin& p, int* nbEcrits = nullptr) const;
+
+private:
+    void Section_(const CalculSection& s);
+
+    std::int64_t ligne_ = 0;
+    std::int64_t type_ = 0;
+    std::array<ChampNombre, kNombre> champs_;
+    DimensionsSection dimensions_;
+};

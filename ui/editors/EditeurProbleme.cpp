@@ -1,0 +1,79 @@
+#include "ui/editors/EditeurProbleme.h"
+
+#include "common/Module1.h"
+#include "model/ElemFin.h"
+#include "ui/document/EnregistrementChamps.h"
+#include "ui/editors/ListeMateriaux.h"
+
+#include <limits>
+
+void EditeurProbleme::PlagePoisson(std::int64_t type, double& bas, double& haut)
+{
+    switch (type) {
+    // Plane stress and plate bending: E / (1 - nu^2).
+    case 31:
+    case 41:
+        bas = -1;
+        haut = 1;
+        return;
+    // Plane strain and rings: E / ((1 + nu) (1 - 2 nu)).
+    case 32:
+    case 52:
+        bas = -1;
+        haut = 0.5;
+        return;
+    default:
+        bas = -std::numeric_limits<double>::infinity();
+        haut = std::numeric_limits<double>::infinity();
+    }
+}
+
+bool EditeurProbleme::PoissonAdmis(std::int64_t type, double nu)
+{
+    double bas = 0, haut = 0;
+    PlagePoisson(type, bas, haut);
+    return nu > bas && nu < haut;
+}
+
+void EditeurProbleme::Remplir(const ElemFin& p)
+{
+    type_ = p.TypePb;
+    const double valeurs[kNombre] = {p.Young, p.poisson, p.section, p.Densite};
+    for (int c = 0; c < kNombre; ++c)
+        champs_[c].Remplir(valeurs[c], Module1::NumToText(valeurs[c]));
+}
+
+void EditeurProbleme::ChoisirMateriau(std::int64_t ligne)
+{
+    ListeMateriaux::Materiau m;
+    if (!ListeMateriaux::Choisir(ligne, m))
+        return;
+    champs_[Young].Remplir(m.young, Module1::NumToText(m.young));
+    champs_[Poisson].Remplir(m.poisson, Module1::NumToText(m.poisson));
+    champs_[Densite].Remplir(m.densite, Module1::FormatNum(m.densite));
+}
+
+bool EditeurProbleme::Valider(ElemFin& p, int* nbEcrits) const
+{
+    if (nbEcrits)
+        *nbEcrits = 0;
+    const std::int64_t type = p.TypePb;
+    auto positif = [](double x) { return x > 0; };
+    EnregistrementChamps e;
+    e.Ajoute(champs_[Young], [&p] { return p.Young; }, [&p](double x) { p.Young = x; }, positif);
+    e.Ajoute(champs_[Poisson], [&p] { return p.poisson; }, [&p](double x) { p.poisson = x; },
+             [type](double x) { return PoissonAdmis(type, x); });
+    if (AvecEpaisseur())
+        e.Ajoute(champs_[Epaisseur], [&p] { return p.section; }, [&p](double x) { p.section = x; }, positif);
+    e.Ajoute(champs_[Densite], [&p] { return p.Densite; }, [&p](double x) { p.Densite = x; });
+    int n = 0;
+    if (!e.Enregistre(&n))
+        return false;
+    if (n > 0) {
+        p.bModif = true;
+        p.bCalcul = false;
+    }
+    if (nbEcrits)
+        *nbEcrits = n;
+    return true;
+}

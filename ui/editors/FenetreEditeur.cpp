@@ -1,0 +1,103 @@
+#include "ui/editors/FenetreEditeur.h"
+
+#include "app/MenuItems.h"
+#include "ui/editors/ListeMateriaux.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+FenetreEditeur::FenetreEditeur(const QString& titre, int largeur, int hauteur)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(titre);
+    setFixedSize(largeur, hauteur);
+    AddMenuHandler("FileClose", [this] {
+        close();
+        return true;
+    });
+}
+
+void FenetreEditeur::Event_MenuBarSelected()
+{
+    if (QAction* a = MenuItems::FileClose())
+        a->setEnabled(true);
+}
+
+void FenetreEditeur::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Valider();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QLabel* FenetreEditeur::Etiquette(QWidget* parent, const char* nom, const QString& texte, const QRect& r)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->setGeometry(r);
+    return l;
+}
+
+QLineEdit* FenetreEditeur::Champ(QWidget* parent, const char* nom, const QRect& r)
+{
+    auto* c = new QLineEdit(parent);
+    c->setObjectName(QString::fromLatin1(nom));
+    c->setGeometry(r);
+    return c;
+}
+
+QPushButton* FenetreEditeur::Bouton(QWidget* parent, const char* nom, const QString& texte, const QRect& r)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    // The Tab key goes from field to field only.
+    b->setFocusPolicy(Qt::ClickFocus);
+    return b;
+}
+
+QComboBox* FenetreEditeur::PopMenuMateriaux(QWidget* parent, const char* nom, const QRect& r,
+                                          std::function<void(int)> choisir)
+{
+    auto* l = new QComboBox(parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->setGeometry(r);
+    l->setFocusPolicy(Qt::ClickFocus);
+    RemplirListe(l);
+    // Only a choice of the user fills the fields, never the filling.
+    if (choisir)
+        connect(l, &QComboBox::activated, this, [choisir = std::move(choisir)](int i) { choisir(i); });
+    return l;
+}
+
+void FenetreEditeur::RemplirListe(QComboBox* liste)
+{
+    const QSignalBlocker bloque(liste);
+    liste->clear();
+    for (const std::string& n : ::ListeMateriaux::Noms())
+        liste->addItem(QString::fromStdString(n));
+    liste->setCurrentIndex(-1);
+}
+
+void FenetreEditeur::Montre(QLineEdit* champ, const std::string& texte)
+{
+    const QString t = QString::fromStdString(texte);
+    if (champ->text() != t)
+        champ->setText(t);
+}
+
+void FenetreEditeur::Selectionne(QLineEdit* champ)
+{
+    champ->setSelection(0, 255);
+    champ->selectAll();
+    champ->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,56 @@
+// What the four characteristics windows (beam, bar, plane and plate,
+// material) share as windows: an ordinary window of fixed size with a close
+// box only, deleted when it closes; Return and Enter press OK from any field
+// (Escape presses nothing); File > Close (bound to the shared menu bar)
+// closes it like Cancel; its controls are made with a name and a place in
+// window pixels; the material pop-up menu lists the library and reports
+// only the user's choices.
+#pragma once
+
+#include "app/MenuClient.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include <string>
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class FenetreEditeur : public QWidget, public MenuClient {
+    Q_OBJECT
+
+public:
+    FenetreEditeur(const QString& titre, int largeur, int hauteur);
+
+    // File > Close is the one menu item such a window serves.
+    void Event_MenuBarSelected() override;
+
+protected:
+    // OK: Return, Enter and the OK button.
+    virtual void Valider() = 0;
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Controls placed at r in the coordinates of parent.
+    QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, const QRect& r);
+    QLineEdit* Champ(QWidget* parent, const char* nom, const QRect& r);
+    QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QRect& r);
+    // The material pop-up menu: the library's names, none chosen; choisir
+    // (when given) runs with the row (from 0) the user chooses.
+    QComboBox* PopMenuMateriaux(QWidget* parent, const char* nom, const QRect& r,
+                              std::function<void(int)> choisir);
+    // Lists the library's names again (each once), none chosen.
+    static void RemplirListe(QComboBox* liste);
+
+    // Shows texte in the field unless it already does (the cursor stays).
+    static void Montre(QLineEdit* champ, const std::string& texte);
+    // Selects the whole text and gives the field the focus.
+    static void Selectionne(QLineEdit* champ);
+};

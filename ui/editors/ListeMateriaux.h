@@ -1,0 +1,35 @@
+// The materials of the library (Module1::materialCaract) as the beam, bar,
+// plane and plate, and material windows list them, and what choosing one
+// puts in their fields.
+//
+// The names are the French ones when the user's language text
+// (Module1::langage) is "fr", the English ones otherwise; row k of the list
+// (from 0) is material k + 1 of the library. The library keeps its numbers in
+// one form whatever the locale ("." as decimal mark), so they read the same
+// under a "," locale. The moduli come in N/mm2 and are given in the current
+// force unit per square length unit:
+//     E = E_lib x 1000000 / (CoefUniteForce x CoefUniteLong^2)
+// The Poisson's ratio and the density (kg/dm3) are taken as they are.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ListeMateriaux {
+public:
+    struct Materiau {
+        double young = 0;   // current force unit / length unit^2
+        double trans = 0;   // shear modulus, same unit
+        double poisson = 0;
+        double densite = 0; // kg/dm3
+    };
+
+    // The names to list, in library order.
+    static std::vector<std::string> Noms();
+    // The material of list row (from 0) in the current units; false when
+    // the row is not a material of the library.
+    static bool Choisir(std::int64_t ligne, Materiau& m);
+    // The number of materials the library holds (its cell (0, 0)).
+    static std::int64_t Nombre();
+};
