@@ -6,6 +6,7 @@
 #include "app/QuarnelFileTypes.h"
 #include "ui/details/EnregistrerDetails.h"
 #include "ui/editors/EnregistrerEditeurs.h"
+#include "ui/settings/Reglages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -60,6 +61,7 @@ void Startup::_EarlyStartup()
     _ApplicationAddMenuHandlers();
     EnregistrerDetails();
     EnregistrerEditeurs();
+    Reglages::Enregistrer();
 }
 
 QStringList Startup::DocumentArguments()

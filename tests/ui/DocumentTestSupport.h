@@ -193,9 +193,13 @@ protected:
     }
     void TearDown() override
     {
+        // Closing a window deletes the windows it owns: gather them first.
+        QList<QPointer<Fenetre1>> fenetres;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<Fenetre1*>(t))
-                ferme(f);
+                fenetres << f;
+        for (const QPointer<Fenetre1>& f : fenetres)
+            ferme(f);
         FenetresAnnexes::Raz();
         Fenetre1::SetSaveChooser(nullptr);
         Fenetre1::SetPrintDialog(nullptr);

@@ -1,0 +1,310 @@
+// The preferences window: what it shows for a document, what OK stores, what
+// it refuses, and what the document shows afterwards. Driven through the
+// document window's command and real key and mouse events.
+#include "tests/ui/DocumentTestSupport.h"
+
+#include "app/Translations.h"
+#include "common/Catalogue.h"
+#include "ui/settings/EtatPreferences.h"
+#include "ui/settings/Preferences.h"
+#include "ui/settings/Reglages.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+using namespace doctest;
+
+namespace {
+
+// Runs action once the shared modal window D is up (the command that shows
+// it waits in its own event loop meanwhile).
+template <class D>
+void quandVisible(std::function<void()> action)
+{
+    auto* t = new QTimer();
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, action] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<D*>(w) && w->isVisible()) {
+                t->stop();
+                t->deleteLater();
+                action();
+                return;
+            }
+    });
+    t->start();
+}
+
+class PreferencesTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        Reglages::Enregistrer();
+    }
+
+    // Runs the document window's Preferences command; while the modal window
+    // is up, acts on it, then leaves it as the action left it (a window
+    // still up afterwards is cancelled so the command returns).
+    bool preferences(Fenetre1& w, const std::function<void(Preferences&)>& action)
+    {
+        bool encoreOuverte = false;
+        devant(&w);
+        quandVisible<Preferences>([&] {
+            Preferences& p = Preferences::instance();
+            action(p);
+            encoreOuverte = p.isVisible();
+            if (encoreOuverte)
+                p.boutonAnnuler()->click();
+        });
+        Menu::Shared().Choose("SaisiePref");
+        return encoreOuverte;
+    }
+
+    template <class T>
+    static T* controle(Preferences& p, const char* nom)
+    {
+        return p.findChild<T*>(QString::fromLatin1(nom));
+    }
+
+    static void saisit(Preferences& p, const char* champ, const QString& texte)
+    {
+        QLineEdit* e = controle<QLineEdit>(p, champ);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, texte);
+    }
+
+    static void calcule(Fenetre1& w)
+    {
+        QTest::mouseClick(w.ButCalcul, Qt::LeftButton);
+        ASSERT_TRUE(w.itsContents->bCalcul);
+    }
+};
+
+TEST_F(PreferencesTest, ShowsTheDocumentsSwitchesAndTheProgramsUnitsEachTimeItOpens)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    w->itsContents->PrefAffFext = 2;   // neither 0 nor 1: shown off
+    w->itsContents->PrefAffReac = 0;
+    Module1::PrefUniteF = "kg";        // letter case ignored
+    Module1::PrefUniteLg = "furlong";  // no such row: the last one
+    ChampsPreferences vu;
+    preferences(*w, [&](Preferences& p) { vu = p.Champs(); });
+    EXPECT_TRUE(vu.verif && vu.affNoeud && vu.affElem && vu.affInit);
+    EXPECT_FALSE(vu.affFext);
+    EXPECT_FALSE(vu.affReac);
+    EXPECT_EQ(vu.ampli, "10");
+    EXPECT_EQ(vu.ligneUniteF, 1);
+    EXPECT_EQ(vu.ligneUniteLg, 6);
+    EXPECT_EQ(vu.nbEntier, "8");
+    EXPECT_EQ(vu.nbDeci, "3");
+
+    // A second opening shows the units in force now, whatever the menus
+    // were left at.
+    Module1::PrefUniteF = "ton";
+    Module1::PrefUniteLg = "cm";
+    preferences(*w, [&](Preferences& p) {
+        controle<QComboBox>(p, "PopUniteLg")->setCurrentIndex(0);
+        vu = p.Champs();
+    });
+    preferences(*w, [&](Preferences& p) { vu = p.Champs(); });
+    EXPECT_EQ(vu.ligneUniteF, 2);
+    EXPECT_EQ(vu.ligneUniteLg, 1);
+    EXPECT_EQ(Module1::PrefUniteLg, "cm");
+}
+
+TEST_F(PreferencesTest, ForceUnitMenuHasExactlyTheFourUnits)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    QStringList lignes;
+    preferences(*w, [&](Preferences& p) {
+        QComboBox* m = controle<QComboBox>(p, "PopUniteF");
+        for (int i = 0; i < m->count(); ++i)
+            lignes << m->itemText(i);
+    });
+    EXPECT_EQ(lignes, (QStringList{"N", "Kg", "ton", "lbf"}));
+}
+
+TEST_F(PreferencesTest, ASwitchAloneChangesNeitherUnitsNorResults)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    calcule(*w);
+    w->itsContents->bModif = false;
+    const bool ouverte = preferences(*w, [&](Preferences& p) {
+        QCheckBox* noeuds = controle<QCheckBox>(p, "CheckAffNoeud");
+        QTest::mouseClick(noeuds, Qt::LeftButton, {}, QPoint(8, noeuds->height() / 2));
+        QTest::keyClick(&p, Qt::Key_Return);   // OK is the default button
+    });
+    EXPECT_FALSE(ouverte);
+    EXPECT_EQ(w->itsContents->PrefAffNumNoeud, 0);
+    EXPECT_EQ(Module1::PrefUniteF, "N");
+    EXPECT_EQ(Module1::PrefUniteLg, "mm");
+    EXPECT_TRUE(w->itsContents->bCalcul);
+    EXPECT_TRUE(w->ButDeplts->isEnabled());
+    EXPECT_TRUE(w->itsContents->bModif);
+}
+
+TEST_F(PreferencesTest, ANewUnitClearsTheResultsAndTheHeadingsFollowIt)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    calcule(*w);
+    preferences(*w, [&](Preferences& p) {
+        QComboBox* lg = controle<QComboBox>(p, "PopUniteLg");
+        lg->setFocus();
+        QTest::keyClick(lg, Qt::Key_Down);   // mm -> cm
+        p.boutonOK()->click();
+    });
+    EXPECT_EQ(Module1::PrefUniteLg, "cm");
+    EXPECT_FALSE(w->itsContents->bCalcul);
+    EXPECT_FALSE(w->ButDeplts->isEnabled());
+    EXPECT_FALSE(w->ButGraphResult->isEnabled());
+    EXPECT_EQ(w->UniteMaille->text(), "cm");
+    EXPECT_EQ(w->Tableau->Data, w->itsContents->cCORGu);
+    bool titreEnCm = false;
+    for (const auto& t : w->itsContents->cCORGu->TitreCol)
+        titreEnCm = titreEnCm || t.find("[cm]") != std::string::npos;
+    EXPECT_TRUE(titreEnCm);
+}
+
+TEST_F(PreferencesTest, NewDigitsRebuildTheFormatsAndKeepTheResults)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    calcule(*w);
+    QTest::mouseClick(w->ButDeplts, Qt::LeftButton);
+    preferences(*w, [&](Preferences& p) {
+        saisit(p, "EditNbDeci", "5");
+        p.boutonOK()->click();
+    });
+    EXPECT_EQ(Module1::prefNbDigitDeci, 5);
+    EXPECT_TRUE(w->itsContents->bCalcul);
+    EXPECT_TRUE(w->ButDeplts->isEnabled());
+    // The nodes table shows its coordinates with five decimals now.
+    const std::string texte = w->itsContents->cCORGu->Printf(1, 1);
+    const auto point = texte.find('.');
+    ASSERT_NE(point, std::string::npos);
+    EXPECT_EQ(texte.size() - point - 1, 5u) << texte;
+}
+
+TEST_F(PreferencesTest, ARefusedFieldBeepsKeepsTheWindowUpAndStoresNothing)
+{
+    struct Cas { const char* champ; const char* texte; };
+    const Cas cas[] = {
+        {"EditAmpli", "1.5"}, {"EditAmpli", "-3"}, {"EditAmpli", "2e3"},
+        {"EditNbEntier", "0"}, {"EditNbEntier", "21"}, {"EditNbEntier", ""},
+        {"EditNbDeci", "13"}, {"EditNbDeci", "x"}, {"EditNbDeci", "99999999999999999999"},
+    };
+    QPointer<Fenetre1> w = nouveau(12);
+    for (const Cas& c : cas) {
+        recorder().clear();
+        bool ouverte = false;
+        devant(w);
+        quandVisible<Preferences>([&] {
+            Preferences& p = Preferences::instance();
+            controle<QCheckBox>(p, "CheckAffElem")->setChecked(false);
+            controle<QComboBox>(p, "PopUniteF")->setCurrentIndex(3);
+            saisit(p, c.champ, c.texte);
+            p.boutonOK()->click();
+            ouverte = p.isVisible();
+            p.boutonAnnuler()->click();
+        });
+        Menu::Shared().Choose("SaisiePref");
+        EXPECT_TRUE(ouverte) << c.champ << " " << c.texte;
+        EXPECT_EQ(recorder().beeps, 1) << c.champ << " " << c.texte;
+        EXPECT_EQ(w->itsContents->PrefAffNumElem, 1) << c.champ << " " << c.texte;
+        EXPECT_EQ(Module1::PrefUniteF, "N") << c.champ << " " << c.texte;
+    }
+}
+
+TEST_F(PreferencesTest, BlanksBetweenDigitsAndAnEmptyAmplificationAreAccepted)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    preferences(*w, [&](Preferences& p) {
+        saisit(p, "EditAmpli", "");
+        saisit(p, "EditNbEntier", "1 2");
+        p.boutonOK()->click();
+    });
+    EXPECT_EQ(w->itsContents->ampli, 0);
+    EXPECT_EQ(Module1::prefNbDigitEntier, 12);
+}
+
+TEST_F(PreferencesTest, CancelStoresNothingAndTheDocumentIsMarkedModified)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    w->itsContents->bModif = false;
+    preferences(*w, [&](Preferences& p) {
+        controle<QCheckBox>(p, "CheckVerif")->setChecked(false);
+        saisit(p, "EditAmpli", "50");
+        QTest::keyClick(&p, Qt::Key_Escape);   // no button answers Escape
+        EXPECT_TRUE(p.isVisible());
+        p.boutonAnnuler()->click();
+    });
+    EXPECT_EQ(w->itsContents->PrefVerifData, 1);
+    EXPECT_EQ(w->itsContents->ampli, 10);
+    EXPECT_TRUE(w->itsContents->bModif);
+}
+
+TEST_F(PreferencesTest, EveryTextFitsItsControlInEnglishAndFrench)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    for (const char* langue : {"en", "fr"}) {
+        recorder().lang = langue;
+        if (std::string(langue) == "fr")
+            Translations::load("fr");
+        delete &Preferences::instance();   // made again in this language
+        Preferences& p = Preferences::instance();
+        p.show();
+        QStringList coupes;
+        for (QWidget* c : p.findChildren<QWidget*>()) {
+            QString texte;
+            int place = c->width();
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                texte = l->text();
+                if (l->wordWrap()) {
+                    const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000),
+                                                                  Qt::TextWordWrap, texte);
+                    if (r.height() > l->height() || r.width() > l->width())
+                        coupes << texte;
+                    continue;
+                }
+            } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                texte = b->text();
+                if (qobject_cast<QCheckBox*>(c))
+                    place -= 22;   // the box and its gap
+                else
+                    place -= 6;
+            } else {
+                continue;
+            }
+            if (c->fontMetrics().horizontalAdvance(texte) > place)
+                coupes << texte;
+        }
+        EXPECT_TRUE(coupes.isEmpty()) << langue << ": " << coupes.join(" | ").toStdString();
+        photo(&p, QString("preferences-") + langue);
+        p.hide();
+    }
+    Catalogue::clearTranslations();
+    recorder().lang = "en";
+    delete &Preferences::instance();
+}
+
+TEST(EtatPreferences, UnitRowsAreFoundWhateverTheirCase)
+{
+    const auto& f = EtatPreferences::UnitesForce();
+    EXPECT_EQ(EtatPreferences::Ligne(f, "LBF"), 3);
+    EXPECT_EQ(EtatPreferences::Ligne(f, "n"), 0);
+    EXPECT_EQ(EtatPreferences::Ligne(f, ""), 3);
+    const auto& l = EtatPreferences::UnitesLongueur();
+    EXPECT_EQ(EtatPreferences::Ligne(l, "Ft"), 5);
+    EXPECT_EQ(EtatPreferences::Ligne(l, "km"), 6);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// What the colour-scale window does, without the window. It edits the top of
+// a problem's stress colour scale (contrainte4), typed or automatic
+// (contrainte5 = 1: the result drawings take the largest element stress as
+// the top each time they draw).
+//
+// The window keeps its automatic/typed state to itself until OK: ticking or
+// unticking the box changes only what the field shows, so Cancel leaves the
+// problem as it was. A field whose text the user has not changed stands for
+// the full-precision number it was filled with.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class ElemFin;
+
+class EtatCodeCouleurs {
+public:
+    // Prepares the window for problem p: its top and whether it is automatic.
+    void Init(std::shared_ptr<ElemFin> p);
+
+    bool Automatique() const { return automatique_; }
+    // The field's text, and whether the user may type into it (typed scale).
+    const std::string& Texte() const { return texte_; }
+    bool ChampActif() const { return !automatique_; }
+
+    // The box was ticked (on) or unticked. Ticked: the field shows the
+    // largest stress of valid results, or "---" without them. Unticked: the
+    // stored top.
+    void Basculer(bool on);
+    // The user typed into the field.
+    void Saisie(const std::string& texte);
+
+    // OK. Returns true when the window may hide. Automatic: stores the flag
+    // and, with valid results, the largest stress as the top. Typed: the text
+    // must be a number above 0 (else a beep and false, nothing stored), stored
+    // as the top with the flag cleared. A field reading "---" stores nothing.
+    bool Valider();
+
+    const std::shared_ptr<ElemFin>& Probleme() const { return probleme_; }
+
+private:
+    void Afficher(double valeur);
+
+    std::shared_ptr<ElemFin> probleme_;
+    bool automatique_ = false;
+    std::string texte_;
+    // The number the field was filled with, while its text is unchanged.
+    double valeur_ = 0;
+    bool intact_ = false;
+};

@@ -1,0 +1,21 @@
+#include "ui/settings/Reglages.h"
+
+#include "model/ElemFin.h"
+#include "ui/document/Fenetre1.h"
+#include "ui/document/FenetresAnnexes.h"
+#include "ui/settings/CodeCouleurs.h"
+#include "ui/settings/Preferences.h"
+
+void Reglages::Enregistrer()
+{
+    FenetresAnnexes::Preferences = [](Fenetre1& fenetre) {
+        Preferences& w = Preferences::instance();
+        w.Init(fenetre);
+        w.exec();
+    };
+    FenetresAnnexes::CodeCouleurs = [](const std::shared_ptr<ElemFin>& p) {
+        CodeCouleurs& w = CodeCouleurs::instance();
+        w.init(p);
+        w.exec();
+    };
+}

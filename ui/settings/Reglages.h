@@ -1,0 +1,9 @@
+// The settings windows of the program: the preferences window and the
+// colour-scale window, registered with the document window at start-up.
+#pragma once
+
+namespace Reglages {
+
+void Enregistrer();
+
+} // namespace Reglages
