@@ -6,7 +6,7 @@
 #include "app/QuarnelFileTypes.h"
 #include "ui/details/EnregistrerDetails.h"
 #include "ui/editors/EnregistrerEditeurs.h"
-#include "ui/settings/Reglages.h"
+#include "ui/settings/EnregistrerReglages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -61,7 +61,7 @@ void Startup::_EarlyStartup()
     _ApplicationAddMenuHandlers();
     EnregistrerDetails();
     EnregistrerEditeurs();
-    Reglages::Enregistrer();
+    EnregistrerReglages();
 }
 
 QStringList Startup::DocumentArguments()

@@ -6,7 +6,7 @@
 #include "ui/drawing/RampeCouleurs.h"
 #include "ui/settings/CodeCouleurs.h"
 #include "ui/settings/EtatCodeCouleurs.h"
-#include "ui/settings/Reglages.h"
+#include "ui/settings/EnregistrerReglages.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        Reglages::Enregistrer();
+        EnregistrerReglages();
     }
 
     // Runs the document window's Colors code command and acts on the modal

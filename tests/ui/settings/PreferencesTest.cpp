@@ -7,7 +7,7 @@
 #include "common/Catalogue.h"
 #include "ui/settings/EtatPreferences.h"
 #include "ui/settings/Preferences.h"
-#include "ui/settings/Reglages.h"
+#include "ui/settings/EnregistrerReglages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        Reglages::Enregistrer();
+        EnregistrerReglages();
     }
 
     // Runs the document window's Preferences command; while the modal window

@@ -1,4 +1,4 @@
-#include "ui/settings/Reglages.h"
+#include "ui/settings/EnregistrerReglages.h"
 
 #include "model/ElemFin.h"
 #include "ui/document/Fenetre1.h"
@@ -6,7 +6,7 @@
 #include "ui/settings/CodeCouleurs.h"
 #include "ui/settings/Preferences.h"
 
-void Reglages::Enregistrer()
+void EnregistrerReglages()
 {
     FenetresAnnexes::Preferences = [](Fenetre1& fenetre) {
         Preferences& w = Preferences::instance();

@@ -2,8 +2,4 @@
 // colour-scale window, registered with the document window at start-up.
 #pragma once
 
-namespace Reglages {
-
-void Enregistrer();
-
-} // namespace Reglages
+void EnregistrerReglages();
