@@ -182,6 +182,12 @@ bool Poutre::ElementsCalculables()
     return DecoupePoutre::MembresCalculables(*this, forme_.disposition);
 }
 
+ElemFin::ColonnesLiens Poutre::ColonnesLiensFichier() const
+{
+    const DecoupePoutre::Disposition& d = forme_.disposition;
+    return {d.colNoeud, d.colLien, 3};
+}
+
 void Poutre::tailleMatricesElement()
 {
     const std::int64_t n = ddlElement();

@@ -106,6 +106,9 @@ protected:
     // node, zero length), with its message; the model's solve asks it
     // whatever the check setting, after the checks when they are on.
     bool ElementsCalculables() override;
+    // The two hidden link columns and the member column (3) of the working
+    // elements: the stored results are found through them.
+    ColonnesLiens ColonnesLiensFichier() const override;
 
     // Sizes cVKE, cB, cBT (2 ndln square) and cVEE (2 ndln x 1) when they differ.
     void tailleMatricesElement();

@@ -349,6 +349,7 @@ bool ElemFin::VerifReac()
 bool ElemFin::VerifCarac() { return true; }
 bool ElemFin::ElementsCalculables() { return true; }
 ElemFin::MatricesElement ElemFin::TaillesMatricesFichier() const { return {}; }
+ElemFin::ColonnesLiens ElemFin::ColonnesLiensFichier() const { return {}; }
 bool ElemFin::VerifDDL() { return true; }
 
 // ---- the solve ---------------------------------------------------------------
@@ -932,8 +933,12 @@ void ElemFin::GetFrom0(BinaryReader& in)
             f.elems->SupColonne(6);
         f.fext = readTable(in);
         if (v < 200) {
+            // No distributed loads before 200: an empty table, as wide as
+            // the class writes its own so that rows added to it are saved
+            // in a form that reads back.
             f.frep = std::make_shared<cArray>();
-            f.frep->iArray(0, f.type == 23 ? 4 : 3);
+            const std::int64_t ancienne = f.type == 23 ? 4 : 3;
+            f.frep->iArray(0, std::max(ancienne, cFREPu ? cFREPu->NbColonnes() : 0));
         } else {
             f.frep = readTable(in);
         }
@@ -987,10 +992,10 @@ void ElemFin::GetFrom0(BinaryReader& in)
         checkWidth(*f.elems, minWidth(cCONECu, f.nnel), "elements");
         checkWidth(*f.fext, minWidth(cFEXTu, 1), "point loads");
         checkWidth(*f.reac, minWidth(cREACu, 1), "supports");
-        if (f.frep->NbLignes() > 0)
-            checkWidth(*f.frep, minWidth(cFREPu, 1), "distributed loads");
-        if (f.corp && f.corp->NbLignes() > 0)
-            checkWidth(*f.corp, 2, "perimeter");
+        // Empty tables too: the user may add rows to them and save.
+        checkWidth(*f.frep, minWidth(cFREPu, 1), "distributed loads");
+        if (f.corp)
+            checkWidth(*f.corp, minWidth(cCORP, 2), "perimeter");
         checkFinite(*f.elems, 1, f.nnel, "elements");
         checkFinite(*f.fext, 1, 1, "point loads");
         checkFinite(*f.frep, 1, 1, "distributed loads");
@@ -1010,6 +1015,17 @@ void ElemFin::GetFrom0(BinaryReader& in)
             checkFinite(*f.wfext, 1, 1, "working point loads");
             checkFinite(*f.wreac, 1, 1, "working supports");
             checkFinite(*f.ivk, 1, f.ivk->NbColonnes(), "equation numbers");
+            // The class's own link columns: the stored results are read
+            // through them.
+            const ColonnesLiens liens = ColonnesLiensFichier();
+            if (liens.noeuds > 0)
+                checkFinite(*f.nodes, liens.noeuds, liens.noeuds, "node links");
+            if (liens.elements > 0)
+                checkFinite(*f.elems, liens.elements, liens.elements, "element links");
+            if (liens.travail > 0)
+                checkFinite(*f.conec, liens.travail, liens.travail, "working element links");
+            if (f.temps < 0)
+                refuse("negative solving time");
             // The results must be those of one numbering.
             if (f.nnt > std::numeric_limits<std::int64_t>::max() / f.ndln
                 || f.ivk->NbLignes() != f.nnt * f.ndln || f.ivk->NbColonnes() != 1)

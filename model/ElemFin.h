@@ -289,4 +289,17 @@ protected:
     // damaged. Any size here (a class that sizes its matrices again before
     // each use needs none).
     virtual MatricesElement TaillesMatricesFichier() const;
+
+    // Columns that tie the user tables to the working ones and through which
+    // the stored results of a computed file are read, 0 for none: one of
+    // the user node table, one of the user element table and one of the
+    // working element table beyond its node numbers. GetFrom0 refuses a
+    // computed file with a number that is not finite in one of them. None
+    // here.
+    struct ColonnesLiens {
+        std::int64_t noeuds = 0;
+        std::int64_t elements = 0;
+        std::int64_t travail = 0;
+    };
+    virtual ColonnesLiens ColonnesLiensFichier() const;
 };
