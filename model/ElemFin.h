@@ -302,4 +302,15 @@ protected:
         std::int64_t travail = 0;
     };
     virtual ColonnesLiens ColonnesLiensFichier() const;
+
+private:
+    // The data file is read in three steps (GetFrom0): the values as the
+    // file holds them, brought up to today's form; the checks that refuse a
+    // damaged file (the user tables, then the results of a computed file);
+    // the take-over into the problem, once the whole file is known sound.
+    struct DocumentLu;
+    DocumentLu LireDocument(BinaryReader& in) const;
+    void ValiderDonnees(const DocumentLu& f) const;
+    void ValiderResultats(const DocumentLu& f) const;
+    void ReprendreDocument(const DocumentLu& f);
 };
