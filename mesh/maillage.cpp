@@ -93,11 +93,6 @@ void remplirTable(cArray& t, std::int64_t lignes, std::int64_t colonnesMin, F va
             t.PutFast(i, j, valeur(i, j));
 }
 
-double cellule(const cArray& t, std::int64_t i, std::int64_t j)
-{
-    return t.inside(i, j) ? t.GetFast(i, j) : 0.0;
-}
-
 } // namespace
 
 // ---- construction --------------------------------------------------------------
@@ -171,21 +166,21 @@ void maillage::ChargerTables()
     RAZ();
     const cArray& p = *Points;
     for (std::int64_t i = 1; i <= p.NbLignes(); ++i) {
-        X.push_back(cellule(p, i, 1));
-        Y.push_back(cellule(p, i, 2));
+        X.push_back(p.Lire(i, 1));
+        Y.push_back(p.Lire(i, 2));
     }
     const cArray& e = *Elements;
     for (std::int64_t i = 1; i <= e.NbLignes(); ++i) {
         std::array<std::int64_t, 4> r{};
         for (int j = 1; j <= 4; ++j)
-            r[static_cast<std::size_t>(j - 1)] = IndexConv::toIndex(cellule(e, i, j));
+            r[static_cast<std::size_t>(j - 1)] = e.Indice(i, j);
         Elt.push_back(r);
     }
     visite.assign(Elt.size(), 0);
     const cArray& pp = *PointsPerimetre;
     for (std::int64_t i = 1; i <= pp.NbLignes(); ++i) {
-        PerNoeud.push_back(IndexConv::toIndex(cellule(pp, i, 1)));
-        PerMarque.push_back(IndexConv::toIndex(cellule(pp, i, 2)));
+        PerNoeud.push_back(pp.Indice(i, 1));
+        PerMarque.push_back(pp.Indice(i, 2));
     }
     ConstruireGrilleNoeuds();
     if (NbPositions() > 0) ConstruireIndexPerimetre();
@@ -604,23 +599,23 @@ std::int64_t maillage::CalculPerimetreDetail()
     const std::int64_t n = per.NbLignes();
     if (n < 1) return 0;
 
-    double bxa = cellule(per, 1, 1), bxb = bxa, bya = cellule(per, 1, 2), byb = bya;
+    double bxa = per.Lire(1, 1), bxb = bxa, bya = per.Lire(1, 2), byb = bya;
     for (std::int64_t i = 2; i <= n; ++i) {
-        bxa = std::min(bxa, cellule(per, i, 1));
-        bxb = std::max(bxb, cellule(per, i, 1));
-        bya = std::min(bya, cellule(per, i, 2));
-        byb = std::max(byb, cellule(per, i, 2));
+        bxa = std::min(bxa, per.Lire(i, 1));
+        bxb = std::max(bxb, per.Lire(i, 1));
+        bya = std::min(bya, per.Lire(i, 2));
+        byb = std::max(byb, per.Lire(i, 2));
     }
     grilleNoeuds = std::make_unique<mesh::GrilleSpatiale>(bxa, bya, bxb, byb, TailleMaille);
 
-    double px = cellule(per, 1, 1), py = cellule(per, 1, 2);
+    double px = per.Lire(1, 1), py = per.Lire(1, 2);
     AjoutPosition(AjoutNoeud(px, py));
     auto place = [this](double x, double y) {
         std::int64_t k = PointTresProche(x, y);
         AjoutPosition(k != 0 ? k : AjoutNoeud(x, y));
     };
     for (std::int64_t i = 2; i <= n; ++i) {
-        double cx = cellule(per, i, 1), cy = cellule(per, i, 2);
+        double cx = per.Lire(i, 1), cy = per.Lire(i, 2);
         double l = Distance(px, py, cx, cy);
         double q = l / TailleMaille - 1;
         std::int64_t m = 0;
@@ -851,10 +846,10 @@ std::int64_t maillage::ExterieurElements(double x, double y) const
 std::int64_t maillage::AjoutPointsMaillage()
 {
     const cArray& per = *Perimetre;
-    xmin = xmax = cellule(per, 1, 1);
-    ymin = ymax = cellule(per, 1, 2);
+    xmin = xmax = per.Lire(1, 1);
+    ymin = ymax = per.Lire(1, 2);
     for (std::int64_t i = 2; i <= per.NbLignes(); ++i) {
-        double x = cellule(per, i, 1), y = cellule(per, i, 2);
+        double x = per.Lire(i, 1), y = per.Lire(i, 2);
         if (x < xmin) xmin = x;
         if (x > xmax) xmax = x;
         if (y < ymin) ymin = y;
@@ -1202,9 +1197,9 @@ std::int64_t maillage::OptimisationPoints()
 std::int64_t maillage::VerifPerimetreFlexPlaque()
 {
     const cArray& per = *Perimetre;
-    double xa = cellule(per, 1, 1), ya = cellule(per, 1, 2);
+    double xa = per.Lire(1, 1), ya = per.Lire(1, 2);
     for (std::int64_t i = 2; i <= per.NbLignes(); ++i) {
-        double xb = cellule(per, i, 1), yb = cellule(per, i, 2);
+        double xb = per.Lire(i, 1), yb = per.Lire(i, 2);
         double l = Distance(xa, ya, xb, yb);
         if (Module1::isDbleProche(l, 0)) {
             Module1::MessageErreur2(Module1::erreur35(), i - 1, i);
@@ -1411,7 +1406,7 @@ std::int64_t maillage::VerifEntrees()
     // finite).
     constexpr double kCoordMax = 1e100;
     for (std::int64_t i = 1; i <= n; ++i) {
-        double x = cellule(per, i, 1), y = cellule(per, i, 2);
+        double x = per.Lire(i, 1), y = per.Lire(i, 2);
         if (per.NbColonnes() < 2 || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kCoordMax ||
             std::fabs(y) > kCoordMax) {
             refuse(kDonneesInvalides);
@@ -1419,8 +1414,8 @@ std::int64_t maillage::VerifEntrees()
             return kDonneesInvalides;
         }
     }
-    double x1 = cellule(per, 1, 1), y1 = cellule(per, 1, 2);
-    double xn = cellule(per, n, 1), yn = cellule(per, n, 2);
+    double x1 = per.Lire(1, 1), y1 = per.Lire(1, 2);
+    double xn = per.Lire(n, 1), yn = per.Lire(n, 2);
     if (!(Module1::isDbleProche(x1, xn) && Module1::isDbleProche(y1, yn))) {
         refuse(kPerimetreOuvert);
         Module1::MessageErreur(Module1::erreur34());
@@ -1434,14 +1429,14 @@ std::int64_t maillage::VerifEntrees()
     }
     double bxa = x1, bxb = x1, bya = y1, byb = y1, longueur = 0, aire = 0, grand = 0;
     for (std::int64_t i = 1; i <= n; ++i) {
-        double x = cellule(per, i, 1), y = cellule(per, i, 2);
+        double x = per.Lire(i, 1), y = per.Lire(i, 2);
         bxa = std::min(bxa, x);
         bxb = std::max(bxb, x);
         bya = std::min(bya, y);
         byb = std::max(byb, y);
         grand = std::max({grand, std::fabs(x), std::fabs(y)});
         if (i > 1) {
-            double xp = cellule(per, i - 1, 1), yp = cellule(per, i - 1, 2);
+            double xp = per.Lire(i - 1, 1), yp = per.Lire(i - 1, 2);
             longueur += Distance(xp, yp, x, y) / pas + 1;
             aire += xp * y - x * yp;
         }

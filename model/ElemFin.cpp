@@ -22,8 +22,6 @@
 
 namespace {
 
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
 // Adds a flag to a whole-number running count and truncates toward zero; a
 // flag that would make the count meaningless (not finite, far out of range)
 // adds nothing.
@@ -141,7 +139,7 @@ bool ElemFin::VerifElem()
         return false;
     }
     const cArray& t = *cCONECu;
-    auto node = [&t](std::int64_t e, std::int64_t k) { return idx(t.Get(e, k)); };
+    auto node = [&t](std::int64_t e, std::int64_t k) { return IndexConv::toIndex(t.Get(e, k)); };
     auto outside = [this](std::int64_t n) { return n < 1 || n > NNTu; };
 
     std::int64_t wrong = 0;
@@ -229,7 +227,7 @@ struct RowFindings {
 RowFindings nodeRows(const cArray& t, std::int64_t rows, std::int64_t nodes)
 {
     RowFindings f;
-    auto node = [&t](std::int64_t r) { return idx(t.Get(r, 1)); };
+    auto node = [&t](std::int64_t r) { return IndexConv::toIndex(t.Get(r, 1)); };
     for (std::int64_t r = 1; r <= rows; ++r) {
         const std::int64_t n = node(r);
         if (n < 1 || n > nodes)
@@ -275,7 +273,7 @@ bool ElemFin::VerifFrep()
     if (NFREPu == 0)
         return true;
     const cArray& t = *cFREPu;
-    auto elem = [&t](std::int64_t r) { return idx(t.Get(r, 1)); };
+    auto elem = [&t](std::int64_t r) { return IndexConv::toIndex(t.Get(r, 1)); };
     auto outside = [this](std::int64_t e) { return e < 1 || e > NELTu; };
     std::int64_t wrong = 0, pairJ = 0, pairK = 0;
     for (std::int64_t r = 1; r <= NFREPu; ++r)
@@ -373,7 +371,7 @@ std::int64_t ElemFin::NbEquations() const
     if (!cIVK || cIVK->NbColonnes() < 1)
         return 0;
     for (std::int64_t d = 1; d <= cIVK->NbLignes(); ++d)
-        if (idx(cIVK->GetFast(d, 1)) > 0)
+        if (IndexConv::toIndex(cIVK->GetFast(d, 1)) > 0)
             ++n;
     return n;
 }
@@ -384,7 +382,7 @@ std::int64_t ElemFin::NbBloques() const
     if (!cIVK || cIVK->NbColonnes() < 1)
         return 0;
     for (std::int64_t d = 1; d <= cIVK->NbLignes(); ++d)
-        if (idx(cIVK->GetFast(d, 1)) < 0)
+        if (IndexConv::toIndex(cIVK->GetFast(d, 1)) < 0)
             ++n;
     return n;
 }
@@ -522,7 +520,7 @@ void ElemFin::ConstIVK()
     // component. A degree of freedom flagged twice is blocked once.
     std::vector<std::pair<std::int64_t, std::int64_t>> supports; // (node, row)
     for (std::int64_t k = 1; k <= NREAC; ++k) {
-        const std::int64_t n = idx(cREAC->Get(k, 1));
+        const std::int64_t n = IndexConv::toIndex(cREAC->Get(k, 1));
         if (n >= 1 && n <= NNT)
             supports.emplace_back(n, k);
     }
@@ -561,10 +559,10 @@ void ElemFin::Assemble(std::int64_t i)
 {
     const matrice& ke = *cVKE;
     for (std::int64_t p = 1; p <= NNEL; ++p) {
-        const std::int64_t np = idx(cCONEC->Get(i, p));
+        const std::int64_t np = IndexConv::toIndex(cCONEC->Get(i, p));
         for (std::int64_t c = 1; c <= NDLN; ++c) {
             for (std::int64_t q = 1; q <= NNEL; ++q) {
-                const std::int64_t nq = idx(cCONEC->Get(i, q));
+                const std::int64_t nq = IndexConv::toIndex(cCONEC->Get(i, q));
                 for (std::int64_t e = 1; e <= NDLN; ++e) {
                     AjoutCoef(c + NDLN * (np - 1), e + NDLN * (nq - 1),
                               ke.Get(c + NDLN * (p - 1), e + NDLN * (q - 1)));
@@ -576,8 +574,8 @@ void ElemFin::Assemble(std::int64_t i)
 
 void ElemFin::AjoutCoef(std::int64_t r, std::int64_t s, double x)
 {
-    const std::int64_t f = idx(cIVK->Get(r, 1));
-    const std::int64_t g = idx(cIVK->Get(s, 1));
+    const std::int64_t f = IndexConv::toIndex(cIVK->Get(r, 1));
+    const std::int64_t g = IndexConv::toIndex(cIVK->Get(s, 1));
     if (g <= 0)
         return;
     if (f > 0)
@@ -590,9 +588,9 @@ void ElemFin::ConstForce()
 {
     const std::int64_t last = cVKG->NbColonnes();
     for (std::int64_t i = 1; i <= NFEXT; ++i) {
-        const std::int64_t n = idx(cFEXT->Get(i, 1));
+        const std::int64_t n = IndexConv::toIndex(cFEXT->Get(i, 1));
         for (std::int64_t c = 1; c <= NDLN; ++c) {
-            const std::int64_t e = idx(cIVK->Get(c + NDLN * (n - 1), 1));
+            const std::int64_t e = IndexConv::toIndex(cIVK->Get(c + NDLN * (n - 1), 1));
             if (e > 0)
                 cVKG->Put(e, last, cFEXT->Get(i, c + 1));
         }
@@ -603,7 +601,7 @@ void ElemFin::addPoids(std::int64_t n, double w)
 {
     const std::int64_t column = (TypePb == 41) ? 4 : 3;
     for (std::int64_t i = 1; i <= NFEXT; ++i) {
-        if (idx(cFEXT->Get(i, 1)) == n) {
+        if (IndexConv::toIndex(cFEXT->Get(i, 1)) == n) {
             cFEXT->Put(i, column, cFEXT->Get(i, column) - w);
             return;
         }
@@ -652,7 +650,7 @@ void ElemFin::ScanMinMax()
 
 double ElemFin::FindDeplacement(std::int64_t a, std::int64_t b)
 {
-    const std::int64_t e = idx(cIVK->Get(b + NDLN * (a - 1), 1));
+    const std::int64_t e = IndexConv::toIndex(cIVK->Get(b + NDLN * (a - 1), 1));
     if (e > 0)
         return cUNO->Get(e, 1);
     return 0;
@@ -709,7 +707,20 @@ void ElemFin::DpltElemU(std::int64_t a, std::vector<double>& v) { DpltElem(a, v)
 void ElemFin::EffortElemU(std::int64_t a, std::vector<double>& v) { EffortElem(a, v); }
 void ElemFin::ContElemX(std::int64_t, std::vector<double>&, double) {}
 
-double ElemFin::ContrainteMax() { return 0; }
+double ElemFin::ContrainteMax()
+{
+    double m = 0;
+    const std::int64_t n = ElementsContrainteMax();
+    for (std::int64_t i = 1; i <= n; ++i) {
+        ContrainteElement(i, TorCont);
+        if (TorCont[7] > m)
+            m = TorCont[7];
+    }
+    return m;
+}
+
+std::int64_t ElemFin::ElementsContrainteMax() const { return 0; }
+void ElemFin::ContrainteElement(std::int64_t i, std::vector<double>& v) { ContElem(i, v); }
 
 void ElemFin::GetFrom(BinaryReader&) {}
 
@@ -1083,7 +1094,7 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
         refuse("equation numbers do not fit the working nodes");
     std::int64_t neq = 0, nbloc = 0;
     for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
-        const std::int64_t e = idx(f.ivk->GetFast(r, 1));
+        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
         if (e > 0)
             ++neq;
         else if (e < 0)
@@ -1092,7 +1103,7 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
             refuse("equation number 0");
     }
     for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
-        const std::int64_t e = idx(f.ivk->GetFast(r, 1));
+        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
         if (e > neq || e < -nbloc)
             refuse("equation number out of range");
     }

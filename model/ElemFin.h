@@ -239,7 +239,9 @@ public:
     // set from them, the results marked invalid (bCalcul false) and the
     // document modified. The meshing time is cMaillage->DureeTicks.
     virtual std::int64_t Maillage();
-    virtual double ContrainteMax();     // 0 here
+    // Largest entry 7 of ContrainteElement (the von Mises stress) over
+    // elements 1 to ElementsContrainteMax(); 0 when there is none.
+    virtual double ContrainteMax();
     virtual void ContElemU(std::int64_t a, std::vector<double>& v); // v[1..8] = 0
 
     // The two spellings the problem classes use for two of the operations
@@ -289,6 +291,11 @@ protected:
     // damaged. Any size here (a class that sizes its matrices again before
     // each use needs none).
     virtual MatricesElement TaillesMatricesFichier() const;
+
+    // What ContrainteMax scans: how many elements (none here), and the
+    // stresses of one of them (ContElem here).
+    virtual std::int64_t ElementsContrainteMax() const;
+    virtual void ContrainteElement(std::int64_t i, std::vector<double>& v);
 
     // Columns that tie the user tables to the working ones and through which
     // the stored results of a computed file are read, 0 for none: one of
