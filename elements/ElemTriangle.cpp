@@ -55,7 +55,7 @@ std::int64_t ElemTriangle::premierTriangleRefuse() const
     for (std::int64_t e = 1; e <= NELTu; ++e) {
         bool noeudsConnus = true;
         for (std::int64_t k = 1; k <= 3; ++k) {
-            const std::int64_t n = cCONECu->inside(e, k) ? IndexConv::toIndex(cCONECu->GetFast(e, k)) : 0;
+            const std::int64_t n = cCONECu->Indice(e, k);
             noeudsConnus = noeudsConnus && n >= 1 && n <= NNTu && cCORGu->inside(n, 2);
         }
         if (!noeudsConnus)
@@ -213,15 +213,9 @@ void ElemTriangle::tableDeplacements(const std::string& labelU, const std::strin
     cArray& t = *cResult;
     t.iArray(NNT, NDLN);
     t.quoi = 11;
-    t.TitreCol[0] = Module1::Titre21();
-    t.TitreCol[1] = labelU + L + "]";
-    t.TitreCol[2] = labelV + L + "]";
-    t.largCol[0] = 80;
-    t.largCol[1] = largeurColonne(80);
-    t.largCol[2] = largeurColonne(80);
-    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
-    t.FormatCol[1] = Module1::MadeFormatCol(E, D);
-    t.FormatCol[2] = Module1::MadeFormatCol(E, D);
+    OutilsTables::Entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, labelU + L + "]", largeurColonne(80), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 2, labelV + L + "]", largeurColonne(80), Module1::MadeFormatCol(E, D));
     for (std::int64_t i = 1; i <= NNT; ++i)
         for (std::int64_t j = 1; j <= NDLN; ++j)
             t.Put(i, j, deplacementNoeud(i, j));
@@ -235,18 +229,10 @@ void ElemTriangle::tableReactions(const std::string& labelU, const std::string& 
     cArray& t = *cResult;
     t.iArray(NREAC, NDLN + 1);
     t.quoi = 13;
-    t.TitreCol[0] = Module1::Titre20();
-    t.TitreCol[1] = Module1::Titre219();
-    t.TitreCol[2] = labelU + F + "]";
-    t.TitreCol[3] = labelV + F + "]";
-    t.largCol[0] = 80;
-    t.largCol[1] = 80;
-    t.largCol[2] = largeurColonne(80);
-    t.largCol[3] = largeurColonne(80);
-    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
-    t.FormatCol[1] = Module1::MadeFormatCol(E + 4, 0);
-    t.FormatCol[2] = Module1::MadeFormatCol(E, D);
-    t.FormatCol[3] = Module1::MadeFormatCol(E, D);
+    OutilsTables::Entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(t, 2, labelU + F + "]", largeurColonne(80), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 3, labelV + F + "]", largeurColonne(80), Module1::MadeFormatCol(E, D));
 
     // Free equations in increasing order: the columns of cVKR.
     std::vector<std::int64_t> libres;
@@ -284,13 +270,10 @@ void ElemTriangle::tableContraintes(const std::vector<ColonneContrainte>& colonn
     cArray& t = *cResult;
     t.iArray(NELT, nc);
     t.quoi = 12;
-    t.TitreCol[0] = Module1::Titre35();
-    t.largCol[0] = 80;
-    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
-    for (std::size_t k = 1; k <= colonnes.size(); ++k) {
-        t.TitreCol[k] = colonnes[k - 1].titre + unite;
-        t.largCol[k] = largeurColonne(colonnes[k - 1].largeurMin);
-        t.FormatCol[k] = Module1::MadeFormatCol(E, D);
+    OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
+    for (std::int64_t k = 1; k <= nc; ++k) {
+        const ColonneContrainte& c = colonnes[static_cast<std::size_t>(k - 1)];
+        OutilsTables::Entete(t, k, c.titre + unite, largeurColonne(c.largeurMin), Module1::MadeFormatCol(E, D));
     }
     for (std::int64_t i = 1; i <= NELT; ++i) {
         ContElem(i, TorCont);
