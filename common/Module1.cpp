@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -465,6 +466,11 @@ std::string FormatCell(double value, std::int64_t width, const std::string& patt
 
 std::string DureeTicks2hms(std::int64_t ticks)
 {
+    // The time fields show at most 999 h 59 m 59 s (the longest text that
+    // fits in them): a longer count is shown as that, a negative one as no
+    // time.
+    constexpr std::int64_t kPlusLongue = (1000LL * 3600 - 1) * 60;
+    ticks = std::clamp<std::int64_t>(ticks, 0, kPlusLongue);
     const double s = std::floor(static_cast<double>(ticks) / 60.0);
     const double m = std::floor(s / 60.0);
     const double h = std::floor(m / 60.0);

@@ -122,7 +122,8 @@ std::string MadeFormatCol(std::int64_t nbEntier, std::int64_t nbDeci);
 // The value formatted with pattern, right-aligned in width characters (cut on
 // the left when too wide).
 std::string FormatCell(double value, std::int64_t width, const std::string& pattern);
-// A count of ticks (60/s) as "H h M m S s", zero parts empty.
+// A count of ticks (60/s) as "H h M m S s", zero parts empty. A count beyond
+// 999 h 59 m 59 s gives that longest time, a negative count no time.
 std::string DureeTicks2hms(std::int64_t ticks);
 
 // ---- Geometry ------------------------------------------------------------------

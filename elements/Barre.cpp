@@ -12,33 +12,6 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-// Writes title, width and format of column j of table t, but only when the
-// table has that column: a table read from a damaged file never gets entries
-// beyond its last column.
-void entete(cArray& t, std::int64_t j, const std::string& titre, std::int64_t largeur,
-            const std::string& format)
-{
-    if (j < 0 || j > t.NbColonnes())
-        return;
-    const auto k = static_cast<std::size_t>(j);
-    if (k < t.TitreCol.size())
-        t.TitreCol[k] = titre;
-    if (k < t.largCol.size())
-        t.largCol[k] = largeur;
-    if (k < t.FormatCol.size())
-        t.FormatCol[k] = format;
-}
-
-// Read of a cell that gives 0 silently outside the matrix.
-double lire(const matrice& m, std::int64_t i, std::int64_t j)
-{
-    return m.inside(i, j) ? m.GetFast(i, j) : 0.0;
-}
-
-} // namespace
-
 Barre::Barre(const Forme& forme) : forme_(forme) {}
 
 // ---- set-up ---------------------------------------------------------------------
@@ -106,7 +79,7 @@ void Barre::InitEntete()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t W = (E + D + 2) * 7;
+    const std::int64_t W = OutilsTables::LargeurValeur();
     const std::string& Lg = Module1::PrefUniteLg;
     const std::string& F = Module1::PrefUniteF;
     const std::string fLigne = Module1::MadeFormatCol(E, 0);
@@ -116,36 +89,36 @@ void Barre::InitEntete()
 
     if (cCORGu) {
         cArray& t = *cCORGu;
-        entete(t, 0, Module1::Titre17(), 80, fLigne);
+        OutilsTables::Entete(t, 0, Module1::Titre17(), 80, fLigne);
         for (std::int64_t j = 1; j <= n; ++j)
-            entete(t, j, std::string(kAxes[j - 1]) + " [" + Lg + "]",
+            OutilsTables::Entete(t, j, std::string(kAxes[j - 1]) + " [" + Lg + "]",
                    std::max<std::int64_t>(80, W), fValeur);
     }
     if (cCONECu) {
         cArray& t = *cCONECu;
-        entete(t, 0, Module1::Titre18(), 80, fLigne);
-        entete(t, 1, Module1::Titre22(), 80, fEntier);
-        entete(t, 2, Module1::Titre23(), 80, fEntier);
-        entete(t, 3, "Young [" + F + "/" + Lg + "2]",
+        OutilsTables::Entete(t, 0, Module1::Titre18(), 80, fLigne);
+        OutilsTables::Entete(t, 1, Module1::Titre22(), 80, fEntier);
+        OutilsTables::Entete(t, 2, Module1::Titre23(), 80, fEntier);
+        OutilsTables::Entete(t, 3, "Young" + OutilsTables::UniteContrainte(),
                std::max<std::int64_t>(forme_.largeurYoung, W), fEntier);
-        entete(t, 4, Module1::Titre66() + " [" + Lg + "2]", std::max<std::int64_t>(100, W),
+        OutilsTables::Entete(t, 4, Module1::Titre66() + " [" + Lg + "2]", std::max<std::int64_t>(100, W),
                fValeur);
-        entete(t, 5, Module1::Titre14(), std::max<std::int64_t>(80, W), fValeur);
+        OutilsTables::Entete(t, 5, Module1::Titre14(), std::max<std::int64_t>(80, W), fValeur);
     }
     if (cFEXTu) {
         cArray& t = *cFEXTu;
-        entete(t, 0, Module1::Titre19(), 80, fLigne);
-        entete(t, 1, Module1::Titre219(), 80, fEntier);
+        OutilsTables::Entete(t, 0, Module1::Titre19(), 80, fLigne);
+        OutilsTables::Entete(t, 1, Module1::Titre219(), 80, fEntier);
         for (std::int64_t j = 1; j <= n; ++j)
-            entete(t, j + 1, "F" + std::string(kAxes[j - 1]) + " [" + F + "]",
+            OutilsTables::Entete(t, j + 1, "F" + std::string(kAxes[j - 1]) + " [" + F + "]",
                    std::max<std::int64_t>(80, W), fValeur);
     }
     if (cREACu) {
         cArray& t = *cREACu;
-        entete(t, 0, Module1::Titre20(), 80, fLigne);
-        entete(t, 1, Module1::Titre219(), 80, fEntier);
+        OutilsTables::Entete(t, 0, Module1::Titre20(), 80, fLigne);
+        OutilsTables::Entete(t, 1, Module1::Titre219(), 80, fEntier);
         for (std::int64_t j = 1; j <= n; ++j)
-            entete(t, j + 1, "R" + std::string(kAxes[j - 1]), 40, fEntier);
+            OutilsTables::Entete(t, j + 1, "R" + std::string(kAxes[j - 1]), 40, fEntier);
     }
 }
 
@@ -209,15 +182,15 @@ bool Barre::barresCalculables(const cArray& noeuds, std::int64_t nbNoeuds, const
                               std::int64_t nbBarres) const
 {
     for (std::int64_t e = 1; e <= nbBarres; ++e) {
-        const std::int64_t p = IndexConv::toIndex(lire(barres, e, 1));
-        const std::int64_t q = IndexConv::toIndex(lire(barres, e, 2));
+        const std::int64_t p = barres.Indice(e, 1);
+        const std::int64_t q = barres.Indice(e, 2);
         if (p == q || p < 1 || p > nbNoeuds || q < 1 || q > nbNoeuds) {
             Module1::MessageErreur1(Module1::erreur17(), e);
             return false;
         }
         double L2 = 0.0;
         for (std::int64_t j = 1; j <= forme_.ndim; ++j) {
-            const double d = lire(noeuds, q, j) - lire(noeuds, p, j);
+            const double d = noeuds.Lire(q, j) - noeuds.Lire(p, j);
             L2 += d * d;
         }
         const double L = std::sqrt(L2);
@@ -309,9 +282,9 @@ void Barre::CalculKe(std::int64_t e)
 
 double Barre::deplacementNoeud(std::int64_t n, std::int64_t j) const
 {
-    const std::int64_t e = IndexConv::toIndex(lire(*cIVK, (n - 1) * NDLN + j, 1));
+    const std::int64_t e = cIVK->Indice((n - 1) * NDLN + j, 1);
     if (e > 0)
-        return lire(*cUNO, e, 1);
+        return cUNO->Lire(e, 1);
     return 0.0;
 }
 
@@ -398,7 +371,7 @@ void Barre::EffortElem(std::int64_t a, std::vector<double>& v)
 void Barre::ContElem(std::int64_t a, std::vector<double>& v)
 {
     OutilsTables::Grandir(v, forme_.tailleResultats);
-    const double A = lire(*cCONEC, a, 4);
+    const double A = cCONEC->Lire(a, 4);
     DpltElem(a, v);
     EffortElem(a, v);
     const double N1 = v[0];
@@ -413,16 +386,7 @@ void Barre::ContElem(std::int64_t a, std::vector<double>& v)
     v[7] = VonMises(std::abs(sigma), 0, 0, 0, 0, 0);
 }
 
-double Barre::ContrainteMax()
-{
-    double m = 0.0;
-    for (std::int64_t i = 1; i <= NELTu; ++i) {
-        ContElem(i, TorCont);
-        if (TorCont[7] > m)
-            m = TorCont[7];
-    }
-    return m;
-}
+std::int64_t Barre::ElementsContrainteMax() const { return NELTu; }
 
 // ---- result tables ------------------------------------------------------------------------
 
@@ -430,7 +394,7 @@ void Barre::Deplacements()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t W = (E + D + 2) * 7;
+    const std::int64_t W = OutilsTables::LargeurValeur();
     const std::string& Lg = Module1::PrefUniteLg;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
@@ -439,9 +403,9 @@ void Barre::Deplacements()
     cArray& t = *cResult;
     t.iArray(lignes, NDLN);
     t.quoi = 11;
-    entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
     for (std::int64_t j = 1; j <= forme_.ndim; ++j)
-        entete(t, j, "d" + std::string(kAxes[j - 1]) + " [" + Lg + "]",
+        OutilsTables::Entete(t, j, "d" + std::string(kAxes[j - 1]) + " [" + Lg + "]",
                std::max<std::int64_t>(80, W), fValeur);
 
     for (std::int64_t n = 1; n <= lignes; ++n)
@@ -453,17 +417,15 @@ void Barre::Contraintes()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t W = (E + D + 2) * 7;
-    const std::string& Lg = Module1::PrefUniteLg;
-    const std::string& F = Module1::PrefUniteF;
+    const std::int64_t W = OutilsTables::LargeurValeur();
 
     const std::int64_t lignes =
         std::max<std::int64_t>(0, forme_.resultatsUtilisateur ? NELTu : NELT);
     cArray& t = *cResult;
     t.iArray(lignes, 1);
     t.quoi = 12;
-    entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
-    entete(t, 1, Module1::Titre36() + " [" + F + "/" + Lg + "2]",
+    OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, Module1::Titre36() + OutilsTables::UniteContrainte(),
            std::max<std::int64_t>(forme_.largeurContrainte, W), Module1::MadeFormatCol(E, D));
 
     for (std::int64_t i = 1; i <= lignes; ++i) {
@@ -476,7 +438,7 @@ void Barre::Reactions()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t W = (E + D + 2) * 7;
+    const std::int64_t W = OutilsTables::LargeurValeur();
     const std::string& F = Module1::PrefUniteF;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
@@ -484,25 +446,25 @@ void Barre::Reactions()
     cArray& t = *cResult;
     t.iArray(lignes, NDLN + 1);
     t.quoi = 13;
-    entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
-    entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
     for (std::int64_t j = 1; j <= forme_.ndim; ++j)
-        entete(t, j + 1, "R" + std::string(kAxes[j - 1]) + " [" + F + "]",
+        OutilsTables::Entete(t, j + 1, "R" + std::string(kAxes[j - 1]) + " [" + F + "]",
                std::max<std::int64_t>(80, W), fValeur);
 
     const std::int64_t nDdl = NNT * NDLN;
     for (std::int64_t i = 1; i <= lignes; ++i) {
-        const std::int64_t n = IndexConv::toIndex(lire(*cREAC, i, 1));
+        const std::int64_t n = cREAC->Indice(i, 1);
         t.Put(i, 1, static_cast<double>(n));
         for (std::int64_t j = 1; j <= NDLN; ++j) {
-            const std::int64_t e = IndexConv::toIndex(lire(*cIVK, j + NDLN * (n - 1), 1));
+            const std::int64_t e = cIVK->Indice(j + NDLN * (n - 1), 1);
             double R = 0.0;
             if (e < 0) {
                 R = -FindFext(n, j);
                 for (std::int64_t m = 1; m <= nDdl; ++m) {
-                    const std::int64_t q = IndexConv::toIndex(lire(*cIVK, m, 1));
+                    const std::int64_t q = cIVK->Indice(m, 1);
                     if (q > 0)
-                        R = lire(*cVKR, -e, q) * lire(*cUNO, q, 1) + R;
+                        R = cVKR->Lire(-e, q) * cUNO->Lire(q, 1) + R;
                 }
             }
             t.Put(i, j + 1, R + 0.0);

@@ -62,8 +62,6 @@ public:
     void DpltElem(std::int64_t a, std::vector<double>& v) override;
     // End forces of bar a from what DpltElem left in v for the same bar.
     void EffortElem(std::int64_t a, std::vector<double>& v) override;
-    // Largest |stress| over the user bars; 0 without bars.
-    double ContrainteMax() override;
 
     // Axial stiffness of working bar e of length L in bar axes into cVKE:
     // k = A * E / L at (1,1) and (ndim+1,ndim+1), -k at (1,ndim+1) and
@@ -71,6 +69,8 @@ public:
     virtual void ConstKe(std::int64_t e, double L);
 
 protected:
+    // ContrainteMax: the largest |stress| over the user bars.
+    std::int64_t ElementsContrainteMax() const override;
     // No bar without length, whatever the check setting (the model's solve
     // asks it): one message, nothing solved, result 0. With the checks on,
     // VerifData has refused such a bar already.

@@ -13,14 +13,6 @@
 
 namespace {
 
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
-// Cell (i, j) when it lies inside the table, else 0 (no beep).
-double lire(const matrice& t, std::int64_t i, std::int64_t j)
-{
-    return t.inside(i, j) ? t.GetFast(i, j) : 0.0;
-}
-
 void ecrire(matrice& t, std::int64_t i, std::int64_t j, double x)
 {
     if (t.inside(i, j))
@@ -68,7 +60,7 @@ void DecoupePoutre::ViderTables(ElemFin& p, const Disposition& d)
 void DecoupePoutre::MarquerCharges(ElemFin& p, const Disposition& d)
 {
     for (std::int64_t i = 1; i <= p.NFREPu; ++i) {
-        const std::int64_t m = idx(lire(*p.cFREPu, i, 1));
+        const std::int64_t m = p.cFREPu->Indice(i, 1);
         if (m >= 1 && m <= p.NELTu)
             ecrire(*p.cCONECu, m, d.colLien, static_cast<double>(i));
     }
@@ -76,7 +68,7 @@ void DecoupePoutre::MarquerCharges(ElemFin& p, const Disposition& d)
 
 std::int64_t DecoupePoutre::LigneCharge(const ElemFin& p, const Disposition& d, std::int64_t j)
 {
-    const std::int64_t r = idx(lire(*p.cCONECu, j, d.colLien));
+    const std::int64_t r = p.cCONECu->Indice(j, d.colLien);
     return (r >= 1 && r <= p.NFREPu && r <= p.cFREPu->NbLignes()) ? r : 0;
 }
 
@@ -84,21 +76,21 @@ std::int64_t DecoupePoutre::NoeudCalcul(ElemFin& p, const Disposition& d, std::i
 {
     if (n < 1 || n > p.NNTu || !p.cCORGu->inside(n, d.colNoeud))
         return 0;
-    const std::int64_t c = idx(p.cCORGu->GetFast(n, d.colNoeud));
+    const std::int64_t c = IndexConv::toIndex(p.cCORGu->GetFast(n, d.colNoeud));
     if (c != 0)
         return c;
     ++p.NNT;
     p.cCORG->AddLigne(p.NNT);
     for (std::int64_t k = 1; k <= d.ndim; ++k)
-        ecrire(*p.cCORG, p.NNT, k, lire(*p.cCORGu, n, k));
+        ecrire(*p.cCORG, p.NNT, k, p.cCORGu->Lire(n, k));
     p.cCORGu->PutFast(n, d.colNoeud, static_cast<double>(p.NNT));
     return p.NNT;
 }
 
 void DecoupePoutre::ConstElem(ElemFin& p, const Disposition& d, std::int64_t j)
 {
-    const std::int64_t a = NoeudCalcul(p, d, idx(lire(*p.cCONECu, j, 1)));
-    const std::int64_t b = NoeudCalcul(p, d, idx(lire(*p.cCONECu, j, 2)));
+    const std::int64_t a = NoeudCalcul(p, d, p.cCONECu->Indice(j, 1));
+    const std::int64_t b = NoeudCalcul(p, d, p.cCONECu->Indice(j, 2));
     ++p.NELT;
     ajouterLigne(*p.cCONEC, p.NELT,
                  {static_cast<double>(a), static_cast<double>(b), static_cast<double>(j)});
@@ -108,14 +100,14 @@ void DecoupePoutre::ConstElem(ElemFin& p, const Disposition& d, std::int64_t j)
 void DecoupePoutre::ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64_t j,
                                     const double* q, bool poids)
 {
-    const std::int64_t n1 = idx(lire(*p.cCONECu, j, 1));
-    const std::int64_t n2 = idx(lire(*p.cCONECu, j, 2));
+    const std::int64_t n1 = p.cCONECu->Indice(j, 1);
+    const std::int64_t n2 = p.cCONECu->Indice(j, 2);
     double p1[3] = {0, 0, 0};
     double delta[3] = {0, 0, 0};
     double carre = 0;
     for (std::int64_t k = 0; k < d.ndim; ++k) {
-        p1[k] = lire(*p.cCORGu, n1, k + 1);
-        delta[k] = lire(*p.cCORGu, n2, k + 1) - p1[k];
+        p1[k] = p.cCORGu->Lire(n1, k + 1);
+        delta[k] = p.cCORGu->Lire(n2, k + 1) - p1[k];
         carre += delta[k] * delta[k];
     }
     const double L = std::sqrt(carre);
@@ -127,8 +119,8 @@ void DecoupePoutre::ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64
     for (std::int64_t k = 0; k < d.ndim; ++k)
         f[static_cast<std::size_t>(k)] = L * q[k] / 9;
     if (poids) {
-        const double A = lire(*p.cCONECu, j, d.colSection);
-        const double rho = lire(*p.cCONECu, j, d.colDensite);
+        const double A = p.cCONECu->Lire(j, d.colSection);
+        const double rho = p.cCONECu->Lire(j, d.colDensite);
         f[1] = f[1] - Poids(rho, L, A) / 9;
     }
 
@@ -169,9 +161,9 @@ void DecoupePoutre::AddFext(ElemFin& p, const Disposition& d, std::int64_t n, co
         return;
     cArray& t = *p.cFEXT;
     for (std::int64_t i = 1; i <= p.NFEXT; ++i) {
-        if (idx(lire(t, i, 1)) == n) {
+        if (t.Indice(i, 1) == n) {
             for (std::int64_t c = 0; c < d.ndln; ++c)
-                ecrire(t, i, c + 2, lire(t, i, c + 2) + f[c]);
+                ecrire(t, i, c + 2, t.Lire(i, c + 2) + f[c]);
             return;
         }
     }
@@ -189,7 +181,7 @@ void DecoupePoutre::AddReac(ElemFin& p, const Disposition& d, std::int64_t n,
         return;
     cArray& t = *p.cREAC;
     for (std::int64_t i = 1; i <= p.NREAC; ++i)
-        if (idx(lire(t, i, 1)) == n)
+        if (t.Indice(i, 1) == n)
             return;
     ++p.NREAC;
     t.AddLigne(p.NREAC);
@@ -202,7 +194,7 @@ std::int64_t DecoupePoutre::LienNoeud(const ElemFin& p, const Disposition& d, st
 {
     if (n < 1 || n > p.NNTu)
         return 0;
-    const std::int64_t c = idx(lire(*p.cCORGu, n, d.colNoeud));
+    const std::int64_t c = p.cCORGu->Indice(n, d.colNoeud);
     return c >= 1 ? c : 0;
 }
 
@@ -213,7 +205,7 @@ bool DecoupePoutre::SeraDecoupe(const ElemFin& p, std::int64_t j)
     if (p.Pesanteur == 1)
         return true;
     for (std::int64_t i = 1; i <= p.NFREPu; ++i)
-        if (idx(lire(*p.cFREPu, i, 1)) == j)
+        if (p.cFREPu->Indice(i, 1) == j)
             return true;
     return false;
 }
@@ -221,15 +213,15 @@ bool DecoupePoutre::SeraDecoupe(const ElemFin& p, std::int64_t j)
 bool DecoupePoutre::MembresCalculables(ElemFin& p, const Disposition& d)
 {
     for (std::int64_t j = 1; j <= p.NELTu; ++j) {
-        const std::int64_t n1 = idx(lire(*p.cCONECu, j, 1));
-        const std::int64_t n2 = idx(lire(*p.cCONECu, j, 2));
+        const std::int64_t n1 = p.cCONECu->Indice(j, 1);
+        const std::int64_t n2 = p.cCONECu->Indice(j, 2);
         if (n1 < 1 || n1 > p.NNTu || n2 < 1 || n2 > p.NNTu || n1 == n2) {
             Module1::MessageErreur1(Module1::erreur17(), j);
             return false;
         }
         double carre = 0;
         for (std::int64_t k = 1; k <= d.ndim; ++k) {
-            const double dk = lire(*p.cCORGu, n2, k) - lire(*p.cCORGu, n1, k);
+            const double dk = p.cCORGu->Lire(n2, k) - p.cCORGu->Lire(n1, k);
             carre += dk * dk;
         }
         const double L = std::sqrt(carre);
@@ -255,8 +247,8 @@ double DecoupePoutre::DeplacementNoeud(const ElemFin& p, std::int64_t c, std::in
     const std::int64_t ligne = j + p.NDLN * (c - 1);
     if (!p.cIVK->inside(ligne, 1))
         return 0;
-    const std::int64_t e = idx(p.cIVK->GetFast(ligne, 1));
-    return e >= 1 ? lire(*p.cUNO, e, 1) : 0.0;
+    const std::int64_t e = IndexConv::toIndex(p.cIVK->GetFast(ligne, 1));
+    return e >= 1 ? p.cUNO->Lire(e, 1) : 0.0;
 }
 
 double DecoupePoutre::DeplacementU(const ElemFin& p, const Disposition& d, std::int64_t n,
@@ -272,16 +264,16 @@ double DecoupePoutre::Reaction(ElemFin& p, std::int64_t c, std::int64_t j)
     const std::int64_t ligne = j + p.NDLN * (c - 1);
     if (!p.cIVK->inside(ligne, 1))
         return 0;
-    const std::int64_t e = idx(p.cIVK->GetFast(ligne, 1));
+    const std::int64_t e = IndexConv::toIndex(p.cIVK->GetFast(ligne, 1));
     if (e >= 0)
         return 0;
     double R = -p.FindFext(c, j);
     const std::int64_t bloque = -e;
     const std::int64_t total = std::min(p.NNT * p.NDLN, p.cIVK->NbLignes());
     for (std::int64_t k = 1; k <= total; ++k) {
-        const std::int64_t g = idx(p.cIVK->GetFast(k, 1));
+        const std::int64_t g = IndexConv::toIndex(p.cIVK->GetFast(k, 1));
         if (g > 0)
-            R = R + lire(*p.cVKR, bloque, g) * lire(*p.cUNO, g, 1);
+            R = R + p.cVKR->Lire(bloque, g) * p.cUNO->Lire(g, 1);
     }
     return R;
 }
@@ -292,7 +284,7 @@ DecoupePoutre::Elements DecoupePoutre::ElementsMembre(const ElemFin& p, const Di
     Elements r;
     if (m < 1 || m > p.NELTu)
         return r;
-    const std::int64_t k = idx(lire(*p.cCONECu, m, d.colLien));
+    const std::int64_t k = p.cCONECu->Indice(m, d.colLien);
     const std::int64_t existants = std::min(p.NELT, p.cCONEC->NbLignes());
     if (k > 0 && k <= existants) {
         r.premier = k;
@@ -309,8 +301,8 @@ bool DecoupePoutre::NoeudsElement(const ElemFin& p, std::int64_t e, std::int64_t
 {
     if (e < 1 || e > std::min(p.NELT, p.cCONEC->NbLignes()))
         return false;
-    const std::int64_t a = idx(lire(*p.cCONEC, e, 1));
-    const std::int64_t b = idx(lire(*p.cCONEC, e, 2));
+    const std::int64_t a = p.cCONEC->Indice(e, 1);
+    const std::int64_t b = p.cCONEC->Indice(e, 2);
     const std::int64_t noeuds = std::min(p.NNT, p.cCORG->NbLignes());
     if (a < 1 || a > noeuds || b < 1 || b > noeuds)
         return false;
@@ -330,12 +322,6 @@ void DecoupePoutre::Taille(std::shared_ptr<matrice>& m, std::int64_t r, std::int
         m = std::make_shared<matrice>();
     if (m->NbLignes() != r || m->NbColonnes() != c)
         m->imatrice(r, c);
-}
-
-void DecoupePoutre::Entete(cArray& t, std::int64_t j, const std::string& titre,
-                           std::int64_t largeur, const std::string& format)
-{
-    OutilsTables::Entete(t, j, titre, largeur, format);
 }
 
 double DecoupePoutre::Poids(double rho, double L, double A)

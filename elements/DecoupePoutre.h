@@ -126,11 +126,6 @@ public:
     // Sizes m to r x c when it has another size (creates it when missing).
     static void Taille(std::shared_ptr<matrice>& m, std::int64_t r, std::int64_t c);
 
-    // Title, width and format code of column j of t (entry 0: the table's
-    // own). A column beyond the table's last is left alone.
-    static void Entete(cArray& t, std::int64_t j, const std::string& titre,
-                       std::int64_t largeur, const std::string& format);
-
     // Weight of a member of specific gravity rho, length L and section A in
     // the current force unit: rho * L * A * 9810 / (CoefUniteForce *
     // CoefUniteLong^3).

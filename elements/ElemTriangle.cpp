@@ -14,12 +14,6 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
-} // namespace
-
 // ---- geometry ----------------------------------------------------------------------
 
 double ElemTriangle::DeuxAire(double x1, double y1, double x2, double y2, double x3, double y3)
@@ -45,7 +39,7 @@ ElemTriangle::Coins ElemTriangle::coins(const cArray& elements, const cArray& no
 {
     Coins c;
     for (std::size_t k = 0; k < 3; ++k) {
-        c.n[k] = idx(elements.Get(e, static_cast<std::int64_t>(k) + 1));
+        c.n[k] = IndexConv::toIndex(elements.Get(e, static_cast<std::int64_t>(k) + 1));
         c.x[k] = noeuds.Get(c.n[k], 1);
         c.y[k] = noeuds.Get(c.n[k], 2);
     }
@@ -61,7 +55,7 @@ std::int64_t ElemTriangle::premierTriangleRefuse() const
     for (std::int64_t e = 1; e <= NELTu; ++e) {
         bool noeudsConnus = true;
         for (std::int64_t k = 1; k <= 3; ++k) {
-            const std::int64_t n = cCONECu->inside(e, k) ? idx(cCONECu->GetFast(e, k)) : 0;
+            const std::int64_t n = cCONECu->Indice(e, k);
             noeudsConnus = noeudsConnus && n >= 1 && n <= NNTu && cCORGu->inside(n, 2);
         }
         if (!noeudsConnus)
@@ -164,19 +158,7 @@ void ElemTriangle::constDonnees()
     }
 }
 
-double ElemTriangle::ContrainteMax()
-{
-    // The working elements of the last solve: rows added to the user table
-    // since then have no results yet.
-    double m = 0;
-    const std::int64_t n = std::min(NELTu, NELT);
-    for (std::int64_t i = 1; i <= n; ++i) {
-        ContElem(i, TorCont);
-        if (TorCont[7] > m)
-            m = TorCont[7];
-    }
-    return m;
-}
+std::int64_t ElemTriangle::ElementsContrainteMax() const { return std::min(NELTu, NELT); }
 
 void ElemTriangle::tailleMatricesElement(std::int64_t nbDef)
 {
@@ -202,14 +184,14 @@ ElemFin::MatricesElement ElemTriangle::matricesDeformation(std::int64_t nbDef) c
 double ElemTriangle::chargeNoeud(std::int64_t n, std::int64_t j) const
 {
     for (std::int64_t i = 1; i <= NFEXT; ++i)
-        if (idx(cFEXT->Get(i, 1)) == n)
+        if (IndexConv::toIndex(cFEXT->Get(i, 1)) == n)
             return cFEXT->Get(i, j + 1);
     return 0;
 }
 
 double ElemTriangle::deplacementNoeud(std::int64_t n, std::int64_t j) const
 {
-    const std::int64_t e = idx(cIVK->Get(j + NDLN * (n - 1), 1));
+    const std::int64_t e = IndexConv::toIndex(cIVK->Get(j + NDLN * (n - 1), 1));
     return e > 0 ? cUNO->Get(e, 1) : 0.0;
 }
 
@@ -231,15 +213,9 @@ void ElemTriangle::tableDeplacements(const std::string& labelU, const std::strin
     cArray& t = *cResult;
     t.iArray(NNT, NDLN);
     t.quoi = 11;
-    t.TitreCol[0] = Module1::Titre21();
-    t.TitreCol[1] = labelU + L + "]";
-    t.TitreCol[2] = labelV + L + "]";
-    t.largCol[0] = 80;
-    t.largCol[1] = largeurColonne(80);
-    t.largCol[2] = largeurColonne(80);
-    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
-    t.FormatCol[1] = Module1::MadeFormatCol(E, D);
-    t.FormatCol[2] = Module1::MadeFormatCol(E, D);
+    OutilsTables::Entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, labelU + L + "]", largeurColonne(80), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 2, labelV + L + "]", largeurColonne(80), Module1::MadeFormatCol(E, D));
     for (std::int64_t i = 1; i <= NNT; ++i)
         for (std::int64_t j = 1; j <= NDLN; ++j)
             t.Put(i, j, deplacementNoeud(i, j));
@@ -253,33 +229,25 @@ void ElemTriangle::tableReactions(const std::string& labelU, const std::string& 
     cArray& t = *cResult;
     t.iArray(NREAC, NDLN + 1);
     t.quoi = 13;
-    t.TitreCol[0] = Module1::Titre20();
-    t.TitreCol[1] = Module1::Titre219();
-    t.TitreCol[2] = labelU + F + "]";
-    t.TitreCol[3] = labelV + F + "]";
-    t.largCol[0] = 80;
-    t.largCol[1] = 80;
-    t.largCol[2] = largeurColonne(80);
-    t.largCol[3] = largeurColonne(80);
-    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
-    t.FormatCol[1] = Module1::MadeFormatCol(E + 4, 0);
-    t.FormatCol[2] = Module1::MadeFormatCol(E, D);
-    t.FormatCol[3] = Module1::MadeFormatCol(E, D);
+    OutilsTables::Entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(t, 2, labelU + F + "]", largeurColonne(80), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 3, labelV + F + "]", largeurColonne(80), Module1::MadeFormatCol(E, D));
 
     // Free equations in increasing order: the columns of cVKR.
     std::vector<std::int64_t> libres;
     for (std::int64_t k = 1; k <= NNT * NDLN; ++k) {
-        const std::int64_t q = idx(cIVK->Get(k, 1));
+        const std::int64_t q = IndexConv::toIndex(cIVK->Get(k, 1));
         if (q > 0)
             libres.push_back(q);
     }
     std::sort(libres.begin(), libres.end());
 
     for (std::int64_t i = 1; i <= NREAC; ++i) {
-        const std::int64_t n = idx(cREAC->Get(i, 1));
+        const std::int64_t n = IndexConv::toIndex(cREAC->Get(i, 1));
         t.Put(i, 1, static_cast<double>(n));
         for (std::int64_t j = 1; j <= NDLN; ++j) {
-            const std::int64_t e = idx(cIVK->Get(j + NDLN * (n - 1), 1));
+            const std::int64_t e = IndexConv::toIndex(cIVK->Get(j + NDLN * (n - 1), 1));
             double r = 0;
             if (e < 0) {
                 // The support's force: stiffness forces of the displacements
@@ -297,18 +265,15 @@ void ElemTriangle::tableContraintes(const std::vector<ColonneContrainte>& colonn
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::string unite = Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
+    const std::string unite = OutilsTables::UniteContrainte();
     const auto nc = static_cast<std::int64_t>(colonnes.size());
     cArray& t = *cResult;
     t.iArray(NELT, nc);
     t.quoi = 12;
-    t.TitreCol[0] = Module1::Titre35();
-    t.largCol[0] = 80;
-    t.FormatCol[0] = Module1::MadeFormatCol(E, 0);
-    for (std::size_t k = 1; k <= colonnes.size(); ++k) {
-        t.TitreCol[k] = colonnes[k - 1].titre + unite;
-        t.largCol[k] = largeurColonne(colonnes[k - 1].largeurMin);
-        t.FormatCol[k] = Module1::MadeFormatCol(E, D);
+    OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
+    for (std::int64_t k = 1; k <= nc; ++k) {
+        const ColonneContrainte& c = colonnes[static_cast<std::size_t>(k - 1)];
+        OutilsTables::Entete(t, k, c.titre + unite, largeurColonne(c.largeurMin), Module1::MadeFormatCol(E, D));
     }
     for (std::int64_t i = 1; i <= NELT; ++i) {
         ContElem(i, TorCont);
@@ -336,20 +301,17 @@ void ElemTriangle::entetesDonnees(const std::string& coord1, const std::string& 
     const std::string fNoeud = Module1::MadeFormatCol(E + 4, 0);
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
-    // Titles, then widths, then formats, column 0 first. A table that a
-    // damaged file left with fewer columns gets the entries it has.
+    // Column 0 first. A table that a damaged file left with fewer columns
+    // gets the entries it has.
     struct Colonne {
         std::string titre;
         std::int64_t largeur;
         std::string format;
     };
     auto entete = [](cArray& t, const std::vector<Colonne>& cols) {
-        for (std::size_t k = 0; k < cols.size() && k < t.TitreCol.size(); ++k)
-            t.TitreCol[k] = cols[k].titre;
-        for (std::size_t k = 0; k < cols.size() && k < t.largCol.size(); ++k)
-            t.largCol[k] = cols[k].largeur;
-        for (std::size_t k = 0; k < cols.size() && k < t.FormatCol.size(); ++k)
-            t.FormatCol[k] = cols[k].format;
+        for (std::size_t k = 0; k < cols.size(); ++k)
+            OutilsTables::Entete(t, static_cast<std::int64_t>(k), cols[k].titre, cols[k].largeur,
+                                 cols[k].format);
     };
 
     const std::string c1 = coord1 + " [" + L + "]";

@@ -51,9 +51,6 @@ public:
     // Working tables from the user tables; with self weight on, each node of
     // a triangle gets its share (partPoids) added to its load.
     void constDonnees() override;
-    // Largest von Mises stress (entry 7 of ContElem) over the working
-    // triangles of the last solve that are still user rows; 0 when none.
-    double ContrainteMax() override;
 
     // ---- geometry -------------------------------------------------------------------
     // Twice the signed area of the triangle (x1, y1), (x2, y2), (x3, y3),
@@ -66,6 +63,9 @@ public:
     static bool TrianglePlat(double x1, double y1, double x2, double y2, double x3, double y3);
 
 protected:
+    // ContrainteMax: the working triangles of the last solve that are still
+    // user rows (rows added since then have no results yet).
+    std::int64_t ElementsContrainteMax() const override;
     // The solve's refusal, whatever the check setting: the first user
     // triangle on a node that does not exist, or that the element check
     // refuses (no area, elementAdmissible), is shown with "A elem is fixed

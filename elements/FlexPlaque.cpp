@@ -19,8 +19,6 @@
 
 namespace {
 
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
 // Adds a flag to a whole-number running total and truncates toward zero; a
 // flag that would make the total meaningless (not finite, out of range) adds
 // nothing.
@@ -190,7 +188,7 @@ bool FlexPlaque::VerifElem()
     auto noeuds = [&el](std::int64_t e) {
         std::array<std::int64_t, 4> n{};
         for (int c = 0; c < 4; ++c)
-            n[c] = idx(el.Get(e, c + 1));
+            n[c] = IndexConv::toIndex(el.Get(e, c + 1));
         return n;
     };
 
@@ -296,7 +294,7 @@ bool FlexPlaque::VerifReac()
             return false;
         }
     }
-    auto noeud = [&t](std::int64_t r) { return idx(t.Get(r, 1)); };
+    auto noeud = [&t](std::int64_t r) { return IndexConv::toIndex(t.Get(r, 1)); };
     std::int64_t fautif = 0;
     for (std::int64_t r = 1; r <= NREACu; ++r)
         if (noeud(r) < 1 || noeud(r) > NNTu)
@@ -349,7 +347,7 @@ void FlexPlaque::constDonnees()
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         std::int64_t n[4];
         for (int c = 0; c < 4; ++c)
-            n[c] = idx(cCONECu->Get(i, c + 1));
+            n[c] = IndexConv::toIndex(cCONECu->Get(i, c + 1));
         const double x1 = cCORGu->Get(n[0], 1), y1 = cCORGu->Get(n[0], 2);
         const double x4 = cCORGu->Get(n[3], 1), y4 = cCORGu->Get(n[3], 2);
         const double aire = std::fabs((x1 - x4) * (y1 - y4));
@@ -370,8 +368,8 @@ bool FlexPlaque::DimMatCalcul()
 
 void FlexPlaque::cotesElement(std::int64_t e, double& a, double& b) const
 {
-    const std::int64_t n1 = idx(cCONEC->Get(e, 1));
-    const std::int64_t n4 = idx(cCONEC->Get(e, 4));
+    const std::int64_t n1 = IndexConv::toIndex(cCONEC->Get(e, 1));
+    const std::int64_t n4 = IndexConv::toIndex(cCONEC->Get(e, 4));
     const double x1 = cCORG->Get(n1, 1), y1 = cCORG->Get(n1, 2);
     const double x4 = cCORG->Get(n4, 1), y4 = cCORG->Get(n4, 2);
     a = std::fabs(x4 - x1);
@@ -438,9 +436,9 @@ void FlexPlaque::ContElem(std::int64_t e, std::vector<double>& v)
     cVEE->imatrice(nd, 1);
 
     for (std::int64_t k = 1; k <= 4; ++k) {
-        const std::int64_t n = idx(cCONEC->Get(e, k));
+        const std::int64_t n = IndexConv::toIndex(cCONEC->Get(e, k));
         for (std::int64_t j = 1; j <= 3; ++j) {
-            const std::int64_t q = idx(cIVK->Get((n - 1) * NDLN + j, 1));
+            const std::int64_t q = IndexConv::toIndex(cIVK->Get((n - 1) * NDLN + j, 1));
             u.Put(3 * (k - 1) + j, 1, q >= 1 ? cUNO->Get(q, 1) : 0.0);
         }
     }
@@ -468,20 +466,7 @@ void FlexPlaque::ContElem(std::int64_t e, std::vector<double>& v)
     }
 }
 
-double FlexPlaque::ContrainteMax()
-{
-    // The user elements, as far as the last solve knows them: elements added
-    // since have no results and count as 0, without reading past the working
-    // tables; elements deleted since no longer count.
-    double m = 0;
-    const std::int64_t n = std::min(NELTu, NELT);
-    for (std::int64_t i = 1; i <= n; ++i) {
-        ContElem(i, TorCont);
-        if (TorCont[7] > m)
-            m = TorCont[7];
-    }
-    return m;
-}
+std::int64_t FlexPlaque::ElementsContrainteMax() const { return std::min(NELTu, NELT); }
 
 void FlexPlaque::Deplacements()
 {
@@ -501,7 +486,7 @@ void FlexPlaque::Deplacements()
     OutilsTables::Entete(t, 3, "dz [" + L + "]", std::max<std::int64_t>(80, V), fValeur);
     for (std::int64_t i = 1; i <= lignes; ++i)
         for (std::int64_t j = 1; j <= NDLN; ++j) {
-            const std::int64_t e = idx(cIVK->Get(j + NDLN * (i - 1), 1));
+            const std::int64_t e = IndexConv::toIndex(cIVK->Get(j + NDLN * (i - 1), 1));
             t.Put(i, j, e > 0 ? cUNO->Get(e, 1) : 0.0);
         }
 }
@@ -511,7 +496,7 @@ void FlexPlaque::Contraintes()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t V = OutilsTables::LargeurValeur();
-    const std::string unite = " [" + Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
+    const std::string unite = OutilsTables::UniteContrainte();
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
     const std::int64_t lignes = std::max<std::int64_t>(0, NELT);
@@ -537,7 +522,7 @@ double FlexPlaque::chargeNoeud(std::int64_t n, std::int64_t j) const
 {
     double f = 0;
     for (std::int64_t i = 1; i <= NFEXT; ++i)
-        if (idx(cFEXT->Get(i, 1)) == n)
+        if (IndexConv::toIndex(cFEXT->Get(i, 1)) == n)
             f = cFEXT->Get(i, j + 1);
     return f;
 }
@@ -562,14 +547,14 @@ void FlexPlaque::Reactions()
 
     const std::int64_t nDdl = NNT * NDLN;
     for (std::int64_t i = 1; i <= lignes; ++i) {
-        const std::int64_t n = idx(cREAC->Get(i, 1));
+        const std::int64_t n = IndexConv::toIndex(cREAC->Get(i, 1));
         t.Put(i, 1, static_cast<double>(n));
         for (std::int64_t j = 1; j <= NDLN; ++j) {
             double R = 0;
-            const std::int64_t e = (n >= 1 && n <= NNT) ? idx(cIVK->Get(j + NDLN * (n - 1), 1)) : 0;
+            const std::int64_t e = (n >= 1 && n <= NNT) ? IndexConv::toIndex(cIVK->Get(j + NDLN * (n - 1), 1)) : 0;
             if (e < 0) {
                 for (std::int64_t k = 1; k <= nDdl; ++k) {
-                    const std::int64_t q = idx(cIVK->Get(k, 1));
+                    const std::int64_t q = IndexConv::toIndex(cIVK->Get(k, 1));
                     if (q > 0)
                         R = cVKR->Get(-e, q) * cUNO->Get(q, 1) + R;
                 }

@@ -61,9 +61,6 @@ public:
     void GetFrom(BinaryReader& in) override;
     // Titles, formats and widths of the five data tables, and TitrePb.
     void InitEntete() override;
-    // Largest von Mises stress over the user elements that the last solve
-    // holds; 0 without elements.
-    double ContrainteMax() override;
     // At least three blocked degrees of freedom in all.
     bool VerifDDL() override;
     // Working tables from the user tables, with the self weight.
@@ -76,6 +73,11 @@ public:
     // Moment-recovery matrix of an a x b rectangle into He (12 x 12, sized by
     // the caller): row 3(k-1)+1 Mx, +2 My, +3 Mxy at corner k.
     virtual void ConstHe(matrice& He, double a, double b);
+
+protected:
+    // ContrainteMax: the user elements as far as the last solve knows them
+    // (elements added since have no results; deleted ones no longer count).
+    std::int64_t ElementsContrainteMax() const override;
 
 private:
     // Side lengths |x4 - x1| and |y4 - y1| of working element e, from the

@@ -58,6 +58,11 @@ void OutilsTables::CopieDonnees(ElemFin& p)
     p.cFEXT->Copie(*p.cFEXTu);
 }
 
+std::string OutilsTables::UniteContrainte()
+{
+    return " [" + Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
+}
+
 std::int64_t OutilsTables::LargeurValeur()
 {
     return (static_cast<std::int64_t>(Module1::prefNbDigitEntier)

@@ -36,4 +36,8 @@ public:
     // Width of a value column: 7 pixels per character of the digit settings,
     // (prefNbDigitEntier + prefNbDigitDeci + 2) * 7.
     static std::int64_t LargeurValeur();
+
+    // The unit of a stress (and of Young's modulus) as a column heading
+    // ends with it: " [F/L2]" in the current force and length units.
+    static std::string UniteContrainte();
 };

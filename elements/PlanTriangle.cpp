@@ -10,12 +10,6 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
-} // namespace
-
 // ---- set-up --------------------------------------------------------------------------
 
 void PlanTriangle::iElemFin()
@@ -87,7 +81,7 @@ bool PlanTriangle::VerifDDL()
     std::vector<char> bloque(static_cast<std::size_t>(std::max<std::int64_t>(NNTu, 0) * NDLN), 0);
     std::int64_t b = 0;
     for (std::int64_t i = 1; i <= NREACu; ++i) {
-        const std::int64_t n = idx(cREACu->Get(i, 1));
+        const std::int64_t n = IndexConv::toIndex(cREACu->Get(i, 1));
         if (n < 1 || n > NNTu)
             continue;
         for (std::int64_t j = 1; j <= NDLN; ++j) {
@@ -193,5 +187,5 @@ void PlanTriangle::ContElem(std::int64_t a, std::vector<double>& v)
 
 void PlanTriangle::Contraintes()
 {
-    tableContraintes({{"Cx [", 90, 0}, {"Cy [", 90, 1}, {"Cxy [", 100, 3}, {"von Mises [", 130, 7}});
+    tableContraintes({{"Cx", 90, 0}, {"Cy", 90, 1}, {"Cxy", 100, 3}, {"von Mises", 130, 7}});
 }

@@ -15,15 +15,6 @@
 
 namespace {
 
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
-double lire(const matrice& t, std::int64_t i, std::int64_t j)
-{
-    return t.inside(i, j) ? t.GetFast(i, j) : 0.0;
-}
-
-std::string fmt(std::int64_t n, std::int64_t d) { return Module1::MadeFormatCol(n, d); }
-
 // Name of global axis k (0 x, 1 y, 2 z).
 std::string axe(std::int64_t k) { return std::string(1, "xyz"[k]); }
 
@@ -93,42 +84,42 @@ void Poutre::entetesCommuns()
     const DecoupePoutre::Disposition& d = forme_.disposition;
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t W = (E + D + 2) * 7;
+    const std::int64_t W = OutilsTables::LargeurValeur();
     const std::string& F = Module1::PrefUniteF;
     const std::string& Lg = Module1::PrefUniteLg;
     auto large = [W](std::int64_t m) { return std::max(m, W); };
-    const auto Entete = &DecoupePoutre::Entete;
+    const auto Entete = &OutilsTables::Entete;
 
     cArray& n = *cCORGu;
-    Entete(n, 0, Module1::Titre17(), 80, fmt(E, 0));
+    Entete(n, 0, Module1::Titre17(), 80, Module1::MadeFormatCol(E, 0));
     for (std::int64_t k = 0; k < d.ndim; ++k)
-        Entete(n, k + 1, axe(k) + " [" + Lg + "]", large(80), fmt(E, D));
-    Entete(n, d.colNoeud, "N° noeud cCORG", 0, fmt(E, 0));
+        Entete(n, k + 1, axe(k) + " [" + Lg + "]", large(80), Module1::MadeFormatCol(E, D));
+    Entete(n, d.colNoeud, "N° noeud cCORG", 0, Module1::MadeFormatCol(E, 0));
 
     cArray& m = *cCONECu;
-    Entete(m, 0, Module1::Titre18(), 80, fmt(E, 0));
-    Entete(m, 1, Module1::Titre22(), 80, fmt(E + 4, 0));
-    Entete(m, 2, Module1::Titre23(), 80, fmt(E + 4, 0));
-    Entete(m, d.colDensite, Module1::Titre14(), large(80), fmt(E, D));
-    Entete(m, d.colLien, "1er elem", 0, fmt(E + 4, 0));
+    Entete(m, 0, Module1::Titre18(), 80, Module1::MadeFormatCol(E, 0));
+    Entete(m, 1, Module1::Titre22(), 80, Module1::MadeFormatCol(E + 4, 0));
+    Entete(m, 2, Module1::Titre23(), 80, Module1::MadeFormatCol(E + 4, 0));
+    Entete(m, d.colDensite, Module1::Titre14(), large(80), Module1::MadeFormatCol(E, D));
+    Entete(m, d.colLien, "1er elem", 0, Module1::MadeFormatCol(E + 4, 0));
 
     cArray& f = *cFEXTu;
-    Entete(f, 0, Module1::Titre19(), 80, fmt(E, 0));
-    Entete(f, 1, Module1::Titre219(), 80, fmt(E + 4, 0));
+    Entete(f, 0, Module1::Titre19(), 80, Module1::MadeFormatCol(E, 0));
+    Entete(f, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
     for (std::int64_t k = 0; k < d.ndim; ++k)
-        Entete(f, k + 2, "F" + axe(k) + " [" + F + "]", large(80), fmt(E, D));
+        Entete(f, k + 2, "F" + axe(k) + " [" + F + "]", large(80), Module1::MadeFormatCol(E, D));
 
     cArray& q = *cFREPu;
-    Entete(q, 0, Module1::Titre78(), 80, fmt(E, 0));
-    Entete(q, 1, Module1::Titre18(), 80, fmt(E + 4, 0));
+    Entete(q, 0, Module1::Titre78(), 80, Module1::MadeFormatCol(E, 0));
+    Entete(q, 1, Module1::Titre18(), 80, Module1::MadeFormatCol(E + 4, 0));
     for (std::int64_t k = 0; k < d.ndim; ++k)
-        Entete(q, k + 2, "F" + axe(k) + " [" + F + "/" + Lg + "]", large(80), fmt(E, D));
+        Entete(q, k + 2, "F" + axe(k) + " [" + F + "/" + Lg + "]", large(80), Module1::MadeFormatCol(E, D));
     q.bEditable = true;
     q.quoi = 5;
 
     cArray& r = *cREACu;
-    Entete(r, 0, Module1::Titre20(), 80, fmt(E, 0));
-    Entete(r, 1, Module1::Titre219(), 80, fmt(E + 4, 0));
+    Entete(r, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
+    Entete(r, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
 }
 
 void Poutre::GetFrom(BinaryReader& in)
@@ -160,7 +151,7 @@ void Poutre::constDonnees()
             double q[3] = {0, 0, 0};
             if (ligne != 0)
                 for (std::int64_t c = 0; c < d.ndim; ++c)
-                    q[c] = lire(*cFREPu, ligne, c + 2);
+                    q[c] = cFREPu->Lire(ligne, c + 2);
             decouper(j, q, poids);
         } else {
             ConstElem(j);
@@ -182,6 +173,12 @@ bool Poutre::ElementsCalculables()
     return DecoupePoutre::MembresCalculables(*this, forme_.disposition);
 }
 
+ElemFin::ColonnesLiens Poutre::ColonnesLiensFichier() const
+{
+    const DecoupePoutre::Disposition& d = forme_.disposition;
+    return {d.colNoeud, d.colLien, 3};
+}
+
 void Poutre::tailleMatricesElement()
 {
     const std::int64_t n = ddlElement();
@@ -199,9 +196,9 @@ bool Poutre::VerifDDL()
     std::int64_t nb = 0;
     for (std::int64_t i = 1; i <= NREACu; ++i)
         for (std::int64_t j = 2; j <= ndln + 1; ++j) {
-            const double s = static_cast<double>(nb) + lire(*cREACu, i, j);
+            const double s = static_cast<double>(nb) + cREACu->Lire(i, j);
             if (std::isfinite(s))
-                nb = idx(s);
+                nb = IndexConv::toIndex(s);
         }
     if (nb + ndln * NELTu < ndln * NNTu) {
         Module1::MessageErreur(Module1::erreur09());
@@ -216,7 +213,7 @@ bool Poutre::VerifCarac()
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         bool bon = true;
         for (std::int64_t c = 3; c <= derniere; ++c)
-            if (lire(*cCONECu, i, c) == 0)
+            if (cCONECu->Lire(i, c) == 0)
                 bon = false;
         if (!bon) {
             Module1::MessageErreur1(Module1::erreur16(), i);
@@ -281,8 +278,8 @@ void Poutre::DpltElem(std::int64_t e, std::vector<double>& r)
             global->PutFast(ligne++, 1, DecoupePoutre::DeplacementNoeud(*this, noeud, j));
     double c1[3], c2[3];
     for (std::int64_t k = 0; k < d.ndim; ++k) {
-        c1[k] = lire(*cCORG, p, k + 1);
-        c2[k] = lire(*cCORG, q, k + 1);
+        c1[k] = cCORG->Lire(p, k + 1);
+        c2[k] = cCORG->Lire(q, k + 1);
     }
     const double L = orienter(p, q, true);
     matrice local;
@@ -326,7 +323,7 @@ bool Poutre::effortsExtremites(std::int64_t e, std::vector<double>& r, std::int6
         zero(r);
         return false;
     }
-    membre = idx(lire(*cCONEC, e, 3));
+    membre = cCONEC->Indice(e, 3);
     DpltElem(e, r);
     EffortElem(e, r);
     return true;
@@ -388,16 +385,8 @@ void Poutre::EffortElemU(std::int64_t m, std::vector<double>& r)
     std::copy(premier, premier + ndln, r.begin());
 }
 
-double Poutre::ContrainteMax()
-{
-    double max = 0;
-    for (std::int64_t m = 1; m <= NELTu; ++m) {
-        ContElemU(m, TorCont);
-        if (TorCont[7] > max)
-            max = TorCont[7];
-    }
-    return max;
-}
+std::int64_t Poutre::ElementsContrainteMax() const { return NELTu; }
+void Poutre::ContrainteElement(std::int64_t m, std::vector<double>& r) { ContElemU(m, r); }
 
 // ---- result tables ---------------------------------------------------------------------
 
@@ -406,19 +395,19 @@ void Poutre::Deplacements()
     const DecoupePoutre::Disposition& d = forme_.disposition;
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t w = std::max<std::int64_t>(80, (E + D + 2) * 7);
+    const std::int64_t w = std::max<std::int64_t>(80, OutilsTables::LargeurValeur());
     const std::string& Lg = Module1::PrefUniteLg;
     cArray& t = *cResult;
     t.iArray(NNTu, d.ndln);
     t.quoi = 11;
-    DecoupePoutre::Entete(t, 0, Module1::Titre21(), 80, fmt(E, 0));
+    OutilsTables::Entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
     // Translations along the ndim first axes, rotations about the last
     // ndln - ndim ones (the plane frame turns about z only).
     const std::int64_t rotations = d.ndln - d.ndim;
     for (std::int64_t k = 0; k < d.ndim; ++k)
-        DecoupePoutre::Entete(t, k + 1, "d" + axe(k) + " [" + Lg + "]", w, fmt(E, D));
+        OutilsTables::Entete(t, k + 1, "d" + axe(k) + " [" + Lg + "]", w, Module1::MadeFormatCol(E, D));
     for (std::int64_t k = 0; k < rotations; ++k)
-        DecoupePoutre::Entete(t, d.ndim + k + 1, "dM" + axe(3 - rotations + k), w, fmt(E, D));
+        OutilsTables::Entete(t, d.ndim + k + 1, "dM" + axe(3 - rotations + k), w, Module1::MadeFormatCol(E, D));
     for (std::int64_t i = 1; i <= NNTu; ++i)
         for (std::int64_t j = 1; j <= d.ndln; ++j)
             t.PutFast(i, j, FindDeplacementU(i, j));
@@ -431,11 +420,11 @@ void Poutre::Reactions()
     cArray& t = *cResult;
     t.iArray(NREACu, d.ndln + 1);
     t.quoi = 13;
-    DecoupePoutre::Entete(t, 0, Module1::Titre20(), 80, fmt(E, 0));
-    DecoupePoutre::Entete(t, 1, Module1::Titre219(), 80, fmt(E + 4, 0));
+    OutilsTables::Entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
     entetesReactions(t);
     for (std::int64_t i = 1; i <= NREACu; ++i) {
-        const std::int64_t u = idx(lire(*cREACu, i, 1));
+        const std::int64_t u = cREACu->Indice(i, 1);
         t.PutFast(i, 1, static_cast<double>(u));
         const std::int64_t n = DecoupePoutre::LienNoeud(*this, d, u);
         for (std::int64_t j = 1; j <= d.ndln; ++j)

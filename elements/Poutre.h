@@ -51,9 +51,6 @@ public:
     void EffortElem(std::int64_t e, std::vector<double>& r) override;
     void DpltElemU(std::int64_t m, std::vector<double>& r) override;
     void EffortElemU(std::int64_t m, std::vector<double>& r) override;
-    // Largest von Mises stress (entry 7 of ContElemU) over the members; 0
-    // without members.
-    double ContrainteMax() override;
 
     // ---- the frames' own operations ---------------------------------------------
     // Stiffness of working element e of length L in its local axes into cVKE.
@@ -63,6 +60,10 @@ public:
     virtual void ConstReac() = 0;
 
 protected:
+    // ContrainteMax: the members, each through ContElemU.
+    std::int64_t ElementsContrainteMax() const override;
+    void ContrainteElement(std::int64_t m, std::vector<double>& r) override;
+
     // What tells the two frames apart beyond their formulas.
     struct Forme {
         const DecoupePoutre::Disposition& disposition; // the class's kDisposition
@@ -106,6 +107,9 @@ protected:
     // node, zero length), with its message; the model's solve asks it
     // whatever the check setting, after the checks when they are on.
     bool ElementsCalculables() override;
+    // The two hidden link columns and the member column (3) of the working
+    // elements: the stored results are found through them.
+    ColonnesLiens ColonnesLiensFichier() const override;
 
     // Sizes cVKE, cB, cBT (2 ndln square) and cVEE (2 ndln x 1) when they differ.
     void tailleMatricesElement();

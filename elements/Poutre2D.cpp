@@ -14,19 +14,6 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
-double lire(const matrice& t, std::int64_t i, std::int64_t j)
-{
-    return t.inside(i, j) ? t.GetFast(i, j) : 0.0;
-}
-
-std::string fmt(std::int64_t n, std::int64_t d) { return Module1::MadeFormatCol(n, d); }
-
-} // namespace
-
 const DecoupePoutre::Disposition Poutre2D::kDisposition{
     /*ndim*/ 2, /*ndln*/ 3, /*colNoeud*/ 3, /*colLien*/ 8, /*colSection*/ 4, /*colDensite*/ 7};
 
@@ -49,7 +36,7 @@ void Poutre2D::InitEntete()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t W = (E + D + 2) * 7;
+    const std::int64_t W = OutilsTables::LargeurValeur();
     const std::string& F = Module1::PrefUniteF;
     const std::string& Lg = Module1::PrefUniteLg;
     auto large = [W](std::int64_t m) { return std::max(m, W); };
@@ -58,19 +45,19 @@ void Poutre2D::InitEntete()
     entetesCommuns();
 
     cArray& m = *cCONECu;
-    DecoupePoutre::Entete(m, 3, "Young [" + F + "/" + Lg + "2]", large(110), fmt(E + 4, 0));
-    DecoupePoutre::Entete(m, 4, Module1::Titre66() + " [" + Lg + "2]", large(105), fmt(E, D));
-    DecoupePoutre::Entete(m, 5, Module1::Titre71() + " [" + Lg + "4]", large(110), fmt(E + 4, D));
-    DecoupePoutre::Entete(m, 6, Module1::Titre73() + " [" + Lg + "]", large(115), fmt(E, D));
+    OutilsTables::Entete(m, 3, "Young" + OutilsTables::UniteContrainte(), large(110), Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(m, 4, Module1::Titre66() + " [" + Lg + "2]", large(105), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(m, 5, Module1::Titre71() + " [" + Lg + "4]", large(110), Module1::MadeFormatCol(E + 4, D));
+    OutilsTables::Entete(m, 6, Module1::Titre73() + " [" + Lg + "]", large(115), Module1::MadeFormatCol(E, D));
 
     cArray& f = *cFEXTu;
-    DecoupePoutre::Entete(f, 4, "Mz [" + F + "." + Lg + "]", std::max<std::int64_t>(80, W + 4),
-                          fmt(E + 4, D));
+    OutilsTables::Entete(f, 4, "Mz [" + F + "." + Lg + "]", std::max<std::int64_t>(80, W + 4),
+                          Module1::MadeFormatCol(E + 4, D));
 
     cArray& r = *cREACu;
-    DecoupePoutre::Entete(r, 2, "Rx", 40, fmt(E + 4, 0));
-    DecoupePoutre::Entete(r, 3, "Ry", 40, fmt(E + 4, 0));
-    DecoupePoutre::Entete(r, 4, "RMz", 40, fmt(E + 4, 0));
+    OutilsTables::Entete(r, 2, "Rx", 40, Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(r, 3, "Ry", 40, Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(r, 4, "RMz", 40, Module1::MadeFormatCol(E + 4, 0));
 }
 
 // ---- working model ------------------------------------------------------------------
@@ -89,18 +76,18 @@ void Poutre2D::ConstElemDecomp(std::int64_t j, double qx, double qy, bool poids)
 void Poutre2D::ConstFext()
 {
     for (std::int64_t i = 1; i <= NFEXTu; ++i) {
-        const std::int64_t n = idx(lire(*cFEXTu, i, 1));
-        AddFext(DecoupePoutre::LienNoeud(*this, kDisposition, n), lire(*cFEXTu, i, 2),
-                lire(*cFEXTu, i, 3), lire(*cFEXTu, i, 4));
+        const std::int64_t n = cFEXTu->Indice(i, 1);
+        AddFext(DecoupePoutre::LienNoeud(*this, kDisposition, n), cFEXTu->Lire(i, 2),
+                cFEXTu->Lire(i, 3), cFEXTu->Lire(i, 4));
     }
 }
 
 void Poutre2D::ConstReac()
 {
     for (std::int64_t i = 1; i <= NREACu; ++i) {
-        const std::int64_t n = idx(lire(*cREACu, i, 1));
-        AddReac(DecoupePoutre::LienNoeud(*this, kDisposition, n), idx(lire(*cREACu, i, 2)),
-                idx(lire(*cREACu, i, 3)), idx(lire(*cREACu, i, 4)));
+        const std::int64_t n = cREACu->Indice(i, 1);
+        AddReac(DecoupePoutre::LienNoeud(*this, kDisposition, n), cREACu->Indice(i, 2),
+                cREACu->Indice(i, 3), cREACu->Indice(i, 4));
     }
 }
 
@@ -121,8 +108,8 @@ void Poutre2D::AddReac(std::int64_t n, std::int64_t rx, std::int64_t ry, std::in
 
 double Poutre2D::orienter(std::int64_t p, std::int64_t q, bool)
 {
-    const double dx = lire(*cCORG, q, 1) - lire(*cCORG, p, 1);
-    const double dy = lire(*cCORG, q, 2) - lire(*cCORG, p, 2);
+    const double dx = cCORG->Lire(q, 1) - cCORG->Lire(p, 1);
+    const double dy = cCORG->Lire(q, 2) - cCORG->Lire(p, 2);
     const double L = std::sqrt(dx * dx + dy * dy);
     ConstB(dy / L, dx / L);
     return L;
@@ -131,10 +118,10 @@ double Poutre2D::orienter(std::int64_t p, std::int64_t q, bool)
 void Poutre2D::ConstKe(std::int64_t e, double L)
 {
     tailleMatricesElement();
-    const std::int64_t m = idx(lire(*cCONEC, e, 3));
-    const double E = lire(*cCONECu, m, 3);
-    const double A = lire(*cCONECu, m, 4);
-    const double I = lire(*cCONECu, m, 5);
+    const std::int64_t m = cCONEC->Indice(e, 3);
+    const double E = cCONECu->Lire(m, 3);
+    const double A = cCONECu->Lire(m, 4);
+    const double I = cCONECu->Lire(m, 5);
     matrice& k = *cVKE;
     k.Zero();
     const double a = E * A / L;
@@ -178,10 +165,28 @@ bool Poutre2D::effortsElement(std::int64_t e, std::vector<double>& r, double& A,
     std::int64_t m = 0;
     if (!effortsExtremites(e, r, m))
         return false;
-    A = lire(*cCONECu, m, 4);
-    I = lire(*cCONECu, m, 5);
-    v = lire(*cCONECu, m, 6);
+    A = cCONECu->Lire(m, 4);
+    I = cCONECu->Lire(m, 5);
+    v = cCONECu->Lire(m, 6);
     return true;
+}
+
+Poutre2D::ContraintesPoint Poutre2D::contraintesPoint(const std::vector<double>& r, double A, double I,
+                                                      double v, double x)
+{
+    const double L = r[6];
+    const double N1 = r[0], T1 = r[1], M1 = r[2];
+    return {-N1 / A, std::fabs(T1 / A), std::fabs((M1 - T1 * L * x) * v / I)};
+}
+
+void Poutre2D::ecrireContraintes(std::vector<double>& r, const ContraintesPoint& p)
+{
+    const double L = r[6];
+    r[0] = p.sN;
+    r[1] = p.tau;
+    r[3] = p.sB;
+    r[5] = L;
+    r[7] = VonMises(std::fabs(p.sN) + p.sB, 0, 0, 0, p.tau, 0);
 }
 
 void Poutre2D::ContElem(std::int64_t e, std::vector<double>& r)
@@ -189,23 +194,17 @@ void Poutre2D::ContElem(std::int64_t e, std::vector<double>& r)
     double A = 0, I = 0, v = 0;
     if (!effortsElement(e, r, A, I, v))
         return;
-    const double L = r[6];
-    const double N1 = r[0], T1 = r[1], M1 = r[2];
-    const double sN = -N1 / A;
-    const double tau = std::fabs(T1 / A);
-    double sB = 0;
+    // The largest bending stress of the eleven tenths of the element.
+    ContraintesPoint plus = contraintesPoint(r, A, I, v, 0);
+    plus.sB = 0;
     double x = 0;
     for (int k = 0; k < 11; ++k) {
-        const double s = std::fabs((M1 - T1 * L * x) * v / I);
-        if (s > sB)
-            sB = s;
+        const double s = contraintesPoint(r, A, I, v, x).sB;
+        if (s > plus.sB)
+            plus.sB = s;
         x = x + 0.1;
     }
-    r[0] = sN;
-    r[1] = tau;
-    r[3] = sB;
-    r[5] = L;
-    r[7] = VonMises(std::fabs(sN) + sB, 0, 0, 0, tau, 0);
+    ecrireContraintes(r, plus);
 }
 
 void Poutre2D::ContElemX(std::int64_t e, std::vector<double>& r, double x)
@@ -213,16 +212,7 @@ void Poutre2D::ContElemX(std::int64_t e, std::vector<double>& r, double x)
     double A = 0, I = 0, v = 0;
     if (!effortsElement(e, r, A, I, v))
         return;
-    const double L = r[6];
-    const double N1 = r[0], T1 = r[1], M1 = r[2];
-    const double sN = -N1 / A;
-    const double tau = std::fabs(T1 / A);
-    const double sB = std::fabs((M1 - T1 * L * x) * v / I);
-    r[0] = sN;
-    r[1] = tau;
-    r[3] = sB;
-    r[5] = L;
-    r[7] = VonMises(std::fabs(sN) + sB, 0, 0, 0, tau, 0);
+    ecrireContraintes(r, contraintesPoint(r, A, I, v, x));
 }
 
 void Poutre2D::ContElemU(std::int64_t m, std::vector<double>& r)
@@ -264,19 +254,19 @@ void Poutre2D::Contraintes()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t w = (E + D + 2) * 7;
-    const std::string suffixe = " [" + Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
+    const std::int64_t w = OutilsTables::LargeurValeur();
+    const std::string suffixe = OutilsTables::UniteContrainte();
     cArray& t = *cResult;
     t.iArray(NELTu, 4);
     t.quoi = 12;
-    DecoupePoutre::Entete(t, 0, Module1::Titre35(), 80, fmt(E, 0));
-    DecoupePoutre::Entete(t, 1, Module1::Titre36() + suffixe, std::max<std::int64_t>(125, w),
-                          fmt(E, D));
-    DecoupePoutre::Entete(t, 2, Module1::Titre37() + suffixe, std::max<std::int64_t>(130, w),
-                          fmt(E, D));
-    DecoupePoutre::Entete(t, 3, Module1::Titre39() + suffixe, std::max<std::int64_t>(145, w),
-                          fmt(E, D));
-    DecoupePoutre::Entete(t, 4, "von Mises" + suffixe, std::max<std::int64_t>(135, w), fmt(E, D));
+    OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, Module1::Titre36() + suffixe, std::max<std::int64_t>(125, w),
+                          Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 2, Module1::Titre37() + suffixe, std::max<std::int64_t>(130, w),
+                          Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 3, Module1::Titre39() + suffixe, std::max<std::int64_t>(145, w),
+                          Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 4, "von Mises" + suffixe, std::max<std::int64_t>(135, w), Module1::MadeFormatCol(E, D));
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         ContElemU(i, TorCont);
         t.PutFast(i, 1, TorCont[0]);
@@ -290,9 +280,9 @@ void Poutre2D::entetesReactions(cArray& t)
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t w = std::max<std::int64_t>(80, (E + D + 2) * 7);
+    const std::int64_t w = std::max<std::int64_t>(80, OutilsTables::LargeurValeur());
     const std::string& F = Module1::PrefUniteF;
-    DecoupePoutre::Entete(t, 2, "Rx [" + F + "]", w, fmt(E, D));
-    DecoupePoutre::Entete(t, 3, "Ry [" + F + "]", w, fmt(E, D));
-    DecoupePoutre::Entete(t, 4, "Rz [" + F + "." + Module1::PrefUniteLg + "]", w, fmt(E + 4, D));
+    OutilsTables::Entete(t, 2, "Rx [" + F + "]", w, Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 3, "Ry [" + F + "]", w, Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 4, "Rz [" + F + "." + Module1::PrefUniteLg + "]", w, Module1::MadeFormatCol(E + 4, D));
 }

@@ -16,15 +16,6 @@
 
 namespace {
 
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
-double lire(const matrice& t, std::int64_t i, std::int64_t j)
-{
-    return t.inside(i, j) ? t.GetFast(i, j) : 0.0;
-}
-
-std::string fmt(std::int64_t n, std::int64_t d) { return Module1::MadeFormatCol(n, d); }
-
 bool nul(double x) { return Module1::isDbleProche(x, 0); }
 
 } // namespace
@@ -53,35 +44,34 @@ void Poutre3D::InitEntete()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t W = (E + D + 2) * 7;
-    const std::string& F = Module1::PrefUniteF;
+    const std::int64_t W = OutilsTables::LargeurValeur();
     const std::string& L = Module1::PrefUniteLg;
     auto large = [W](std::int64_t m) { return std::max(m, W); };
-    const auto Entete = &DecoupePoutre::Entete;
+    const auto Entete = &OutilsTables::Entete;
 
     TitrePb = Module1::TitrePb23();
     entetesCommuns();
 
     cArray& m = *cCONECu;
-    const std::string module = " [" + F + "/" + L + "2]";
-    Entete(m, 3, "Young" + module, large(120), fmt(E + 4, 0));
-    Entete(m, 4, Module1::Titre67() + module, large(130), fmt(E + 4, 0));
-    Entete(m, 5, Module1::Titre66() + " [" + L + "2]", large(100), fmt(E, D));
-    Entete(m, 6, Module1::Titre70() + " [" + L + "4]", large(115), fmt(E + 4, D));
-    Entete(m, 7, Module1::Titre71() + " [" + L + "4]", large(115), fmt(E + 4, D));
-    Entete(m, 8, Module1::Titre72() + " [" + L + "]", large(110), fmt(E, D));
-    Entete(m, 9, Module1::Titre73() + " [" + L + "]", large(110), fmt(E, D));
-    Entete(m, 10, Module1::Titre74() + " [" + L + "]", large(110), fmt(E, D));
+    const std::string module = OutilsTables::UniteContrainte();
+    Entete(m, 3, "Young" + module, large(120), Module1::MadeFormatCol(E + 4, 0));
+    Entete(m, 4, Module1::Titre67() + module, large(130), Module1::MadeFormatCol(E + 4, 0));
+    Entete(m, 5, Module1::Titre66() + " [" + L + "2]", large(100), Module1::MadeFormatCol(E, D));
+    Entete(m, 6, Module1::Titre70() + " [" + L + "4]", large(115), Module1::MadeFormatCol(E + 4, D));
+    Entete(m, 7, Module1::Titre71() + " [" + L + "4]", large(115), Module1::MadeFormatCol(E + 4, D));
+    Entete(m, 8, Module1::Titre72() + " [" + L + "]", large(110), Module1::MadeFormatCol(E, D));
+    Entete(m, 9, Module1::Titre73() + " [" + L + "]", large(110), Module1::MadeFormatCol(E, D));
+    Entete(m, 10, Module1::Titre74() + " [" + L + "]", large(110), Module1::MadeFormatCol(E, D));
 
     cArray& f = *cFEXTu;
-    Entete(f, 5, "Mx", large(80), fmt(E + 4, D));
-    Entete(f, 6, "My", large(80), fmt(E + 4, D));
-    Entete(f, 7, "Mz", large(80), fmt(E + 4, D));
+    Entete(f, 5, "Mx", large(80), Module1::MadeFormatCol(E + 4, D));
+    Entete(f, 6, "My", large(80), Module1::MadeFormatCol(E + 4, D));
+    Entete(f, 7, "Mz", large(80), Module1::MadeFormatCol(E + 4, D));
 
     cArray& r = *cREACu;
     const char* const flags[] = {"Rx", "Ry", "Rz", "RMx", "RMy", "RMz"};
     for (std::int64_t c = 0; c < 6; ++c)
-        Entete(r, c + 2, flags[c], large(40), fmt(E, 0));
+        Entete(r, c + 2, flags[c], large(40), Module1::MadeFormatCol(E, 0));
 }
 
 // ---- working model ------------------------------------------------------------------
@@ -115,16 +105,16 @@ void Poutre3D::ConstFext()
 {
     const cArray& t = *cFEXTu;
     for (std::int64_t i = 1; i <= NFEXTu; ++i)
-        AddFext(DecoupePoutre::LienNoeud(*this, kDisposition, idx(lire(t, i, 1))), lire(t, i, 2),
-                lire(t, i, 3), lire(t, i, 4), lire(t, i, 5), lire(t, i, 6), lire(t, i, 7));
+        AddFext(DecoupePoutre::LienNoeud(*this, kDisposition, t.Indice(i, 1)), t.Lire(i, 2),
+                t.Lire(i, 3), t.Lire(i, 4), t.Lire(i, 5), t.Lire(i, 6), t.Lire(i, 7));
 }
 
 void Poutre3D::ConstReac()
 {
     const cArray& t = *cREACu;
     for (std::int64_t i = 1; i <= NREACu; ++i)
-        AddReac(DecoupePoutre::LienNoeud(*this, kDisposition, idx(lire(t, i, 1))), lire(t, i, 2),
-                lire(t, i, 3), lire(t, i, 4), lire(t, i, 5), lire(t, i, 6), lire(t, i, 7));
+        AddReac(DecoupePoutre::LienNoeud(*this, kDisposition, t.Indice(i, 1)), t.Lire(i, 2),
+                t.Lire(i, 3), t.Lire(i, 4), t.Lire(i, 5), t.Lire(i, 6), t.Lire(i, 7));
 }
 
 // ---- axes and stiffness -----------------------------------------------------------------
@@ -165,12 +155,12 @@ void Poutre3D::ConstB(double sb, double cb, double sa, double ca, double, double
 void Poutre3D::ConstKe(std::int64_t e, double L)
 {
     tailleMatricesElement();
-    const std::int64_t m = idx(lire(*cCONEC, e, 3));
-    const double E = lire(*cCONECu, m, 3);
-    const double G = lire(*cCONECu, m, 4);
-    const double A = lire(*cCONECu, m, 5);
-    const double Iv = lire(*cCONECu, m, 6);
-    const double Iw = lire(*cCONECu, m, 7);
+    const std::int64_t m = cCONEC->Indice(e, 3);
+    const double E = cCONECu->Lire(m, 3);
+    const double G = cCONECu->Lire(m, 4);
+    const double A = cCONECu->Lire(m, 5);
+    const double Iv = cCONECu->Lire(m, 6);
+    const double Iw = cCONECu->Lire(m, 7);
     matrice& k = *cVKE;
     k.Zero();
     const double a = E * A / L;
@@ -200,9 +190,9 @@ void Poutre3D::ConstKe(std::int64_t e, double L)
 
 double Poutre3D::orienter(std::int64_t p, std::int64_t q, bool parDeplacement)
 {
-    const double dx = lire(*cCORG, q, 1) - lire(*cCORG, p, 1);
-    const double dy = lire(*cCORG, q, 2) - lire(*cCORG, p, 2);
-    const double dz = lire(*cCORG, q, 3) - lire(*cCORG, p, 3);
+    const double dx = cCORG->Lire(q, 1) - cCORG->Lire(p, 1);
+    const double dy = cCORG->Lire(q, 2) - cCORG->Lire(p, 2);
+    const double dz = cCORG->Lire(q, 3) - cCORG->Lire(p, 3);
     const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
     double sb = 0, cb = 1, sa = 0, ca = 1;
     Directions(dx, dy, dz, parDeplacement, sb, cb, sa, ca);
@@ -217,9 +207,24 @@ bool Poutre3D::effortsElement(std::int64_t e, std::vector<double>& r, Section& s
     std::int64_t j = 0;
     if (!effortsExtremites(e, r, j))
         return false;
-    s = {lire(*cCONECu, j, 5), lire(*cCONECu, j, 6), lire(*cCONECu, j, 7),
-         lire(*cCONECu, j, 8), lire(*cCONECu, j, 9), lire(*cCONECu, j, 10)};
+    s = {cCONECu->Lire(j, 5), cCONECu->Lire(j, 6), cCONECu->Lire(j, 7),
+         cCONECu->Lire(j, 8), cCONECu->Lire(j, 9), cCONECu->Lire(j, 10)};
     return true;
+}
+
+Poutre3D::ContraintesPoint Poutre3D::contraintesPoint(const std::vector<double>& r, const Section& s, double t)
+{
+    const double L = r[12];
+    const double N = r[0], Tv = r[1], Tw = r[2], Mt = r[3], Mv = r[4], Mw = r[5];
+    ContraintesPoint p{};
+    p.sN = -N / s.A;
+    p.tv = std::fabs(Tv / s.A);
+    p.tw = std::fabs(Tw / s.A);
+    p.tt = Mt * s.fu / (s.Iv + s.Iw);
+    p.sv = std::fabs(Mv + Tw * L * t) * s.fw / s.Iv;
+    p.sw = std::fabs(Mw - Tv * L * t) * s.fv / s.Iw;
+    p.tau = std::sqrt(p.tv * p.tv + p.tw * p.tw) + std::fabs(p.tt);
+    return p;
 }
 
 void Poutre3D::ContElem(std::int64_t e, std::vector<double>& r)
@@ -228,30 +233,26 @@ void Poutre3D::ContElem(std::int64_t e, std::vector<double>& r)
     if (!effortsElement(e, r, s))
         return;
     const double L = r[12];
-    const double N = r[0], Tv = r[1], Tw = r[2], Mt = r[3], Mv = r[4], Mw = r[5];
-    const double sN = -N / s.A;
-    const double tv = std::fabs(Tv / s.A);
-    const double tw = std::fabs(Tw / s.A);
-    const double tt = Mt * s.fu / (s.Iv + s.Iw);
+    // The largest bending stress of the eleven tenths of the element.
+    const ContraintesPoint p = contraintesPoint(r, s, 0);
     double sB = 0, tB = 0, t = 0;
     for (int k = 0; k <= 10; ++k) {
-        const double b = std::fabs(Mv + Tw * L * t) * s.fw / s.Iv
-                         + std::fabs(Mw - Tv * L * t) * s.fv / s.Iw;
+        const ContraintesPoint q = contraintesPoint(r, s, t);
+        const double b = q.sv + q.sw;
         if (b > sB) {
             sB = b;
             tB = t;
         }
         t = t + 0.1;
     }
-    const double tau = std::sqrt(tv * tv + tw * tw) + std::fabs(tt);
-    r[0] = sN;
-    r[1] = tv;
-    r[2] = tw;
-    r[3] = tt;
+    r[0] = p.sN;
+    r[1] = p.tv;
+    r[2] = p.tw;
+    r[3] = p.tt;
     r[4] = sB;
     r[5] = L;
     r[6] = tB * L;
-    r[7] = VonMises(std::fabs(sN) + sB, 0, 0, 0, tau, 0);
+    r[7] = VonMises(std::fabs(p.sN) + sB, 0, 0, 0, p.tau, 0);
 }
 
 void Poutre3D::ContElemX(std::int64_t e, std::vector<double>& r, double x)
@@ -260,22 +261,15 @@ void Poutre3D::ContElemX(std::int64_t e, std::vector<double>& r, double x)
     if (!effortsElement(e, r, s))
         return;
     const double L = r[12];
-    const double N = r[0], Tv = r[1], Tw = r[2], Mt = r[3], Mv = r[4], Mw = r[5];
-    const double sN = -N / s.A;
-    const double tv = std::fabs(Tv / s.A);
-    const double tw = std::fabs(Tw / s.A);
-    const double tt = Mt * s.fu / (s.Iv + s.Iw);
-    const double sv = std::fabs(Mv + Tw * L * x) * s.fw / s.Iv;
-    const double sw = std::fabs(Mw - Tv * L * x) * s.fv / s.Iw;
-    const double tau = std::sqrt(tv * tv + tw * tw) + std::fabs(tt);
-    r[0] = sN;
-    r[1] = tv;
-    r[2] = tw;
-    r[3] = tt;
-    r[4] = sv + sw;
+    const ContraintesPoint p = contraintesPoint(r, s, x);
+    r[0] = p.sN;
+    r[1] = p.tv;
+    r[2] = p.tw;
+    r[3] = p.tt;
+    r[4] = p.sv + p.sw;
     r[5] = L;
     r[6] = L * x;
-    r[7] = VonMises((std::fabs(sN) + sv) + sw, 0, 0, 0, tau, 0);
+    r[7] = VonMises((std::fabs(p.sN) + p.sv) + p.sw, 0, 0, 0, p.tau, 0);
 }
 
 void Poutre3D::ContElemU(std::int64_t m, std::vector<double>& r)
@@ -316,17 +310,17 @@ void Poutre3D::Contraintes()
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t w = (E + D + 2) * 7;
-    const std::string suffixe = " [" + Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
+    const std::int64_t w = OutilsTables::LargeurValeur();
+    const std::string suffixe = OutilsTables::UniteContrainte();
     cArray& t = *cResult;
     t.iArray(NELTu, 5);
     t.quoi = 12;
-    DecoupePoutre::Entete(t, 0, Module1::Titre35(), 80, fmt(E, 0));
-    DecoupePoutre::Entete(t, 1, Module1::Titre36() + suffixe, std::max<std::int64_t>(125, w), fmt(E, D));
-    DecoupePoutre::Entete(t, 2, Module1::Titre37() + suffixe, std::max<std::int64_t>(125, w), fmt(E, D));
-    DecoupePoutre::Entete(t, 3, Module1::Titre38() + suffixe, std::max<std::int64_t>(125, w), fmt(E, D));
-    DecoupePoutre::Entete(t, 4, Module1::Titre39() + suffixe, std::max<std::int64_t>(140, w), fmt(E, D));
-    DecoupePoutre::Entete(t, 5, "von Mises" + suffixe, 125, fmt(E, D));
+    OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
+    OutilsTables::Entete(t, 1, Module1::Titre36() + suffixe, std::max<std::int64_t>(125, w), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 2, Module1::Titre37() + suffixe, std::max<std::int64_t>(125, w), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 3, Module1::Titre38() + suffixe, std::max<std::int64_t>(125, w), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 4, Module1::Titre39() + suffixe, std::max<std::int64_t>(140, w), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 5, "von Mises" + suffixe, 125, Module1::MadeFormatCol(E, D));
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         ContElemU(i, TorCont);
         const std::vector<double>& T = TorCont;
@@ -342,14 +336,14 @@ void Poutre3D::entetesReactions(cArray& t)
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::int64_t w = (E + D + 2) * 7;
+    const std::int64_t w = OutilsTables::LargeurValeur();
     const std::string& F = Module1::PrefUniteF;
     const std::string& L = Module1::PrefUniteLg;
     const char* const forces[] = {"Rx [", "Ry [", "Rz ["};
     const char* const moments[] = {"RMx [", "RMy [", "RMz ["};
     for (std::int64_t c = 0; c < 3; ++c) {
-        DecoupePoutre::Entete(t, c + 2, forces[c] + F + "]", std::max<std::int64_t>(80, w), fmt(E, D));
-        DecoupePoutre::Entete(t, c + 5, moments[c] + F + "." + L + "]", std::max<std::int64_t>(100, w),
-                              fmt(E + 4, 0));
+        OutilsTables::Entete(t, c + 2, forces[c] + F + "]", std::max<std::int64_t>(80, w), Module1::MadeFormatCol(E, D));
+        OutilsTables::Entete(t, c + 5, moments[c] + F + "." + L + "]", std::max<std::int64_t>(100, w),
+                              Module1::MadeFormatCol(E + 4, 0));
     }
 }

@@ -100,4 +100,13 @@ private:
     // element (r's entries then 0).
     struct Section { double A, Iv, Iw, fu, fv, fw; };
     bool effortsElement(std::int64_t e, std::vector<double>& r, Section& s);
+    // Stresses at relative abscissa t (0 at the first node) from the end
+    // forces that effortsElement left in r: normal -N/A, shears |Tv/A| and
+    // |Tw/A|, torsion Mt fu / (Iv + Iw), the bending parts
+    // |Mv + Tw L t| fw / Iv and |Mw - Tv L t| fv / Iw, and the shear of the
+    // equivalent stress sqrt(tv^2 + tw^2) + |tt|.
+    struct ContraintesPoint {
+        double sN, tv, tw, tt, sv, sw, tau;
+    };
+    static ContraintesPoint contraintesPoint(const std::vector<double>& r, const Section& s, double t);
 };

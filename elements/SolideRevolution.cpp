@@ -13,8 +13,6 @@
 
 namespace {
 
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
 // 2 pi as the stiffness writes it, and pi as the self weight writes it.
 constexpr double kDeuxPi = 6.2831853;
 constexpr double kPi = 3.141592654;
@@ -112,7 +110,7 @@ bool SolideRevolution::VerifDDL() { return true; }
 bool SolideRevolution::Verifreac()
 {
     const cArray& appuis = *cREACu;
-    auto noeud = [&appuis](std::int64_t i) { return idx(appuis.Get(i, 1)); };
+    auto noeud = [&appuis](std::int64_t i) { return IndexConv::toIndex(appuis.Get(i, 1)); };
 
     // Axial loads: the point loads and, when it is on, the self weight that
     // the solve will add. An axial support is needed unless they cancel out.
@@ -125,7 +123,7 @@ bool SolideRevolution::Verifreac()
         for (std::int64_t e = 1; e <= NELTu; ++e) {
             bool valide = true;
             for (std::int64_t k = 1; k <= 3; ++k) {
-                const std::int64_t n = idx(cCONECu->Get(e, k));
+                const std::int64_t n = IndexConv::toIndex(cCONECu->Get(e, k));
                 valide = valide && n >= 1 && n <= NNTu;
             }
             if (valide)
@@ -279,7 +277,7 @@ void SolideRevolution::ContElem(std::int64_t e, std::vector<double>& v)
     cVEE->imatrice(4, 1);
 
     for (std::int64_t i = 1; i <= NNEL; ++i) {
-        const std::int64_t ni = idx(cCONEC->Get(e, i));
+        const std::int64_t ni = IndexConv::toIndex(cCONEC->Get(e, i));
         for (std::int64_t j = 1; j <= NDLN; ++j)
             ue.Put(2 * (i - 1) + j, 1, deplacementNoeud(ni, j));
     }
@@ -302,6 +300,6 @@ void SolideRevolution::Reactions() { tableReactions("Rr [", "Rz ["); }
 
 void SolideRevolution::Contraintes()
 {
-    tableContraintes({{"Cr [", 90, 1}, {"Cz [", 90, 2}, {"Ct [", 90, 3}, {"Trz [", 90, 4},
-                      {"von Mises [", 130, 7}});
+    tableContraintes({{"Cr", 90, 1}, {"Cz", 90, 2}, {"Ct", 90, 3}, {"Trz", 90, 4},
+                      {"von Mises", 130, 7}});
 }

@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -269,6 +270,17 @@ protected:
     std::int64_t dernierEvenement = 0;
 
 private:
+    // The sweep that places the elements (triangles and plate rectangles
+    // alike): passes over the perimeter's box at a spacing of TailleMaille / n,
+    // n = 5, 6, ..., each sample handed to essai, which places an element
+    // there or not and says what the sample was. A new pass follows (after
+    // finDePasse) while the last one met a sample inside the domain, ten at
+    // most. 0 done; 1 a sample of the tenth pass left uncovered; 2 the
+    // sampling cannot advance (a spacing that is not positive or too fine).
+    enum class Echantillon { HorsDomaine, Traite, Decouvert };
+    std::int64_t Balayer(const std::function<Echantillon(double x, double y, bool dernierePasse)>& essai,
+                         const std::function<void()>& finDePasse);
+
     std::int64_t Executer();
     std::int64_t VerifEntrees();
     std::int64_t Fin(std::int64_t statut);

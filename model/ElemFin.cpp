@@ -22,8 +22,6 @@
 
 namespace {
 
-std::int64_t idx(double x) { return IndexConv::toIndex(x); }
-
 // Adds a flag to a whole-number running count and truncates toward zero; a
 // flag that would make the count meaningless (not finite, far out of range)
 // adds nothing.
@@ -141,7 +139,7 @@ bool ElemFin::VerifElem()
         return false;
     }
     const cArray& t = *cCONECu;
-    auto node = [&t](std::int64_t e, std::int64_t k) { return idx(t.Get(e, k)); };
+    auto node = [&t](std::int64_t e, std::int64_t k) { return IndexConv::toIndex(t.Get(e, k)); };
     auto outside = [this](std::int64_t n) { return n < 1 || n > NNTu; };
 
     std::int64_t wrong = 0;
@@ -229,7 +227,7 @@ struct RowFindings {
 RowFindings nodeRows(const cArray& t, std::int64_t rows, std::int64_t nodes)
 {
     RowFindings f;
-    auto node = [&t](std::int64_t r) { return idx(t.Get(r, 1)); };
+    auto node = [&t](std::int64_t r) { return IndexConv::toIndex(t.Get(r, 1)); };
     for (std::int64_t r = 1; r <= rows; ++r) {
         const std::int64_t n = node(r);
         if (n < 1 || n > nodes)
@@ -275,7 +273,7 @@ bool ElemFin::VerifFrep()
     if (NFREPu == 0)
         return true;
     const cArray& t = *cFREPu;
-    auto elem = [&t](std::int64_t r) { return idx(t.Get(r, 1)); };
+    auto elem = [&t](std::int64_t r) { return IndexConv::toIndex(t.Get(r, 1)); };
     auto outside = [this](std::int64_t e) { return e < 1 || e > NELTu; };
     std::int64_t wrong = 0, pairJ = 0, pairK = 0;
     for (std::int64_t r = 1; r <= NFREPu; ++r)
@@ -349,6 +347,7 @@ bool ElemFin::VerifReac()
 bool ElemFin::VerifCarac() { return true; }
 bool ElemFin::ElementsCalculables() { return true; }
 ElemFin::MatricesElement ElemFin::TaillesMatricesFichier() const { return {}; }
+ElemFin::ColonnesLiens ElemFin::ColonnesLiensFichier() const { return {}; }
 bool ElemFin::VerifDDL() { return true; }
 
 // ---- the solve ---------------------------------------------------------------
@@ -372,7 +371,7 @@ std::int64_t ElemFin::NbEquations() const
     if (!cIVK || cIVK->NbColonnes() < 1)
         return 0;
     for (std::int64_t d = 1; d <= cIVK->NbLignes(); ++d)
-        if (idx(cIVK->GetFast(d, 1)) > 0)
+        if (IndexConv::toIndex(cIVK->GetFast(d, 1)) > 0)
             ++n;
     return n;
 }
@@ -383,7 +382,7 @@ std::int64_t ElemFin::NbBloques() const
     if (!cIVK || cIVK->NbColonnes() < 1)
         return 0;
     for (std::int64_t d = 1; d <= cIVK->NbLignes(); ++d)
-        if (idx(cIVK->GetFast(d, 1)) < 0)
+        if (IndexConv::toIndex(cIVK->GetFast(d, 1)) < 0)
             ++n;
     return n;
 }
@@ -521,7 +520,7 @@ void ElemFin::ConstIVK()
     // component. A degree of freedom flagged twice is blocked once.
     std::vector<std::pair<std::int64_t, std::int64_t>> supports; // (node, row)
     for (std::int64_t k = 1; k <= NREAC; ++k) {
-        const std::int64_t n = idx(cREAC->Get(k, 1));
+        const std::int64_t n = IndexConv::toIndex(cREAC->Get(k, 1));
         if (n >= 1 && n <= NNT)
             supports.emplace_back(n, k);
     }
@@ -560,10 +559,10 @@ void ElemFin::Assemble(std::int64_t i)
 {
     const matrice& ke = *cVKE;
     for (std::int64_t p = 1; p <= NNEL; ++p) {
-        const std::int64_t np = idx(cCONEC->Get(i, p));
+        const std::int64_t np = IndexConv::toIndex(cCONEC->Get(i, p));
         for (std::int64_t c = 1; c <= NDLN; ++c) {
             for (std::int64_t q = 1; q <= NNEL; ++q) {
-                const std::int64_t nq = idx(cCONEC->Get(i, q));
+                const std::int64_t nq = IndexConv::toIndex(cCONEC->Get(i, q));
                 for (std::int64_t e = 1; e <= NDLN; ++e) {
                     AjoutCoef(c + NDLN * (np - 1), e + NDLN * (nq - 1),
                               ke.Get(c + NDLN * (p - 1), e + NDLN * (q - 1)));
@@ -575,8 +574,8 @@ void ElemFin::Assemble(std::int64_t i)
 
 void ElemFin::AjoutCoef(std::int64_t r, std::int64_t s, double x)
 {
-    const std::int64_t f = idx(cIVK->Get(r, 1));
-    const std::int64_t g = idx(cIVK->Get(s, 1));
+    const std::int64_t f = IndexConv::toIndex(cIVK->Get(r, 1));
+    const std::int64_t g = IndexConv::toIndex(cIVK->Get(s, 1));
     if (g <= 0)
         return;
     if (f > 0)
@@ -589,9 +588,9 @@ void ElemFin::ConstForce()
 {
     const std::int64_t last = cVKG->NbColonnes();
     for (std::int64_t i = 1; i <= NFEXT; ++i) {
-        const std::int64_t n = idx(cFEXT->Get(i, 1));
+        const std::int64_t n = IndexConv::toIndex(cFEXT->Get(i, 1));
         for (std::int64_t c = 1; c <= NDLN; ++c) {
-            const std::int64_t e = idx(cIVK->Get(c + NDLN * (n - 1), 1));
+            const std::int64_t e = IndexConv::toIndex(cIVK->Get(c + NDLN * (n - 1), 1));
             if (e > 0)
                 cVKG->Put(e, last, cFEXT->Get(i, c + 1));
         }
@@ -602,7 +601,7 @@ void ElemFin::addPoids(std::int64_t n, double w)
 {
     const std::int64_t column = (TypePb == 41) ? 4 : 3;
     for (std::int64_t i = 1; i <= NFEXT; ++i) {
-        if (idx(cFEXT->Get(i, 1)) == n) {
+        if (IndexConv::toIndex(cFEXT->Get(i, 1)) == n) {
             cFEXT->Put(i, column, cFEXT->Get(i, column) - w);
             return;
         }
@@ -651,7 +650,7 @@ void ElemFin::ScanMinMax()
 
 double ElemFin::FindDeplacement(std::int64_t a, std::int64_t b)
 {
-    const std::int64_t e = idx(cIVK->Get(b + NDLN * (a - 1), 1));
+    const std::int64_t e = IndexConv::toIndex(cIVK->Get(b + NDLN * (a - 1), 1));
     if (e > 0)
         return cUNO->Get(e, 1);
     return 0;
@@ -708,7 +707,20 @@ void ElemFin::DpltElemU(std::int64_t a, std::vector<double>& v) { DpltElem(a, v)
 void ElemFin::EffortElemU(std::int64_t a, std::vector<double>& v) { EffortElem(a, v); }
 void ElemFin::ContElemX(std::int64_t, std::vector<double>&, double) {}
 
-double ElemFin::ContrainteMax() { return 0; }
+double ElemFin::ContrainteMax()
+{
+    double m = 0;
+    const std::int64_t n = ElementsContrainteMax();
+    for (std::int64_t i = 1; i <= n; ++i) {
+        ContrainteElement(i, TorCont);
+        if (TorCont[7] > m)
+            m = TorCont[7];
+    }
+    return m;
+}
+
+std::int64_t ElemFin::ElementsContrainteMax() const { return 0; }
+void ElemFin::ContrainteElement(std::int64_t i, std::vector<double>& v) { ContElem(i, v); }
 
 void ElemFin::GetFrom(BinaryReader&) {}
 
@@ -793,28 +805,37 @@ std::string damagedFile() { return TextesAjoutes::erreurFichierEndommage(); }
     throw DataFileError(damagedFile(), why);
 }
 
-// Everything a data file holds, read before any of it reaches the problem.
-struct Document {
-    std::int32_t type = 0;
-    std::int32_t version = 0;
-    std::int64_t prefNumNoeud = 0, prefNumElem = 0, prefFext = 0, prefReac = 0,
-                 prefResinit = 0, prefVerifData = 0, prefContrainte = 0;
-    bool hasPrefContrainte = false;
-    double ampli = 0, c0 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0;
-    std::int64_t ndim = 0, nntu = 0, nnel = 0, neltu = 0, ndln = 0, nfextu = 0,
-                 nfrepu = 0, nreacu = 0;
-    double young = 0, section = 0, densite = 0, fibreexty = 0, fibreextz = 0,
-           trans = 0, poisson = 0, pesanteur = 0, inertiex = 0, inertiey = 0, inertiez = 0;
-    std::shared_ptr<cArray> nodes, elems, fext, frep, reac, corp;
-    bool hasUnits = false;
-    std::string uniteLg, uniteF;
-    bool hasPerimeter = false;
-    double tailleMaille = 0;
-    bool computed = false;
-    std::int64_t nnt = 0, nelt = 0, nfext = 0, nreac = 0;
-    std::shared_ptr<matrice> b, bt, ivk, uno, vee, vke, vkg, vkr, d;
-    std::shared_ptr<cArray> conec, corg, wfext, wreac;
-    std::int64_t temps = 0;
+// The one place where a failure while reading becomes the damaged-file
+// refusal: the stream's errors, memory that a damaged count asks for, and
+// the reader's own refusals (which pass as they are).
+template <class Lecture>
+auto refuserSiEndommage(Lecture&& lecture) -> decltype(lecture())
+{
+    try {
+        return lecture();
+    } catch (const DataFileError&) {
+        throw;
+    } catch (const BinaryStreamError& e) {
+        refuse(e.what());
+    } catch (const std::bad_alloc&) {
+        refuse("memory");
+    } catch (const std::length_error& e) {
+        refuse(e.what());
+    }
+}
+
+// Gives the stream back the version it had, however the reading ends (the
+// blocks are read in the width of the file's version meanwhile).
+class VersionDuFlux {
+public:
+    explicit VersionDuFlux(BinaryReader& in) : in_(in), version_(in.version()) {}
+    ~VersionDuFlux() { in_.setVersion(version_); }
+    VersionDuFlux(const VersionDuFlux&) = delete;
+    VersionDuFlux& operator=(const VersionDuFlux&) = delete;
+
+private:
+    BinaryReader& in_;
+    const std::int32_t version_;
 };
 
 std::shared_ptr<cArray> readTable(BinaryReader& in)
@@ -856,211 +877,256 @@ void checkWidth(const cArray& t, std::int64_t minColumns, const char* what)
 
 } // namespace
 
+// Everything a data file holds, read before any of it reaches the problem.
+struct ElemFin::DocumentLu {
+    std::int32_t type = 0;
+    std::int32_t version = 0;
+    std::int64_t prefNumNoeud = 0, prefNumElem = 0, prefFext = 0, prefReac = 0,
+                 prefResinit = 0, prefVerifData = 0, prefContrainte = 0;
+    bool hasPrefContrainte = false;
+    double ampli = 0, c0 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0;
+    std::int64_t ndim = 0, nntu = 0, nnel = 0, neltu = 0, ndln = 0, nfextu = 0,
+                 nfrepu = 0, nreacu = 0;
+    double young = 0, section = 0, densite = 0, fibreexty = 0, fibreextz = 0,
+           trans = 0, poisson = 0, pesanteur = 0, inertiex = 0, inertiey = 0, inertiez = 0;
+    std::shared_ptr<cArray> nodes, elems, fext, frep, reac, corp;
+    bool hasUnits = false;
+    std::string uniteLg, uniteF;
+    bool hasPerimeter = false;
+    double tailleMaille = 0;
+    bool computed = false;
+    std::int64_t nnt = 0, nelt = 0, nfext = 0, nreac = 0;
+    std::shared_ptr<matrice> b, bt, ivk, uno, vee, vke, vkg, vkr, d;
+    std::shared_ptr<cArray> conec, corg, wfext, wreac;
+    std::int64_t temps = 0;
+};
+
 void ElemFin::GetFrom0(BinaryReader& in)
 {
-    const std::int32_t readerVersion = in.version();
-    Document f;
-    try {
-        f.type = in.readInt32();
-        if (TypePb != 0 && f.type != TypePb)
-            refuse("problem type " + std::to_string(f.type) + " in a problem of type "
-                   + std::to_string(TypePb));
-        f.version = in.readInt32();
-        const std::int32_t v = f.version;
-        // Counts and the integers inside blocks are 32-bit before 320.
-        in.setVersion(v);
+    const VersionDuFlux garde(in);
+    DocumentLu f = refuserSiEndommage([&] {
+        DocumentLu lu = LireDocument(in);
+        ValiderDonnees(lu);
+        if (lu.computed)
+            ValiderResultats(lu);
+        return lu;
+    });
+    // The whole file was read and found sound: only now does it reach the
+    // problem and the program's settings.
+    ReprendreDocument(f);
+}
 
-        f.prefNumNoeud = in.readInteger();
-        f.prefNumElem = in.readInteger();
-        f.prefFext = in.readInteger();
-        f.prefReac = in.readInteger();
-        f.prefResinit = in.readInteger();
-        f.prefVerifData = in.readInteger();
-        if (v >= 340) {
-            f.prefContrainte = in.readInt64();
-            f.hasPrefContrainte = true;
-        }
-        f.ampli = in.readDouble();
-        f.c0 = in.readDouble();
-        f.c1 = in.readDouble();
-        f.c2 = in.readDouble();
-        f.c3 = in.readDouble();
-        f.c4 = in.readDouble();
-        f.c5 = in.readDouble();
-        f.ndim = in.readInteger();
-        f.nntu = in.readInteger();
-        f.nnel = in.readInteger();
-        f.neltu = in.readInteger();
-        f.ndln = in.readInteger();
-        f.nfextu = in.readInteger();
-        f.nfrepu = (v < 200) ? 0 : in.readInteger();
-        f.nreacu = in.readInteger();
+ElemFin::DocumentLu ElemFin::LireDocument(BinaryReader& in) const
+{
+    DocumentLu f;
+    f.type = in.readInt32();
+    if (TypePb != 0 && f.type != TypePb)
+        refuse("problem type " + std::to_string(f.type) + " in a problem of type "
+               + std::to_string(TypePb));
+    f.version = in.readInt32();
+    const std::int32_t v = f.version;
+    // Counts and the integers inside blocks are 32-bit before 320.
+    in.setVersion(v);
 
-        // The type constants must be those of this problem class.
-        auto checkConstant = [](std::int64_t read, std::int64_t mine, const char* what) {
-            if (mine != 0 ? read != mine : (read < 1 || read > 64))
-                refuse(std::string(what) + " does not fit the problem class");
-        };
-        checkConstant(f.ndim, NDIM, "NDIM");
-        checkConstant(f.nnel, NNEL, "NNEL");
-        checkConstant(f.ndln, NDLN, "NDLN");
-
-        f.young = in.readDouble();
-        f.section = in.readDouble();
-        f.densite = in.readDouble();
-        f.fibreexty = in.readDouble();
-        f.fibreextz = in.readDouble();
-        f.trans = in.readDouble();
-        f.poisson = in.readDouble();
-        f.pesanteur = in.readDouble();
-        f.inertiex = in.readDouble();
-        f.inertiey = in.readDouble();
-        f.inertiez = in.readDouble();
-
-        f.nodes = readTable(in);
-        if (v < 330 && f.type == 41 && f.nodes->NbColonnes() >= 3)
-            f.nodes->SupColonne(3);
-        f.elems = readTable(in);
-        if (v < 150) {
-            f.elems->AddColonne(f.elems->NbColonnes() + 1);
-            if (f.type == 22 || f.type == 23) {
-                f.nodes->AddColonne(f.nodes->NbColonnes() + 1);
-                f.elems->AddColonne(f.elems->NbColonnes() + 1);
-            }
-        }
-        if (v < 250 && f.type == 23 && f.elems->NbColonnes() >= 6)
-            f.elems->SupColonne(6);
-        f.fext = readTable(in);
-        if (v < 200) {
-            f.frep = std::make_shared<cArray>();
-            f.frep->iArray(0, f.type == 23 ? 4 : 3);
-        } else {
-            f.frep = readTable(in);
-        }
-        f.reac = readTable(in);
-        if (v >= 150) {
-            f.hasUnits = true;
-            f.uniteLg = in.readString();
-            f.uniteF = in.readString();
-        }
-        if (v >= 310) {
-            f.hasPerimeter = true;
-            f.corp = readTable(in);
-            f.tailleMaille = in.readDouble();
-        }
-        if (v >= 370) {
-            f.computed = (in.readInt32() == 1);
-            if (f.computed) {
-                f.nnt = in.readInt64();
-                f.nelt = in.readInt64();
-                f.nfext = in.readInt64();
-                f.nreac = in.readInt64();
-                f.b = readMatrix(in);
-                f.bt = readMatrix(in);
-                f.conec = readTable(in);
-                f.corg = readTable(in);
-                f.wfext = readTable(in);
-                f.ivk = readMatrix(in);
-                f.wreac = readTable(in);
-                f.uno = readMatrix(in);
-                f.vee = readMatrix(in);
-                f.vke = readMatrix(in);
-                f.vkg = readMatrix(in);
-                f.vkr = readMatrix(in);
-                f.d = readMatrix(in);
-                f.temps = in.readInt64();
-            }
-        }
-
-        // ---- what the rest of the program relies on --------------------------
-        checkCount(f.nntu, *f.nodes, "nodes");
-        checkCount(f.neltu, *f.elems, "elements");
-        checkCount(f.nfextu, *f.fext, "point loads");
-        checkCount(f.nfrepu, *f.frep, "distributed loads");
-        checkCount(f.nreacu, *f.reac, "supports");
-        // Tables at least as wide as this class's own, and wide enough for
-        // the node and element numbers the core reads.
-        auto minWidth = [](const std::shared_ptr<cArray>& mine, std::int64_t core) {
-            return std::max(mine ? mine->NbColonnes() : 0, core);
-        };
-        checkWidth(*f.nodes, minWidth(cCORGu, 1), "nodes");
-        checkWidth(*f.elems, minWidth(cCONECu, f.nnel), "elements");
-        checkWidth(*f.fext, minWidth(cFEXTu, 1), "point loads");
-        checkWidth(*f.reac, minWidth(cREACu, 1), "supports");
-        if (f.frep->NbLignes() > 0)
-            checkWidth(*f.frep, minWidth(cFREPu, 1), "distributed loads");
-        if (f.corp && f.corp->NbLignes() > 0)
-            checkWidth(*f.corp, 2, "perimeter");
-        checkFinite(*f.elems, 1, f.nnel, "elements");
-        checkFinite(*f.fext, 1, 1, "point loads");
-        checkFinite(*f.frep, 1, 1, "distributed loads");
-        checkFinite(*f.reac, 1, 1, "supports");
-
-        if (f.computed) {
-            checkCount(f.nnt, *f.corg, "working nodes");
-            checkCount(f.nelt, *f.conec, "working elements");
-            checkCount(f.nfext, *f.wfext, "working point loads");
-            checkCount(f.nreac, *f.wreac, "working supports");
-            checkWidth(*f.conec, f.nnel, "working elements");
-            // The element classes read the working coordinates 1 to NDIM.
-            checkWidth(*f.corg, f.ndim, "working nodes");
-            checkWidth(*f.wfext, 1, "working point loads");
-            checkWidth(*f.wreac, 1, "working supports");
-            checkFinite(*f.conec, 1, f.nnel, "working elements");
-            checkFinite(*f.wfext, 1, 1, "working point loads");
-            checkFinite(*f.wreac, 1, 1, "working supports");
-            checkFinite(*f.ivk, 1, f.ivk->NbColonnes(), "equation numbers");
-            // The results must be those of one numbering.
-            if (f.nnt > std::numeric_limits<std::int64_t>::max() / f.ndln
-                || f.ivk->NbLignes() != f.nnt * f.ndln || f.ivk->NbColonnes() != 1)
-                refuse("equation numbers do not fit the working nodes");
-            std::int64_t neq = 0, nbloc = 0;
-            for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
-                const std::int64_t e = idx(f.ivk->GetFast(r, 1));
-                if (e > 0)
-                    ++neq;
-                else if (e < 0)
-                    ++nbloc;
-                else
-                    refuse("equation number 0");
-            }
-            for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
-                const std::int64_t e = idx(f.ivk->GetFast(r, 1));
-                if (e > neq || e < -nbloc)
-                    refuse("equation number out of range");
-            }
-            if (f.uno->NbLignes() != neq || f.uno->NbColonnes() != 1
-                || f.vkg->NbLignes() != neq || f.vkg->NbColonnes() != neq + 1
-                || f.vkr->NbLignes() != nbloc || f.vkr->NbColonnes() != neq)
-                refuse("result matrices do not fit the equation numbers");
-            // Element matrices that the class reads as stored.
-            const MatricesElement tailles = TaillesMatricesFichier();
-            auto checkSize = [](const matrice& m, const TailleMatrice& t, const char* what) {
-                if ((t.lignes >= 0 && m.NbLignes() != t.lignes)
-                    || (t.colonnes >= 0 && m.NbColonnes() != t.colonnes))
-                    refuse(std::string(what) + " does not have the size of the problem class");
-            };
-            checkSize(*f.b, tailles.b, "cB");
-            checkSize(*f.bt, tailles.bt, "cBT");
-            checkSize(*f.vke, tailles.vke, "cVKE");
-            checkSize(*f.vee, tailles.vee, "cVEE");
-            checkSize(*f.d, tailles.d, "cD");
-        }
-    } catch (const DataFileError&) {
-        in.setVersion(readerVersion);
-        throw;
-    } catch (const BinaryStreamError& e) {
-        in.setVersion(readerVersion);
-        throw DataFileError(damagedFile(), e.what());
-    } catch (const std::bad_alloc&) {
-        in.setVersion(readerVersion);
-        throw DataFileError(damagedFile(), "memory");
-    } catch (const std::length_error& e) {
-        in.setVersion(readerVersion);
-        throw DataFileError(damagedFile(), e.what());
+    f.prefNumNoeud = in.readInteger();
+    f.prefNumElem = in.readInteger();
+    f.prefFext = in.readInteger();
+    f.prefReac = in.readInteger();
+    f.prefResinit = in.readInteger();
+    f.prefVerifData = in.readInteger();
+    if (v >= 340) {
+        f.prefContrainte = in.readInt64();
+        f.hasPrefContrainte = true;
     }
+    f.ampli = in.readDouble();
+    f.c0 = in.readDouble();
+    f.c1 = in.readDouble();
+    f.c2 = in.readDouble();
+    f.c3 = in.readDouble();
+    f.c4 = in.readDouble();
+    f.c5 = in.readDouble();
+    f.ndim = in.readInteger();
+    f.nntu = in.readInteger();
+    f.nnel = in.readInteger();
+    f.neltu = in.readInteger();
+    f.ndln = in.readInteger();
+    f.nfextu = in.readInteger();
+    f.nfrepu = (v < 200) ? 0 : in.readInteger();
+    f.nreacu = in.readInteger();
 
-    // ---- the whole file was read: take it over -----------------------------
+    // The type constants must be those of this problem class (checked before
+    // the tables, whose sizes depend on them).
+    auto checkConstant = [](std::int64_t read, std::int64_t mine, const char* what) {
+        if (mine != 0 ? read != mine : (read < 1 || read > 64))
+            refuse(std::string(what) + " does not fit the problem class");
+    };
+    checkConstant(f.ndim, NDIM, "NDIM");
+    checkConstant(f.nnel, NNEL, "NNEL");
+    checkConstant(f.ndln, NDLN, "NDLN");
+
+    f.young = in.readDouble();
+    f.section = in.readDouble();
+    f.densite = in.readDouble();
+    f.fibreexty = in.readDouble();
+    f.fibreextz = in.readDouble();
+    f.trans = in.readDouble();
+    f.poisson = in.readDouble();
+    f.pesanteur = in.readDouble();
+    f.inertiex = in.readDouble();
+    f.inertiey = in.readDouble();
+    f.inertiez = in.readDouble();
+
+    f.nodes = readTable(in);
+    if (v < 330 && f.type == 41 && f.nodes->NbColonnes() >= 3)
+        f.nodes->SupColonne(3);
+    f.elems = readTable(in);
+    if (v < 150) {
+        f.elems->AddColonne(f.elems->NbColonnes() + 1);
+        if (f.type == 22 || f.type == 23) {
+            f.nodes->AddColonne(f.nodes->NbColonnes() + 1);
+            f.elems->AddColonne(f.elems->NbColonnes() + 1);
+        }
+    }
+    if (v < 250 && f.type == 23 && f.elems->NbColonnes() >= 6)
+        f.elems->SupColonne(6);
+    f.fext = readTable(in);
+    if (v < 200) {
+        // No distributed loads before 200: an empty table, as wide as the
+        // class writes its own so that rows added to it are saved in a form
+        // that reads back.
+        f.frep = std::make_shared<cArray>();
+        const std::int64_t ancienne = f.type == 23 ? 4 : 3;
+        f.frep->iArray(0, std::max(ancienne, cFREPu ? cFREPu->NbColonnes() : 0));
+    } else {
+        f.frep = readTable(in);
+    }
+    f.reac = readTable(in);
+    if (v >= 150) {
+        f.hasUnits = true;
+        f.uniteLg = in.readString();
+        f.uniteF = in.readString();
+    }
+    if (v >= 310) {
+        f.hasPerimeter = true;
+        f.corp = readTable(in);
+        f.tailleMaille = in.readDouble();
+    }
+    if (v >= 370) {
+        f.computed = (in.readInt32() == 1);
+        if (f.computed) {
+            f.nnt = in.readInt64();
+            f.nelt = in.readInt64();
+            f.nfext = in.readInt64();
+            f.nreac = in.readInt64();
+            f.b = readMatrix(in);
+            f.bt = readMatrix(in);
+            f.conec = readTable(in);
+            f.corg = readTable(in);
+            f.wfext = readTable(in);
+            f.ivk = readMatrix(in);
+            f.wreac = readTable(in);
+            f.uno = readMatrix(in);
+            f.vee = readMatrix(in);
+            f.vke = readMatrix(in);
+            f.vkg = readMatrix(in);
+            f.vkr = readMatrix(in);
+            f.d = readMatrix(in);
+            f.temps = in.readInt64();
+        }
+    }
+    return f;
+}
+
+void ElemFin::ValiderDonnees(const DocumentLu& f) const
+{
+    checkCount(f.nntu, *f.nodes, "nodes");
+    checkCount(f.neltu, *f.elems, "elements");
+    checkCount(f.nfextu, *f.fext, "point loads");
+    checkCount(f.nfrepu, *f.frep, "distributed loads");
+    checkCount(f.nreacu, *f.reac, "supports");
+    // Tables at least as wide as this class's own, and wide enough for the
+    // node and element numbers the core reads; empty tables too, since the
+    // user may add rows to them and save.
+    auto minWidth = [](const std::shared_ptr<cArray>& mine, std::int64_t core) {
+        return std::max(mine ? mine->NbColonnes() : 0, core);
+    };
+    checkWidth(*f.nodes, minWidth(cCORGu, 1), "nodes");
+    checkWidth(*f.elems, minWidth(cCONECu, f.nnel), "elements");
+    checkWidth(*f.fext, minWidth(cFEXTu, 1), "point loads");
+    checkWidth(*f.reac, minWidth(cREACu, 1), "supports");
+    checkWidth(*f.frep, minWidth(cFREPu, 1), "distributed loads");
+    if (f.corp)
+        checkWidth(*f.corp, minWidth(cCORP, 2), "perimeter");
+    checkFinite(*f.elems, 1, f.nnel, "elements");
+    checkFinite(*f.fext, 1, 1, "point loads");
+    checkFinite(*f.frep, 1, 1, "distributed loads");
+    checkFinite(*f.reac, 1, 1, "supports");
+}
+
+void ElemFin::ValiderResultats(const DocumentLu& f) const
+{
+    checkCount(f.nnt, *f.corg, "working nodes");
+    checkCount(f.nelt, *f.conec, "working elements");
+    checkCount(f.nfext, *f.wfext, "working point loads");
+    checkCount(f.nreac, *f.wreac, "working supports");
+    checkWidth(*f.conec, f.nnel, "working elements");
+    // The element classes read the working coordinates 1 to NDIM.
+    checkWidth(*f.corg, f.ndim, "working nodes");
+    checkWidth(*f.wfext, 1, "working point loads");
+    checkWidth(*f.wreac, 1, "working supports");
+    checkFinite(*f.conec, 1, f.nnel, "working elements");
+    checkFinite(*f.wfext, 1, 1, "working point loads");
+    checkFinite(*f.wreac, 1, 1, "working supports");
+    checkFinite(*f.ivk, 1, f.ivk->NbColonnes(), "equation numbers");
+    // The class's own link columns: the stored results are read through them.
+    const ColonnesLiens liens = ColonnesLiensFichier();
+    if (liens.noeuds > 0)
+        checkFinite(*f.nodes, liens.noeuds, liens.noeuds, "node links");
+    if (liens.elements > 0)
+        checkFinite(*f.elems, liens.elements, liens.elements, "element links");
+    if (liens.travail > 0)
+        checkFinite(*f.conec, liens.travail, liens.travail, "working element links");
+    if (f.temps < 0)
+        refuse("negative solving time");
+    // The results must be those of one numbering.
+    if (f.nnt > std::numeric_limits<std::int64_t>::max() / f.ndln
+        || f.ivk->NbLignes() != f.nnt * f.ndln || f.ivk->NbColonnes() != 1)
+        refuse("equation numbers do not fit the working nodes");
+    std::int64_t neq = 0, nbloc = 0;
+    for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
+        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
+        if (e > 0)
+            ++neq;
+        else if (e < 0)
+            ++nbloc;
+        else
+            refuse("equation number 0");
+    }
+    for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
+        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
+        if (e > neq || e < -nbloc)
+            refuse("equation number out of range");
+    }
+    if (f.uno->NbLignes() != neq || f.uno->NbColonnes() != 1
+        || f.vkg->NbLignes() != neq || f.vkg->NbColonnes() != neq + 1
+        || f.vkr->NbLignes() != nbloc || f.vkr->NbColonnes() != neq)
+        refuse("result matrices do not fit the equation numbers");
+    // Element matrices that the class reads as stored.
+    const MatricesElement tailles = TaillesMatricesFichier();
+    auto checkSize = [](const matrice& m, const TailleMatrice& t, const char* what) {
+        if ((t.lignes >= 0 && m.NbLignes() != t.lignes)
+            || (t.colonnes >= 0 && m.NbColonnes() != t.colonnes))
+            refuse(std::string(what) + " does not have the size of the problem class");
+    };
+    checkSize(*f.b, tailles.b, "cB");
+    checkSize(*f.bt, tailles.bt, "cBT");
+    checkSize(*f.vke, tailles.vke, "cVKE");
+    checkSize(*f.vee, tailles.vee, "cVEE");
+    checkSize(*f.d, tailles.d, "cD");
+}
+
+void ElemFin::ReprendreDocument(const DocumentLu& f)
+{
     Module1::versionQnlFile = f.version;
     TypePb = f.type;
     PrefAffNumNoeud = f.prefNumNoeud;

@@ -239,7 +239,9 @@ public:
     // set from them, the results marked invalid (bCalcul false) and the
     // document modified. The meshing time is cMaillage->DureeTicks.
     virtual std::int64_t Maillage();
-    virtual double ContrainteMax();     // 0 here
+    // Largest entry 7 of ContrainteElement (the von Mises stress) over
+    // elements 1 to ElementsContrainteMax(); 0 when there is none.
+    virtual double ContrainteMax();
     virtual void ContElemU(std::int64_t a, std::vector<double>& v); // v[1..8] = 0
 
     // The two spellings the problem classes use for two of the operations
@@ -289,4 +291,33 @@ protected:
     // damaged. Any size here (a class that sizes its matrices again before
     // each use needs none).
     virtual MatricesElement TaillesMatricesFichier() const;
+
+    // What ContrainteMax scans: how many elements (none here), and the
+    // stresses of one of them (ContElem here).
+    virtual std::int64_t ElementsContrainteMax() const;
+    virtual void ContrainteElement(std::int64_t i, std::vector<double>& v);
+
+    // Columns that tie the user tables to the working ones and through which
+    // the stored results of a computed file are read, 0 for none: one of
+    // the user node table, one of the user element table and one of the
+    // working element table beyond its node numbers. GetFrom0 refuses a
+    // computed file with a number that is not finite in one of them. None
+    // here.
+    struct ColonnesLiens {
+        std::int64_t noeuds = 0;
+        std::int64_t elements = 0;
+        std::int64_t travail = 0;
+    };
+    virtual ColonnesLiens ColonnesLiensFichier() const;
+
+private:
+    // The data file is read in three steps (GetFrom0): the values as the
+    // file holds them, brought up to today's form; the checks that refuse a
+    // damaged file (the user tables, then the results of a computed file);
+    // the take-over into the problem, once the whole file is known sound.
+    struct DocumentLu;
+    DocumentLu LireDocument(BinaryReader& in) const;
+    void ValiderDonnees(const DocumentLu& f) const;
+    void ValiderResultats(const DocumentLu& f) const;
+    void ReprendreDocument(const DocumentLu& f);
 };

@@ -282,6 +282,10 @@ std::int64_t matrice::Trianguler()
 {
     const std::int64_t n = nbLignes_;
     const std::int64_t rhs = n + 1;
+    // Only an augmented system is reduced (Resolution sizes it so); any
+    // other shape is refused untouched.
+    if (nbColonnes_ != rhs)
+        return 1;
 
     // Scale of the system: the largest finite coefficient magnitude.
     double scale = 0.0;
@@ -293,32 +297,6 @@ std::int64_t matrice::Trianguler()
         }
 
     bool go = true;
-
-    if (nbColonnes_ != rhs) {
-        // Not an augmented system: the same steps through the tested access
-        // (the missing right-hand side column reads 0 and stores nothing).
-        std::int64_t i = 1;
-        while (go && i <= n) {
-            std::int64_t p = LignePivot(i);
-            if (p != i && EchangerLignes(i, p))
-                ++NbreErreurs;
-            double a = Get(i, i);
-            if (pivotRefused(a, scale)) {
-                go = false;
-            } else {
-                for (std::int64_t j = i + 1; j <= n; ++j) {
-                    double f = Get(j, i) / a;
-                    for (std::int64_t k = i; k <= rhs; ++k)
-                        Put(j, k, Get(j, k) - Get(i, k) * f);
-                }
-            }
-            ++i;
-            if (NbreErreurs > 10)
-                go = false;
-            platform::get().doEvents();
-        }
-        return go ? 0 : 1;
-    }
 
     // Augmented system, row-major with stride n + 1. Rows whose multiplier is
     // exactly zero are skipped, and a row is reduced only over the columns

@@ -18,6 +18,8 @@
 // inside (check with inside() once, or size the loop from the matrix).
 #pragma once
 
+#include "model/IndexConv.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -108,6 +110,13 @@ public:
     {
         return i >= 1 && i <= nbLignes_ && j >= 1 && j <= nbColonnes_;
     }
+    // Coefficient (i, j), or 0 outside the matrix, silently (no beep): for
+    // reading cells that a damaged or edited table may lack.
+    double Lire(std::int64_t i, std::int64_t j) const { return inside(i, j) ? GetFast(i, j) : 0.0; }
+    // Coefficient (i, j) read as Lire and taken as a node, element or row
+    // number (IndexConv::toIndex): 0 outside the matrix or for a value that
+    // is no number.
+    std::int64_t Indice(std::int64_t i, std::int64_t j) const { return IndexConv::toIndex(Lire(i, j)); }
     // Adds x to coefficient (i, j): one bounds test, one beep outside (then
     // nothing stored).
     void AddTo(std::int64_t i, std::int64_t j, double x);

@@ -286,6 +286,12 @@ TEST_P(Module1Numbers, DureeTicks2hms)
         {223260, "1 h 2 m 1 s"},
         {216000, "1 h  m  s"},
         {5400000, "25 h  m  s"},
+        // The longest time the time fields show, and what lies beyond it.
+        {(1000LL * 3600 - 1) * 60 + 59, "999 h 59 m 59 s"},
+        {1000LL * 3600 * 60, "999 h 59 m 59 s"},
+        {std::numeric_limits<std::int64_t>::max(), "999 h 59 m 59 s"},
+        {-1, " h  m  s"},
+        {std::numeric_limits<std::int64_t>::min(), " h  m  s"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Module1::DureeTicks2hms(c.ticks), c.text) << c.ticks;

@@ -642,6 +642,11 @@ TEST_F(ElemFinFile, InconsistentResultsAreRefused)
         {"blocked rows of another size", [](Ressort& q) { q.cVKR->imatrice(1, 4); }},
         {"working element node not a number", [](Ressort& q) { q.cCONEC->Put(1, 2, std::nan("")); }},
         {"working nodes without their second coordinate", [](Ressort& q) { q.cCORG->SupColonne(2); }},
+        {"negative solving time", [](Ressort& q) { q.TempsCalcul = -1; }},
+        // Empty tables narrower than the class's: a row added to them would
+        // be saved in a form that does not read back.
+        {"empty distributed loads narrower than the class's", [](Ressort& q) { q.cFREPu->iArray(0, 2); }},
+        {"empty perimeter of one column", [](Ressort& q) { q.cCORP->iArray(0, 1); }},
     };
     for (const auto& c : cases) {
         auto q = newRessort();
