@@ -304,7 +304,7 @@ Fenetre1* Capplication::OpenDocument(const QString& path)
     window->SetTab(problem->cCORGu);
     problem->bModif = false;
     if (problem->bCalcul) {
-        window->tfDureeCalcul->setText(QString::fromStdString(Module1::DureeTicks2hms(problem->TempsCalcul)));
+        window->SetDureeCalcul(QString::fromStdString(Module1::DureeTicks2hms(problem->TempsCalcul)));
         MouseCursor(platform::Cursor::Arrow);
     }
     BringToFront(window);

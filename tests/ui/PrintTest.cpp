@@ -4,6 +4,7 @@
 // PDF files whose pages are read back with pdftotext.
 #include "tests/ui/DocumentTestSupport.h"
 
+#include "ui/document/ImpressionDocument.h"
 #include "ui/document/ContexteImpression.h"
 
 #include <QClipboard>
@@ -152,7 +153,7 @@ TEST_F(PrintTest, ThePageHeaderHasTheTitleTheDateAndThePageNumber)
     w->setWindowTitle("pont.dat");
     Enregistreur g(600, 800);
     std::int64_t page = 4, ligne = 17;
-    w->PrintEntetePage(g, page, ligne);
+    ImpressionDocument(*w).PrintEntetePage(g, page, ligne);
     EXPECT_EQ(ligne, 3);
     EXPECT_EQ(page, 4);
     const auto* titre = g.texte("pont.dat");
@@ -170,7 +171,7 @@ TEST_F(PrintTest, ThePresentationBlockFramesTheTitleAndListsTheCounts)
 {
     Enregistreur g(600, 800);
     std::int64_t page = 1, ligne = 3;
-    w->PrintPresentation(g, page, ligne);
+    ImpressionDocument(*w).PrintPresentation(g, page, ligne);
     EXPECT_EQ(ligne, 6); // no distributed loads in a truss
     const auto* titre = g.texte("Bars 2D");
     ASSERT_NE(titre, nullptr);
@@ -188,10 +189,10 @@ TEST_F(PrintTest, ThePresentationBlockFramesTheTitleAndListsTheCounts)
     EXPECT_DOUBLE_EQ(g.traces[5].x, 600 - 6 - 30);
 
     // A count of distributed loads adds a fourth line.
-    w->NbreFrepart->setText("2");
+    ctl(*w).NbreFrepart->setText("2");
     Enregistreur g2(600, 800);
     ligne = 3;
-    w->PrintPresentation(g2, page, ligne);
+    ImpressionDocument(*w).PrintPresentation(g2, page, ligne);
     EXPECT_EQ(ligne, 7);
     EXPECT_NE(g2.texte("Unif. Load nber"), nullptr);
 }
@@ -201,7 +202,7 @@ TEST_F(PrintTest, AWideTableIsPrintedInBandsOfColumns)
     auto t = table({80, 100, 100, 100}, 2);
     Enregistreur g(300, 800);
     std::int64_t page = 1, ligne = 3;
-    w->PrintArray(g, *t, page, ligne);
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     // Band 1: row numbers, A, B (15 + 280 = 295 <= 300); band 2: C alone.
     const std::vector<std::string> attendus = {"T", "A", "B", "1", "   101", "   102", "2", "   201", "   202",
                                                "C", "   103", "   203"};
@@ -229,7 +230,7 @@ TEST_F(PrintTest, AColumnWiderThanThePageIsPrintedAloneAndClipped)
         auto t = table(c.largeurs, 3);
         Enregistreur g(300, 800);
         std::int64_t page = 1, ligne = 3;
-        w->PrintArray(g, *t, page, ligne);
+        ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
         std::vector<std::string> entetes;
         for (const std::string& s : g.textes())
             if (s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0])))
@@ -250,7 +251,7 @@ TEST_F(PrintTest, ATableWithoutRowsPrintsItsHeading)
     auto t = table({80, 100}, 0);
     Enregistreur g(600, 800);
     std::int64_t page = 1, ligne = 3;
-    w->PrintArray(g, *t, page, ligne);
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     EXPECT_EQ(g.textes(), (std::vector<std::string>{"T", "A"}));
     EXPECT_EQ(ligne, 5);
 }
@@ -261,7 +262,7 @@ TEST_F(PrintTest, ALongTableContinuesOnNewPagesUnderARepeatedHeader)
     // Lines of 10 on a page 200 high: rows on lines 4..20.
     Enregistreur g(600, 200);
     std::int64_t page = 1, ligne = 3;
-    w->PrintArray(g, *t, page, ligne);
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     EXPECT_EQ(page, 2);
     EXPECT_EQ(g.feuille, 2);
     // Row 17 on line 20 of page 1, row 18 on line 4 of page 2.
@@ -285,8 +286,8 @@ TEST_F(PrintTest, PagesOutsideTheRangeAreLaidOutButNotDrawn)
     auto t = table({80, 100}, 30);
     Enregistreur g(600, 200, 2, 2);
     std::int64_t page = 1, ligne = 1;
-    w->PrintEntetePage(g, page, ligne);
-    w->PrintArray(g, *t, page, ligne);
+    ImpressionDocument(*w).PrintEntetePage(g, page, ligne);
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     EXPECT_EQ(page, 2);
     EXPECT_EQ(g.feuille, 1); // no sheet fed
     EXPECT_EQ(g.texte("Page 1"), nullptr);
@@ -307,7 +308,7 @@ TEST_F(PrintTest, AComputedTrussPrintsItsDataAndResultTablesToPdf)
         printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         return true;
     });
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
     p->bModif = false;
     recorder().clear();

@@ -10,10 +10,10 @@
 //     w->setWindowTitle(...);                // "Untitled" or the file's name
 //     w->itsContents = problem;  w->myFile = path;
 //     w->MajWin();  w->SetTab(problem->cCORGu);  problem->bModif = false;
-//     w->tfDureeCalcul->setText(...);        // an opened file with results
+//     w->SetDureeCalcul(...);                // an opened file with results
 // The window is deleted when it closes (hold it with a QPointer).
 //
-// Controls are public members named as the controls; their geometry is in
+// Controls are private, each named (objectName) as in the list below; their geometry is in
 // the window's content coordinates (the central widget, below the menu
 // bar), 724 x 506 at creation, never smaller than 700 x 500. Only the grid
 // area (Tableau, TitreRan, TitreCol, ScrollBarVert, ScrollBarHori) follows
@@ -82,51 +82,6 @@ public:
     std::shared_ptr<ElemFin> itsContents;
     // The document's file; empty until the first Save As of a new document.
     QString myFile;
-
-    // ---- controls, in creation order -------------------------------------------------
-    QLineEdit* Titre = nullptr;
-    QLabel* StaticNbreNoeuds = nullptr;
-    QLabel* StaticNbreElts = nullptr;
-    QLabel* StaticNbreForces = nullptr;
-    QLabel* StaticNbreFrepart = nullptr;
-    QLineEdit* NbreNoeuds = nullptr;
-    QLineEdit* NbreElts = nullptr;
-    QLineEdit* NbreFponct = nullptr;
-    QLineEdit* NbreFrepart = nullptr;
-    QPushButton* ButEditNoeuds = nullptr;
-    QPushButton* ButEditElts = nullptr;
-    QPushButton* ButEditFponct = nullptr;
-    QPushButton* ButEditFrepart = nullptr;
-    QPushButton* ButVerif = nullptr;
-    QPushButton* ButCalcul = nullptr;
-    QPushButton* ButDeplts = nullptr;
-    QPushButton* ButContraintes = nullptr;
-    QPushButton* ButReacts = nullptr;
-    QPushButton* ButGraphData = nullptr;
-    QPushButton* ButGraphResult = nullptr;
-    QLineEdit* EditCell = nullptr;
-    QPushButton* ButEditCell = nullptr;
-    CTableau* Tableau = nullptr;
-    CTitreRangees* TitreRan = nullptr;
-    CTitreCol* TitreCol = nullptr;
-    QScrollBar* ScrollBarVert = nullptr;
-    QScrollBar* ScrollBarHori = nullptr;
-    QCheckBox* CBpoids = nullptr;
-    QLabel* StaticNbreReacts = nullptr;
-    QLineEdit* NbreReacts = nullptr;
-    QPushButton* ButEditReac = nullptr;
-    QPushButton* ButDetails = nullptr;
-    QLabel* Canvas1 = nullptr;
-    QLabel* StaticVisuGraph = nullptr;
-    QLineEdit* tfDureeCalcul = nullptr;
-    QLabel* TitreTab = nullptr;
-    QFrame* PlacardMaillage = nullptr;
-    QLabel* StaticDefPerimetre = nullptr;
-    QPushButton* ButEditPerimetre = nullptr;
-    QPushButton* ButMaillage = nullptr;
-    QLabel* StaticPasMaillage = nullptr;
-    QLineEdit* FdPasMaille = nullptr;
-    QLabel* UniteMaille = nullptr;
 
     // The bound table (nullptr before the first SetTab).
     std::shared_ptr<cArray> BoundTable() const;
@@ -219,16 +174,8 @@ public:
     // its name the title. True when written; false when cancelled or failed.
     bool EnregistreSous();
     void MajScrollBarVert();
-    // The five printing routines: page and line numbers by reference.
-    void PrintEntetePage(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne);
-    std::int64_t PrintEnteteTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
-                                    std::int64_t& ligne, std::int64_t& premiere);
-    void PrintPresentation(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne);
-    void PrintContenuTableau(ContexteImpression& g, const cArray& table, std::int64_t& page, std::int64_t& ligne,
-                             std::int64_t& premiere);
-    void PrintArray(ContexteImpression& g, const cArray& table, std::int64_t& page, std::int64_t& ligne);
     // The whole printout (page header, presentation, data tables and, when
-    // computed, the result tables) on g.
+    // computed, the result tables) on g: see ImpressionDocument.
     void Imprime(ContexteImpression& g);
     // Binds table to the grid and its title bars, then MajTab.
     void SetTab(const std::shared_ptr<cArray>& table);
@@ -247,6 +194,9 @@ public:
     // Scrolls the grid to horizontal offset x and row n (each held within
     // its scroll bar's range).
     void SetScrollTableau(std::int64_t x, std::int64_t n);
+
+    // Shows a solve's duration (an opened file with results).
+    void SetDureeCalcul(const QString& text);
 
     // Whether a solve or a mesh is running in this window.
     bool Occupe() const { return occupe_; }
@@ -268,6 +218,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's printing and saving read its controls as shown.
+    friend class ImpressionDocument;
+    friend class EnregistrementDocument;
+
     int HauteurBarreMenus() const;
     void StorePlacement();
     void PlaceZoneTableau();
@@ -287,13 +241,58 @@ private:
     void ChargeEditCell(const QString& text);
     // Loads the current cell again after a command changed it.
     void RechargeEditCell();
-    bool Ecrit(const QString& path);
     bool VueDisponible() const;
     bool DetailDisponible() const;
     bool CaractDisponible() const;
     void OuvreVue(int mode);
     // Runs work with the window's input held back.
     void Execute(const std::function<void()>& work);
+
+    // The controls, in creation order; tests find them by these names.
+    QLineEdit* Titre = nullptr;
+    QLabel* StaticNbreNoeuds = nullptr;
+    QLabel* StaticNbreElts = nullptr;
+    QLabel* StaticNbreForces = nullptr;
+    QLabel* StaticNbreFrepart = nullptr;
+    QLineEdit* NbreNoeuds = nullptr;
+    QLineEdit* NbreElts = nullptr;
+    QLineEdit* NbreFponct = nullptr;
+    QLineEdit* NbreFrepart = nullptr;
+    QPushButton* ButEditNoeuds = nullptr;
+    QPushButton* ButEditElts = nullptr;
+    QPushButton* ButEditFponct = nullptr;
+    QPushButton* ButEditFrepart = nullptr;
+    QPushButton* ButVerif = nullptr;
+    QPushButton* ButCalcul = nullptr;
+    QPushButton* ButDeplts = nullptr;
+    QPushButton* ButContraintes = nullptr;
+    QPushButton* ButReacts = nullptr;
+    QPushButton* ButGraphData = nullptr;
+    QPushButton* ButGraphResult = nullptr;
+    QLineEdit* EditCell = nullptr;
+    QPushButton* ButEditCell = nullptr;
+    CTableau* Tableau = nullptr;
+    CTitreRangees* TitreRan = nullptr;
+    CTitreCol* TitreCol = nullptr;
+    QScrollBar* ScrollBarVert = nullptr;
+    QScrollBar* ScrollBarHori = nullptr;
+    QCheckBox* CBpoids = nullptr;
+    QLabel* StaticNbreReacts = nullptr;
+    QLineEdit* NbreReacts = nullptr;
+    QPushButton* ButEditReac = nullptr;
+    QPushButton* ButDetails = nullptr;
+    QLabel* Canvas1 = nullptr;
+    QLabel* StaticVisuGraph = nullptr;
+    QLineEdit* tfDureeCalcul = nullptr;
+    QLabel* TitreTab = nullptr;
+    QFrame* PlacardMaillage = nullptr;
+    QLabel* StaticDefPerimetre = nullptr;
+    QPushButton* ButEditPerimetre = nullptr;
+    QPushButton* ButMaillage = nullptr;
+    QLabel* StaticPasMaillage = nullptr;
+    QLineEdit* FdPasMaille = nullptr;
+    QLabel* UniteMaille = nullptr;
+
 
     bool occupe_ = false;
     bool shift_ = false;
