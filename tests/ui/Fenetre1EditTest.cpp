@@ -184,7 +184,7 @@ TEST_F(Fenetre1EditTest, TabAndShiftTabWrapThroughRowsAndColumns)
         tape(*w, "", c.key, c.mods);
         EXPECT_EQ(ctl(*w).Tableau->xCell, c.c2) << c.c << "," << c.r;
         EXPECT_EQ(ctl(*w).Tableau->yCell, c.r2) << c.c << "," << c.r;
-        EXPECT_EQ(ctl(*w).EditCell->text(), QString::fromStdString(p->cCORGu->Printf(c.r2, c.c2)));
+        EXPECT_EQ(ctl(*w).EditCell->text(), QString::fromStdString(p->cCORGu->Printf(c.r2, c.c2)).trimmed());
     }
 }
 
@@ -358,7 +358,7 @@ TEST_F(Fenetre1EditTest, CopyDownClearAndCutChangeTheBlockAndMarkTheDocument)
     ASSERT_TRUE(p->cCORGu->Get(2, 1) != 0.0);
     glisse(*w, 1, 2, 1, 2);
     choisit(*w, "EditCut");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "400\t\r");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "400\t\n");
     EXPECT_EQ(p->cCORGu->Get(2, 1), 0.0);
     EXPECT_TRUE(p->bModif);
 
@@ -375,7 +375,7 @@ TEST_F(Fenetre1EditTest, ACopiedBlockPastesBackAndAppendsTheRowsItNeeds)
     calcule();
     glisse(*w, 1, 2, 2, 3);
     choisit(*w, "EditCopy");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "400\t200\t\r0\t400\t\r");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "400\t200\t\n0\t400\t\n");
     EXPECT_FALSE(p->bModif); // copying changes nothing
     EXPECT_TRUE(p->bCalcul);
 
@@ -437,9 +437,10 @@ TEST_F(Fenetre1EditTest, TheSelfWeightBoxMarksTheResultsInvalid)
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(p->bCalcul);
     EXPECT_FALSE(resultatsActifs());
-    EXPECT_EQ(p->Pesanteur, 0); // taken at the next Compute
+    EXPECT_EQ(p->Pesanteur, 1); // the problem follows the box at once
     // A refresh sets the box from the problem again, marking nothing.
     p->bModif = false;
+    p->Pesanteur = 0;
     w->MajWin();
     EXPECT_FALSE(ctl(*w).CBpoids->isChecked());
     EXPECT_FALSE(p->bModif);

@@ -131,7 +131,7 @@ TEST_F(Fenetre1FichierTest, SaveAsCancelledWritesNothingAndKeepsTheMark)
     dialogue("");
     choisit(*w, "FileSaveAs");
     EXPECT_EQ(proposes, QStringList{"Untitled.dat"});
-    EXPECT_EQ(w->windowTitle(), "Untitled.dat"); // the extension stays
+    EXPECT_EQ(w->windowTitle(), "Untitled"); // a cancelled Save As renames nothing
     EXPECT_TRUE(w->myFile.isEmpty());
     EXPECT_TRUE(p->bModif);
     // Titles ending in ".DAT" keep their ending; other endings get ".dat".

@@ -70,11 +70,10 @@ bool EnregistrementDocument::EnregistreSous()
 {
     if (!window_.itsContents)
         return false;
+    // The name proposed; the window keeps its title until a file is written.
     QString titre = window_.windowTitle();
-    if (!titre.endsWith(".dat", Qt::CaseInsensitive)) {
+    if (!titre.endsWith(".dat", Qt::CaseInsensitive))
         titre += ".dat";
-        window_.setWindowTitle(titre);
-    }
     QString chemin;
     if (choixFichier) {
         chemin = choixFichier(window_, titre);

@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <algorithm>
@@ -353,6 +355,8 @@ void Fenetre1::_CreateControls1()
     connect(ButEditPerimetre, &QPushButton::clicked, this, [this] { ButEditPerimetre_Pressed(); });
     connect(ButMaillage, &QPushButton::clicked, this, [this] { ButMaillage_Pressed(); });
     FdPasMaille->installEventFilter(this); // focus lost
+    for (QLineEdit* champ : {Titre, NbreNoeuds, NbreElts, NbreFponct, NbreFrepart, NbreReacts, tfDureeCalcul})
+        champ->installEventFilter(this); // the menu's keys
 }
 
 void Fenetre1::AddMenuHandlers()
@@ -463,6 +467,18 @@ void Fenetre1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool Fenetre1::RaccourciDuMenu(const QKeyEvent& k)
+{
+    const QKeySequence touches(k.keyCombination());
+    const Menu& menu = Menu::Shared();
+    for (const QString& nom : menu.ItemNames()) {
+        const QAction* item = menu.Item(nom);
+        if (item && !item->shortcut().isEmpty() && item->shortcut().matches(touches) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
+}
+
 bool Fenetre1::Event_KeyDown(const QString& key)
 {
     if (occupe_ || key.isEmpty())
@@ -535,11 +551,25 @@ bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
             k->accept();
             return true;
         }
+    } else if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)
+               && RaccourciDuMenu(*static_cast<QKeyEvent*>(event))) {
+        // A field would take Ctrl+C, Ctrl+V, Ctrl+X as its own: the menu's
+        // keys run the menu's commands whichever control has the focus.
+        event->ignore();
+        return true;
     } else if (watched == EditCell) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             const int code = CTableau::CodeTouche(k);
+            // Until the user types, the field's text stays wholly selected
+            // and the arrows move in the grid.
+            if (code >= 28 && code <= 31
+                && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                && RienTape()) {
+                Tableau->Event_KeyDown(code);
+                return true;
+            }
             if ((code == 13 || code == 3 || code == 9)
                 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
                 shift_ = (k->modifiers() & Qt::ShiftModifier) || k->key() == Qt::Key_Backtab;
@@ -772,15 +802,49 @@ void Fenetre1::ScrollBarHori_ValueChanged()
 
 void Fenetre1::ChargeEditCell(const QString& text)
 {
-    EditCell->setText(text);
-    texteCharge_ = text;
+    // The display text is padded to the column's width: the field takes the
+    // number alone.
+    const QString t = text.trimmed();
+    EditCell->setText(t);
+    texteCharge_ = t;
     chargeValide_ = true;
+}
+
+bool Fenetre1::RienTape() const
+{
+    const QString t = EditCell->text();
+    return chargeValide_ && t == texteCharge_ && (t.isEmpty() || EditCell->selectedText() == t);
+}
+
+void Fenetre1::MontreCelluleCourante()
+{
+    std::int64_t x = Tableau->Xpos;
+    std::int64_t y = Tableau->Ypos;
+    Tableau->OffsetsPourVoir(Tableau->width(), Tableau->height(), x, y);
+    x = std::clamp<std::int64_t>(x, 0, ScrollBarHori->maximum());
+    y = std::clamp<std::int64_t>(y, 0, ScrollBarVert->maximum());
+    if (x == Tableau->Xpos && y == Tableau->Ypos)
+        return;
+    Tableau->Xpos = x;
+    TitreCol->Xpos = x;
+    Tableau->Ypos = y;
+    TitreRan->Ypos = y;
+    {
+        const QSignalBlocker bv(ScrollBarVert);
+        const QSignalBlocker bh(ScrollBarHori);
+        ScrollBarVert->setValue(static_cast<int>(y));
+        ScrollBarHori->setValue(static_cast<int>(x));
+    }
+    Tableau->update();
+    TitreRan->update();
+    TitreCol->update();
 }
 
 void Fenetre1::Tableau_ClickCell(std::int64_t column, std::int64_t row)
 {
     if (occupe_)
         return;
+    MontreCelluleCourante();
     const std::shared_ptr<cArray> t = Tableau->Data;
     if (Tableau->MultipleSelect) {
         EditCell->clear();
@@ -805,6 +869,7 @@ void Fenetre1::Tableau_EditionCell(std::int64_t column, std::int64_t row)
 {
     if (occupe_)
         return;
+    MontreCelluleCourante();
     const std::shared_ptr<cArray> t = Tableau->Data;
     if (t && t->bEditable) {
         const bool dedans = row >= 1 && row <= t->NbLignes() && column >= 1 && column <= t->NbColonnes();
@@ -1080,6 +1145,9 @@ bool Fenetre1::CBpoids_MouseDown(int, int)
 {
     if (occupe_ || !itsContents)
         return false;
+    // The problem follows the box as shown, so that every check (Verify,
+    // the check before a data drawing, the solve's) sees what the user sees.
+    itsContents->Pesanteur = CBpoids->isChecked() ? 1 : 0;
     MarqueModifie();
     return false;
 }

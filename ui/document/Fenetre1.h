@@ -58,6 +58,7 @@ class cArray;
 class QCheckBox;
 class QCloseEvent;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -239,6 +240,12 @@ private:
     bool AjouteLignes(std::int64_t n);
     // Loads text into the edit field as the current cell's text.
     void ChargeEditCell(const QString& text);
+    // Whether the edit field still holds the loaded text, wholly selected.
+    bool RienTape() const;
+    // Scrolls the grid so that its current cell shows whole.
+    void MontreCelluleCourante();
+    // Whether the key is one of the menu's shortcuts.
+    static bool RaccourciDuMenu(const QKeyEvent& key);
     // Loads the current cell again after a command changed it.
     void RechargeEditCell();
     bool VueDisponible() const;
