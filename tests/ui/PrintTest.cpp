@@ -4,8 +4,9 @@
 // PDF files whose pages are read back with pdftotext.
 #include "tests/ui/DocumentTestSupport.h"
 
-#include "ui/document/ImpressionDocument.h"
+#include "common/TextesAjoutes.h"
 #include "ui/document/ContexteImpression.h"
+#include "ui/document/ImpressionDocument.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -394,4 +395,71 @@ TEST_F(PrintTest, ADocumentWithoutResultsPrintsItsDataAfterAWarning)
     Fenetre1::SetPrintDialog([](Fenetre1&, QPrinter&) { return false; });
     choisit(*w, "FilePrint");
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, CellTextsKeepTheirDescendersClearOfTheRuleBelow)
+{
+    // A font whose descenders reach 3 below the baseline.
+    class AvecJambages : public Enregistreur {
+    public:
+        using Enregistreur::Enregistreur;
+        double TextDescent() const override { return 3; }
+    } g(600, 800);
+    const auto t = table({40, 100}, 3);
+    std::int64_t page = 1, ligne = 3;
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
+    // Every rule across the table, and every text drawn between two rules.
+    std::vector<double> regles;
+    for (const auto& tr : g.traces)
+        if (tr.quoi == "line" && tr.y == tr.y2)
+            regles.push_back(tr.y);
+    int textes = 0;
+    for (const auto& tr : g.traces) {
+        if (tr.quoi != "text")
+            continue;
+        ++textes;
+        double dessous = 1e9; // the first rule at or below the baseline
+        for (double y : regles)
+            if (y >= tr.y && y < dessous)
+                dessous = y;
+        SCOPED_TRACE(tr.texte);
+        EXPECT_GE(dessous - tr.y, 3 + 2); // the descenders, then a gap of 2
+        EXPECT_LE(dessous - tr.y, 10);    // and the text within its row
+    }
+    EXPECT_EQ(textes, 2 + 2 * 3);
+}
+
+TEST_F(PrintTest, APageRangePastTheEndPrintsNothingAndAPrinterThatCannotStartSaysSo)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    struct Cas {
+        const char* nom;
+        QString fichier;
+        int de, a;
+        bool message;
+    } cas[] = {
+        {"pages 50 to 60 of a one-page printout", dossier.filePath("vide.pdf"), 50, 60, false},
+        {"a file in a folder that does not exist", dossier.filePath("absent/x.pdf"), 0, 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fenetre1::SetPrintDialog([&c](Fenetre1&, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(c.fichier);
+            if (c.de > 0)
+                printer.setFromTo(c.de, c.a);
+            return true;
+        });
+        p->bCalcul = true;
+        recorder().clear();
+        choisit(*w, "FilePrint");
+        EXPECT_FALSE(QFile::exists(c.fichier));
+        if (c.message) {
+            ASSERT_EQ(recorder().messages.size(), 1u);
+            EXPECT_EQ(recorder().messages[0], TextesAjoutes::erreurImpression());
+        } else {
+            EXPECT_TRUE(recorder().messages.empty());
+        }
+    }
 }

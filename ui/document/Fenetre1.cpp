@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "app/QuarnelFileTypes.h"
 #include "common/Module1.h"
+#include "common/TextesAjoutes.h"
 #include "mesh/maillage.h"
 #include "model/BinaryWriter.h"
 #include "model/ElemFin.h"
@@ -1568,11 +1569,9 @@ bool Fenetre1::_FilePrint_Action()
     if (!confirme)
         return false;
     ContexteImpressionQt g(printer);
-    if (!g.Actif()) {
-        platform::get().beep();
-        return false;
-    }
     Imprime(g);
+    if (g.Echec())
+        Module1::MessageErreur(TextesAjoutes::erreurImpression());
     return false;
 }
 

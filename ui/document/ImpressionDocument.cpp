@@ -188,6 +188,8 @@ std::int64_t ImpressionDocument::PrintEnteteTableau(ContexteImpression& g, const
     const bool dessine = dansPlage(g, page);
     const double y0 = h * static_cast<double>(ligne - 1) + 2;
     const double y1 = h * static_cast<double>(ligne) + 2;
+    // The descenders keep clear of the rule below, by the rule's own 2.
+    const double base = y1 - 2 - g.TextDescent();
     if (dessine) {
         g.DrawLine(15, y0, 15, y1);
         double x = 15;
@@ -198,7 +200,7 @@ std::int64_t ImpressionDocument::PrintEnteteTableau(ContexteImpression& g, const
             const double t = std::floor(g.TextWidth(titre));
             if (c.coupee)
                 g.Clip(x, y0 - 2, c.largeur, y1 - y0 + 4);
-            g.DrawString(titre, x + (c.largeur - t) / 2, h * static_cast<double>(ligne));
+            g.DrawString(titre, x + (c.largeur - t) / 2, base);
             if (c.coupee)
                 g.ResetClip();
             x += c.largeur;
@@ -224,6 +226,7 @@ void ImpressionDocument::PrintContenuTableau(ContexteImpression& g, const cArray
         if (dansPlage(g, page)) {
             const double y0 = h * static_cast<double>(ligne - 1) + 2;
             const double y1 = h * static_cast<double>(ligne) + 2;
+            const double base = y1 - 2 - g.TextDescent();
             g.DrawLine(15, y0, 15, y1);
             double x = 15;
             for (const ColonneBande& c : bande.colonnes) {
@@ -232,7 +235,7 @@ void ImpressionDocument::PrintContenuTableau(ContexteImpression& g, const cArray
                 const double marge = c.colonne == 0 ? 10 : 5;
                 if (c.coupee)
                     g.Clip(x, y0 - 2, c.largeur, y1 - y0 + 4);
-                g.DrawString(texte, x + c.largeur - t - marge, h * static_cast<double>(ligne));
+                g.DrawString(texte, x + c.largeur - t - marge, base);
                 if (c.coupee)
                     g.ResetClip();
                 g.DrawLine(x, y1, x + c.largeur, y1);
