@@ -194,8 +194,12 @@ protected:
     }
     void TearDown() override
     {
+        // Closing one window may delete other top-level widgets (a tooltip).
+        QList<QPointer<QWidget>> fenetres;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Fenetre1*>(t))
+            fenetres.append(t);
+        for (const QPointer<QWidget>& t : fenetres)
+            if (auto* f = qobject_cast<Fenetre1*>(t.data()))
                 ferme(f);
         FenetresAnnexes::Raz();
         Fenetre1::SetSaveChooser(nullptr);

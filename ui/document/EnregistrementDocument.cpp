@@ -1,6 +1,7 @@
 #include "ui/document/EnregistrementDocument.h"
 
 #include "app/QuarnelFileTypes.h"
+#include "app/RetenueSaisie.h"
 #include "common/Module1.h"
 #include "model/BinaryWriter.h"
 #include "model/ElemFin.h"
@@ -33,6 +34,8 @@ bool EnregistrementDocument::Ecrit(const QString& path)
     // already made the results invalid).
     if (window_.CBpoids->isChecked() != (window_.itsContents->Pesanteur == 1))
         window_.itsContents->Pesanteur = window_.CBpoids->isChecked() ? 1 : 0;
+    // The user's input meanwhile is thrown away, not replayed afterwards.
+    const RetenueSaisie retenue;
     std::ostringstream flux(std::ios::out | std::ios::binary);
     try {
         BinaryWriter writer(flux);

@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "app/QuarnelFileTypes.h"
+#include "app/RetenueSaisie.h"
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
 #include "mesh/maillage.h"
@@ -72,35 +73,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 int versInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, INT_MAX)); }
 
-bool entreeUtilisateur(const QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::InputMethod:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Runs on leaving scope: a run's input hold ends whatever happens.
 struct FinOccupation {
     std::function<void()> fin;
@@ -123,8 +95,6 @@ Fenetre1::Fenetre1()
 
 Fenetre1::~Fenetre1()
 {
-    if (occupe_)
-        qApp->removeEventFilter(this);
     for (QObject* o : {static_cast<QObject*>(EditCell), static_cast<QObject*>(Tableau),
                        static_cast<QObject*>(FdPasMaille), static_cast<QObject*>(centralWidget())})
         if (o)
@@ -530,14 +500,6 @@ void Fenetre1::keyPressEvent(QKeyEvent* event)
 
 bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (occupe_ && entreeUtilisateur(event)) {
-        const auto* w = qobject_cast<const QWidget*>(watched);
-        if ((w && w->window() == this) || watched == windowHandle()) {
-            if (event->type() == QEvent::ShortcutOverride)
-                event->accept();
-            return true;
-        }
-    }
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         PlaceZoneTableau();
         Event_Resized();
@@ -596,11 +558,8 @@ void Fenetre1::Execute(const std::function<void()>& work)
     if (occupe_)
         return;
     occupe_ = true;
-    qApp->installEventFilter(this);
-    FinOccupation fin{[this] {
-        qApp->removeEventFilter(this);
-        occupe_ = false;
-    }};
+    FinOccupation fin{[this] { occupe_ = false; }};
+    const RetenueSaisie retenue;
     work();
 }
 

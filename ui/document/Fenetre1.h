@@ -30,8 +30,10 @@
 // the user changed is committed: walking through the cells with Return,
 // Enter or Tab without typing stores nothing.
 //
-// Long runs. While a solve or a mesh runs, user input to the window is held
-// back: no second Compute, no editing, no closing until it has ended.
+// Long runs. While a solve, a mesh run or a save runs, the program's windows
+// keep repainting and the user's input is thrown away as it comes
+// (RetenueSaisie): no second Compute, no editing, no closing, and nothing
+// replayed once the run has ended.
 //
 // Windows of later parts of the program (views, details, editors,
 // preferences, colour scale) are reached through FenetresAnnexes; while one
