@@ -24,6 +24,7 @@
 #include "ui/grid/SaveChanges.h"
 
 #include <QAbstractPrintDialog>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -47,6 +49,8 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -147,6 +151,40 @@ void Fenetre1::CreateControls()
 
 namespace {
 
+// The width a control needs to show its text whole with its own font, at
+// least its present width: a label's text (without its trailing blanks),
+// a push button's or check box's caption within the style's margins.
+int largeurPourTexte(const QWidget& w)
+{
+    auto avance = [&w](const QString& t) {
+        return static_cast<int>(std::ceil(QFontMetricsF(w.font()).horizontalAdvance(t)));
+    };
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) {
+        QString t = l->text();
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        const int cadre = l->width() - l->contentsRect().width() + 2 * l->margin();
+        return std::max(l->width(), avance(t) + cadre);
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QStyle::SubElement zone = qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
+                                                                          : QStyle::SE_PushButtonContents;
+        const int place = b->style()->subElementRect(zone, &opt, b).width();
+        QString t = b->text();
+        t.replace("&&", QChar(0xE000));
+        t.remove('&');
+        t.replace(QChar(0xE000), "&");
+        return std::max(b->width(), b->width() + avance(t) - place);
+    }
+    return w.width();
+}
+
+// Widens w (keeping its left edge) to show its text whole.
+void ajustePourTexte(QWidget* w) { w->resize(largeurPourTexte(*w), w->height()); }
+
 struct Fabrique {
     QWidget* parent;
     QFont police;
@@ -182,6 +220,7 @@ struct Fabrique {
         w->setFont(police);
         w->setTextInteractionFlags(Qt::NoTextInteraction);
         w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ajustePourTexte(w);
         return w;
     }
     QPushButton* bouton(const char* nom, int x, int y, int l, int h, const std::string& texte,
@@ -193,6 +232,7 @@ struct Fabrique {
         w->setFont(police);
         w->setAutoDefault(false);
         w->setDefault(false);
+        ajustePourTexte(w);
         return w;
     }
 };
@@ -251,6 +291,7 @@ void Fenetre1::_CreateControls0()
     CBpoids->setToolTip(qs(HelpCbPoids()));
     CBpoids->setFont(police);
     CBpoids->setChecked(false);
+    ajustePourTexte(CBpoids);
     StaticNbreReacts = f.etiquette("StaticNbreReacts", 13, 260, 115, 16, qs(Module1::FpNbreReactions()));
     NbreReacts = f.champ("NbreReacts", 140, 256, 80, 22, true, helpEfNbReac());
 
@@ -295,6 +336,7 @@ void Fenetre1::_CreateControls1()
     systeme.setFamily("Système");
     ButDetails = f.bouton("ButDetails", 420, 165, 70, 20, Module1::FpDetails(), HelpBtDetail());
     ButDetails->setFont(systeme);
+    ajustePourTexte(ButDetails);
     Canvas1 = f.place(new QLabel(contenu), "Canvas1", 536, 13, 150, 150);
     Canvas1->setPixmap(Pictures::repere3D());
     Canvas1->setFocusPolicy(Qt::NoFocus);
@@ -377,11 +419,16 @@ void Fenetre1::PlaceZoneTableau()
     const QSize taille = centralWidget()->size();
     const int dx = taille.width() - kLargeur;
     const int dy = taille.height() - kHauteur;
-    Tableau->setGeometry(73, 375, 638 + dx, 117 + dy);
-    TitreRan->setGeometry(14, 375, 60, 118 + dy);
-    TitreCol->setGeometry(73, 355, 638 + dx, 20);
+    // The row titles are as wide as the table's title needs; the grid
+    // starts where they end.
+    const int titres = std::max(60, largeurPourTexte(*TitreTab));
+    const int x0 = 14 + titres - 1;
+    TitreTab->resize(titres, TitreTab->height());
+    Tableau->setGeometry(x0, 375, 638 + dx - (x0 - 73), 117 + dy);
+    TitreRan->setGeometry(14, 375, titres, 118 + dy);
+    TitreCol->setGeometry(x0, 355, 638 + dx - (x0 - 73), 20);
     ScrollBarVert->setGeometry(709 + dx, 375, 16, 117 + dy);
-    ScrollBarHori->setGeometry(73, 491 + dy, 638 + dx, 16);
+    ScrollBarHori->setGeometry(x0, 491 + dy, 638 + dx - (x0 - 73), 16);
 }
 
 // ---- window events ----------------------------------------------------------------------------
@@ -398,6 +445,7 @@ void Fenetre1::Event_Opening()
                 borne(Module1::PrefWindowWidth, minimumWidth(), 32000),
                 borne(Module1::PrefWindowHeight, minimumHeight(), 32000));
     UniteMaille->setText(qs(Module1::PrefUniteLg));
+    ajustePourTexte(UniteMaille);
 }
 
 void Fenetre1::Event_Resized() { MajTab(); }
@@ -654,9 +702,26 @@ void Fenetre1::SetTab(const std::shared_ptr<cArray>& table)
     if (!table)
         return;
     TitreTab->setText(table->TitreCol.empty() ? QString() : qs(table->TitreCol.front()));
+    TitreTab->resize(60, TitreTab->height());
+    PlaceZoneTableau();
     TitreRan->ITitreRangees(table->NbLignes(), kHauteurRangee);
     TitreCol->ITitreCol(table->NbColonnes(), table->largCol, table->TitreCol);
     Tableau->ITableau(table);
+    // A column narrower than its heading is shown as wide as the heading
+    // (the table keeps its own widths, which printing uses).
+    const QFontMetricsF titres(TitreCol->font());
+    for (std::size_t i = 0; i < TitreCol->LargColonnes.size() && i < TitreCol->NomColonnes.size(); ++i) {
+        std::int64_t& l = TitreCol->LargColonnes[i];
+        if (l == 0)
+            continue;
+        const auto besoin = static_cast<std::int64_t>(
+            std::ceil(titres.horizontalAdvance(qs(TitreCol->NomColonnes[i])))) + 4;
+        if (l < besoin) {
+            l = besoin;
+            if (i < Tableau->LargColonnes.size())
+                Tableau->LargColonnes[i] = besoin;
+        }
+    }
     MajTab();
     Menu::Shared().Refresh();
 }
