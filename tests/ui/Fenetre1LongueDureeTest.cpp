@@ -5,10 +5,14 @@
 #include "tests/support/ui/EntreeEnAttente.h"
 #include "tests/ui/DocumentTestSupport.h"
 
+#include "ui/grid/FenetreInfo.h"
+#include "ui/grid/FenetreInfoProgress.h"
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -116,4 +120,26 @@ TEST_F(Fenetre1LongueDureeTest, ASolveKeepsRepaintingAndThrowsAwayTheClicksMadeM
     // No click replayed: one Compute, no second solve.
     EXPECT_EQ(calculs, 1);
     EXPECT_EQ(appels, appelsPendant);
+}
+
+TEST_F(Fenetre1LongueDureeTest, TheProgressWindowStaysInFrontOfTheWindowThatStartedTheRun)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(QApplication::activeWindow(), w.data());
+    {
+        FenetreInfoProgress progression;
+        progression.setMessage(Module1::Message03());
+        progression.show();
+        FenetreInfo* info = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<FenetreInfo*>(t); f && f->isVisible())
+                info = f;
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->windowFlags() & Qt::WindowStaysOnTopHint);
+        ASSERT_NE(info->windowHandle(), nullptr);
+        EXPECT_EQ(info->windowHandle()->transientParent(), w->windowHandle());
+        // Centred on the document window, so that it covers none of it less.
+        EXPECT_LE((info->frameGeometry().center() - w->frameGeometry().center()).manhattanLength(), 4);
+    }
 }

@@ -492,7 +492,8 @@ bool Fenetre1::RaccourciDuMenu(const QKeyEvent& k)
     const Menu& menu = Menu::Shared();
     for (const QString& nom : menu.ItemNames()) {
         const QAction* item = menu.Item(nom);
-        if (item && !item->shortcut().isEmpty() && item->shortcut().matches(touches) == QKeySequence::ExactMatch)
+        if (item && item->isEnabled() && !item->shortcut().isEmpty()
+            && item->shortcut().matches(touches) == QKeySequence::ExactMatch)
             return true;
     }
     return false;
@@ -565,7 +566,8 @@ bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)
                && RaccourciDuMenu(*static_cast<QKeyEvent*>(event))) {
         // A field would take Ctrl+C, Ctrl+V, Ctrl+X as its own: the menu's
-        // keys run the menu's commands whichever control has the focus.
+        // keys run the menu's commands whichever control has the focus (a
+        // key whose item is off is left to the field, Ctrl+Z among them).
         event->ignore();
         return true;
     } else if (watched == EditCell) {

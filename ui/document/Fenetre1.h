@@ -246,7 +246,7 @@ private:
     bool RienTape() const;
     // Scrolls the grid so that its current cell shows whole.
     void MontreCelluleCourante();
-    // Whether the key is one of the menu's shortcuts.
+    // Whether the key is the shortcut of one of the menu's enabled items.
     static bool RaccourciDuMenu(const QKeyEvent& key);
     // Loads the current cell again after a command changed it.
     void RechargeEditCell();

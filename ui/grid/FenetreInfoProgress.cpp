@@ -31,12 +31,14 @@ void FenetreInfoProgress::show()
 {
     if (!fenetre)
         return;
-    if (!fenetre->isVisible()) {
-        // In front of the window that started the run, centred on it, and
-        // kept above it by the window manager.
+    if (!place_) {
+        // Once: in front of the window that started the run, centred on it,
+        // and kept above it by the window manager, even when that window is
+        // clicked during the run.
+        place_ = true;
         QWidget* devant = QApplication::activeWindow();
+        fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         if (devant && devant != fenetre) {
-            fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
             fenetre->winId();
             if (QWindow* w = fenetre->windowHandle())
                 w->setTransientParent(devant->windowHandle());
