@@ -92,6 +92,8 @@ TEST_P(TextesEntiersTest, TheDialogsShowTheirTextsWhole)
         info.Message()->setText(QString::fromStdString(etape));
         verifie(info, "progress: " + etape);
     }
+    // The about window is made once per program: it is checked in the
+    // language of the first test to reach it (ctest runs each on its own).
     verifie(aproposelemfin::Shared(), "about");
 }
 

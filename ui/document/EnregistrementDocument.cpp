@@ -7,7 +7,6 @@
 #include "model/ElemFin.h"
 #include "ui/document/Fenetre1.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,12 +27,8 @@ void EnregistrementDocument::SetChooser(Fenetre1::ChoixFichier chooser) { choixF
 bool EnregistrementDocument::Ecrit(const QString& path)
 {
     // The whole document is made in memory first, then written to a
-    // temporary file that replaces the old one only once complete.
-    // The self-weight box as the user left it is what the file keeps, also
-    // when no Compute has copied it into the problem yet (a click on it has
-    // already made the results invalid).
-    if (window_.CBpoids->isChecked() != (window_.itsContents->Pesanteur == 1))
-        window_.itsContents->Pesanteur = window_.CBpoids->isChecked() ? 1 : 0;
+    // temporary file that replaces the old one only once complete. The
+    // self-weight box is in the problem already (a click puts it there).
     // The user's input meanwhile is thrown away, not replayed afterwards.
     const RetenueSaisie retenue;
     std::ostringstream flux(std::ios::out | std::ios::binary);
