@@ -8,6 +8,7 @@
 #include "app/PrefsFile.h"
 #include "app/ProblemTypes.h"
 #include "app/QuarnelFileTypes.h"
+#include "app/RetenueSaisie.h"
 #include "app/aproposelemfin.h"
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
@@ -29,6 +30,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <optional>
 #include <new>
 #include <sstream>
 
@@ -269,6 +271,8 @@ Fenetre1* Capplication::OpenDocument(const QString& path)
         Module1::MessageErreur(TextesAjoutes::remplir(TextesAjoutes::erreurFichierNonOuvert(), info.fileName().toStdString()));
         return nullptr;
     }
+    // While the file is read, the user's input is thrown away, not replayed.
+    std::optional<RetenueSaisie> retenue(std::in_place);
     std::shared_ptr<ElemFin> problem;
     try {
         BinaryReader reader(in);
@@ -296,6 +300,7 @@ Fenetre1* Capplication::OpenDocument(const QString& path)
         return nullptr;
     }
     in.close();
+    retenue.reset();
 
     Fenetre1* window = ShowDocument(problem);
     window->myFile = info.absoluteFilePath();
@@ -304,7 +309,7 @@ Fenetre1* Capplication::OpenDocument(const QString& path)
     window->SetTab(problem->cCORGu);
     problem->bModif = false;
     if (problem->bCalcul) {
-        window->tfDureeCalcul->setText(QString::fromStdString(Module1::DureeTicks2hms(problem->TempsCalcul)));
+        window->SetDureeCalcul(QString::fromStdString(Module1::DureeTicks2hms(problem->TempsCalcul)));
         MouseCursor(platform::Cursor::Arrow);
     }
     BringToFront(window);

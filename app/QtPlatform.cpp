@@ -1,5 +1,7 @@
 #include "app/QtPlatform.h"
 
+#include "app/RetenueSaisie.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -58,9 +60,9 @@ void QtPlatform::beep() { QApplication::beep(); }
 
 void QtPlatform::doEvents()
 {
-    // Input events stay queued: the user cannot edit or close a problem
-    // while it is being solved or meshed.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Windows repaint; the user's input during a run is thrown away, not
+    // queued to be replayed after it (see RetenueSaisie).
+    RetenueSaisie::LaisserPasser();
 }
 
 std::unique_ptr<platform::ProgressWindow> QtPlatform::createProgressWindow()

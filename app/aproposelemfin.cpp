@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -80,6 +81,12 @@ aproposelemfin::aproposelemfin()
     labelVersion_ = makeLabel(canvas1_, "LabelVersion", QRect(20, 205, 111, 20), QStringLiteral("version"), false, 0);
     titre1_ = makeLabel(this, "Titre1", QRect(0, 294, 431, 16), QString::fromStdString(Module1::AproposVersion()),
                         false, 12);
+    // A caption longer than its line (the French one) goes on a second line
+    // below, in the room left at the foot of the window.
+    if (QFontMetricsF(titre1_->font()).horizontalAdvance(titre1_->text()) > titre1_->width()) {
+        titre1_->setWordWrap(true);
+        titre1_->resize(titre1_->width(), height() - titre1_->y() - 2);
+    }
     LabelVersion_Opening();
 }
 

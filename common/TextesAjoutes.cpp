@@ -17,6 +17,8 @@ const Texts::Entry builtin[] = {
     {"TextesAjoutes.erreurFichierNonOuvert", "The file \"%1\" cannot be opened."},
     {"TextesAjoutes.erreurTypeNonDisponible",
      "Documents of the type \"%1\" cannot be made or opened by this version of the program."},
+    {"TextesAjoutes.erreurImpression",
+     "The printing could not be started: the printer or the file cannot be used. Nothing has been printed."},
 };
 
 const std::size_t builtinCount = sizeof(builtin) / sizeof(builtin[0]);
@@ -46,5 +48,6 @@ std::string erreurMaillageTaille(std::string_view language) { return Catalogue::
 std::string erreurFichierEndommage(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurFichierEndommage", language); }
 std::string erreurFichierNonOuvert(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurFichierNonOuvert", language); }
 std::string erreurTypeNonDisponible(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurTypeNonDisponible", language); }
+std::string erreurImpression(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurImpression", language); }
 
 } // namespace TextesAjoutes

@@ -55,4 +55,8 @@ std::string erreurFichierNonOuvert(std::string_view language = {});
 // A problem type this version cannot make or open; "%1" is its menu caption.
 std::string erreurTypeNonDisponible(std::string_view language = {});
 
+// ---- document window (ui/document/) -----------------------------------------
+// The printer or the PDF file cannot be started.
+std::string erreurImpression(std::string_view language = {});
+
 } // namespace TextesAjoutes

@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "common/Module1.h"
 #include "platform/RecordingPlatform.h"
+#include "tests/support/ui/ControlesFenetre1.h"
 #include "ui/document/Fenetre1.h"
 
 #include <QApplication>

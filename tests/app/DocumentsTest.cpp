@@ -120,7 +120,7 @@ TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
         EXPECT_GT(p.NNTu, 0);
         EXPECT_EQ(w->BoundTable(), p.cCORGu);
         EXPECT_EQ(w->BoundTable()->quoi, 1);
-        EXPECT_TRUE(w->tfDureeCalcul->text().isEmpty());
+        EXPECT_TRUE(ctl(*w).tfDureeCalcul->text().isEmpty());
         // A new document window opens at left 20, top 50, at its smallest
         // size (700 x 500 for its contents), whatever the last window
         // closed left in the settings.
@@ -162,7 +162,7 @@ TEST_F(DocumentsTest, OpenReadsAGoodFileOfEachAvailableType)
         EXPECT_FALSE(w->itsContents->bModif);
         EXPECT_FALSE(w->itsContents->bCalcul);
         EXPECT_EQ(w->BoundTable(), w->itsContents->cCORGu);
-        EXPECT_TRUE(w->tfDureeCalcul->text().isEmpty());
+        EXPECT_TRUE(ctl(*w).tfDureeCalcul->text().isEmpty());
         // Reading the document gave the program its units.
         EXPECT_EQ(Module1::PrefUniteF, "ton");
         EXPECT_EQ(Module1::PrefUniteLg, "m");
@@ -185,7 +185,7 @@ TEST_F(DocumentsTest, AFileWithResultsShowsItsSolvingTime)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->itsContents->bCalcul);
     EXPECT_FALSE(w->itsContents->bModif);
-    EXPECT_EQ(w->tfDureeCalcul->text(), "1 h 2 m 3 s");
+    EXPECT_EQ(ctl(*w).tfDureeCalcul->text(), "1 h 2 m 3 s");
     EXPECT_EQ(apptest::recorder().cursor, platform::Cursor::Arrow);
 }
 

@@ -52,6 +52,8 @@ const struct {
      "The file \"%1\" cannot be opened."},
     {TextesAjoutes::erreurTypeNonDisponible, "TextesAjoutes.erreurTypeNonDisponible",
      "Documents of the type \"%1\" cannot be made or opened by this version of the program."},
+    {TextesAjoutes::erreurImpression, "TextesAjoutes.erreurImpression",
+     "The printing could not be started: the printer or the file cannot be used. Nothing has been printed."},
 };
 
 class CatalogueAdded : public ::testing::Test {

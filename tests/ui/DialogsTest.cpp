@@ -45,7 +45,7 @@ TEST(SaveChangesTest, LayoutAndTexts)
     SaveChanges& dlg = SaveChanges::instance();
     EXPECT_EQ(&dlg, &SaveChanges::instance());
     dlg.show();
-    EXPECT_EQ(dlg.windowTitle(), "Sans titre");
+    EXPECT_EQ(dlg.windowTitle(), "Untitled");
     EXPECT_EQ(dlg.size(), QSize(341, 110));
     EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize()) << "not resizable";
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);

@@ -8,6 +8,7 @@
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "model/cArray.h"
+#include "tests/support/ui/ControlesFenetre1.h"
 #include "tests/support/ui/UiTestPlatform.h"
 #include "ui/document/Fenetre1.h"
 #include "ui/document/FenetresAnnexes.h"
@@ -110,7 +111,7 @@ inline void ferme(QPointer<Fenetre1> w)
 // Centre of cell (column, row) in the grid's coordinates.
 inline QPoint centre(const Fenetre1& w, std::int64_t column, std::int64_t row)
 {
-    const CTableau& g = *w.Tableau;
+    const CTableau& g = *ctl(w).Tableau;
     const std::int64_t x = g.GaucheColonne(column) + g.LargeurColonne(column) / 2 - g.Xpos;
     const std::int64_t y = (row - 1) * g.HautRangees + g.HautRangees / 2 - g.Ypos;
     return {static_cast<int>(x), static_cast<int>(y)};
@@ -121,25 +122,25 @@ inline QPoint centre(const Fenetre1& w, std::int64_t column, std::int64_t row)
 inline void clique(Fenetre1& w, std::int64_t column, std::int64_t row)
 {
     recorder().tickValue += 100;
-    QTest::mouseClick(w.Tableau, Qt::LeftButton, {}, centre(w, column, row));
+    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, column, row));
 }
 
 // A double click on a cell: two releases within half a second.
 inline void doubleClique(Fenetre1& w, std::int64_t column, std::int64_t row)
 {
     recorder().tickValue += 100;
-    QTest::mouseClick(w.Tableau, Qt::LeftButton, {}, centre(w, column, row));
+    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, column, row));
     recorder().tickValue += 10;
-    QTest::mouseClick(w.Tableau, Qt::LeftButton, {}, centre(w, column, row));
+    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, column, row));
 }
 
 // A drag with the mouse from one cell to another.
 inline void glisse(Fenetre1& w, std::int64_t c1, std::int64_t r1, std::int64_t c2, std::int64_t r2)
 {
     recorder().tickValue += 100;
-    QTest::mousePress(w.Tableau, Qt::LeftButton, {}, centre(w, c1, r1));
-    QTest::mouseMove(w.Tableau, centre(w, c2, r2));
-    QTest::mouseRelease(w.Tableau, Qt::LeftButton, {}, centre(w, c2, r2));
+    QTest::mousePress(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, c1, r1));
+    QTest::mouseMove(ctl(w).Tableau, centre(w, c2, r2));
+    QTest::mouseRelease(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, c2, r2));
 }
 
 // Types text into the edit field (replacing its selected text) and ends it
@@ -148,8 +149,8 @@ inline void tape(Fenetre1& w, const QString& text, Qt::Key key = Qt::Key_Return,
                  Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     if (!text.isEmpty())
-        QTest::keyClicks(w.EditCell, text);
-    QTest::keyClick(w.EditCell, key, mods);
+        QTest::keyClicks(ctl(w).EditCell, text);
+    QTest::keyClick(ctl(w).EditCell, key, mods);
 }
 
 // Chooses a menu item of the shared menu bar with w in front.
@@ -193,13 +194,13 @@ protected:
     }
     void TearDown() override
     {
-        // Closing a window deletes the windows it owns: gather them first.
-        QList<QPointer<Fenetre1>> fenetres;
+        // Closing one window may delete other top-level widgets (a tooltip).
+        QList<QPointer<QWidget>> fenetres;
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Fenetre1*>(t))
-                fenetres << f;
-        for (const QPointer<Fenetre1>& f : fenetres)
-            ferme(f);
+            fenetres.append(t);
+        for (const QPointer<QWidget>& t : fenetres)
+            if (auto* f = qobject_cast<Fenetre1*>(t.data()))
+                ferme(f);
         FenetresAnnexes::Raz();
         Fenetre1::SetSaveChooser(nullptr);
         Fenetre1::SetPrintDialog(nullptr);

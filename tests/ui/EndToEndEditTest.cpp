@@ -34,7 +34,7 @@ std::pair<std::int64_t, double> mainLoad(const Fenetre1& w)
 // The sums of every reaction column as shown (entry c - 2 for column c).
 std::vector<double> reactionSums(Fenetre1& w)
 {
-    press(w.ButReacts);
+    press(ctl(w).ButReacts);
     std::vector<double> s;
     for (std::int64_t c = 2; c <= columns(w); ++c)
         s.push_back(columnSum(w, c));
@@ -65,7 +65,7 @@ TEST_F(EndToEndEditTest, ATypedValueAfterASolveMakesTheResultsGoEverywhere)
         EXPECT_TRUE(printsResults(*w, file("before.pdf")));
 
         // Every load doubled by typing into its cells.
-        press(w->ButEditFponct);
+        press(ctl(*w).ButEditFponct);
         const auto [c, load] = mainLoad(*w);
         for (std::int64_t r = 1; r <= rows(*w); ++r)
             for (std::int64_t j = 2; j <= columns(*w); ++j)
@@ -74,7 +74,7 @@ TEST_F(EndToEndEditTest, ATypedValueAfterASolveMakesTheResultsGoEverywhere)
         EXPECT_NEAR(number(*w, 1, c), 2 * load, kShown);
         EXPECT_FALSE(w->itsContents->bCalcul);
         EXPECT_TRUE(w->itsContents->bModif);
-        for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts})
+        for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts})
             EXPECT_FALSE(b->isEnabled());
         EXPECT_FALSE(printsResults(*w, file("after.pdf")));
 
@@ -86,11 +86,11 @@ TEST_F(EndToEndEditTest, ATypedValueAfterASolveMakesTheResultsGoEverywhere)
         Fenetre1* v = fileOpen(path);
         ASSERT_TRUE(v);
         EXPECT_FALSE(v->itsContents->bCalcul);
-        EXPECT_TRUE(v->tfDureeCalcul->text().isEmpty());
-        for (QPushButton* b : {v->ButDeplts, v->ButContraintes, v->ButReacts})
+        EXPECT_TRUE(ctl(*v).tfDureeCalcul->text().isEmpty());
+        for (QPushButton* b : {ctl(*v).ButDeplts, ctl(*v).ButContraintes, ctl(*v).ButReacts})
             EXPECT_FALSE(b->isEnabled());
         EXPECT_FALSE(printsResults(*v, file("opened.pdf")));
-        press(v->ButEditFponct);
+        press(ctl(*v).ButEditFponct);
         EXPECT_NEAR(number(*v, 1, c), 2 * load, kShown);
 
         // Computed again: the reactions are twice the first ones.
@@ -129,28 +129,28 @@ TEST_F(EndToEndEditTest, TheSelfWeightBoxAddsTheWeightToTheReactions)
         SCOPED_TRACE(k.code);
         Fenetre1* w = fileNew(k.code);
         ASSERT_TRUE(w);
-        EXPECT_FALSE(w->CBpoids->isChecked());
+        EXPECT_FALSE(ctl(*w).CBpoids->isChecked());
         compute(*w);
         ASSERT_TRUE(w->itsContents->bCalcul);
-        press(w->ButReacts);
+        press(ctl(*w).ButReacts);
         EXPECT_NEAR(columnSum(*w, k.col), -k.load, 1e-5);
 
-        QTest::mouseClick(w->CBpoids, Qt::LeftButton);
-        EXPECT_TRUE(w->CBpoids->isChecked());
+        QTest::mouseClick(ctl(*w).CBpoids, Qt::LeftButton);
+        EXPECT_TRUE(ctl(*w).CBpoids->isChecked());
         EXPECT_FALSE(w->itsContents->bCalcul);
-        EXPECT_FALSE(w->ButReacts->isEnabled());
+        EXPECT_FALSE(ctl(*w).ButReacts->isEnabled());
         EXPECT_NE(w->BoundTable()->quoi, 13);
         compute(*w);
         ASSERT_TRUE(w->itsContents->bCalcul);
-        press(w->ButReacts);
+        press(ctl(*w).ButReacts);
         SCOPED_TRACE(dump(*w));
         EXPECT_NEAR(columnSum(*w, k.col), -(k.load + k.weight), 1e-4 * std::max(1.0, std::fabs(k.weight)));
 
-        QTest::mouseClick(w->CBpoids, Qt::LeftButton);
-        EXPECT_FALSE(w->CBpoids->isChecked());
+        QTest::mouseClick(ctl(*w).CBpoids, Qt::LeftButton);
+        EXPECT_FALSE(ctl(*w).CBpoids->isChecked());
         EXPECT_FALSE(w->itsContents->bCalcul);
         compute(*w);
-        press(w->ButReacts);
+        press(ctl(*w).ButReacts);
         EXPECT_NEAR(columnSum(*w, k.col), -k.load, 1e-5);
         closeAll();
     }
@@ -181,7 +181,7 @@ struct Noeud {
 
 std::vector<Noeud> shownNodes(Fenetre1& w)
 {
-    press(w.ButEditNoeuds);
+    press(ctl(w).ButEditNoeuds);
     std::vector<Noeud> v;
     for (std::int64_t r = 1; r <= rows(w); ++r)
         v.push_back({static_cast<int>(r), number(w, r, 1), number(w, r, 2)});
@@ -190,14 +190,14 @@ std::vector<Noeud> shownNodes(Fenetre1& w)
 
 void meshRectangle(Fenetre1& w, double a, double b, double step)
 {
-    press(w.ButEditPerimetre);
+    press(ctl(w).ButEditPerimetre);
     typeTable(w, {{0, 0}, {a, 0}, {a, b}, {0, b}, {0, 0}});
-    w.FdPasMaille->setFocus();
-    w.FdPasMaille->selectAll();
-    QTest::keyClicks(w.FdPasMaille, QString::number(step));
-    QTest::keyClick(w.FdPasMaille, Qt::Key_Tab);
-    w.EditCell->setFocus();
-    press(w.ButMaillage);
+    ctl(w).FdPasMaille->setFocus();
+    ctl(w).FdPasMaille->selectAll();
+    QTest::keyClicks(ctl(w).FdPasMaille, QString::number(step));
+    QTest::keyClick(ctl(w).FdPasMaille, Qt::Key_Tab);
+    ctl(w).EditCell->setFocus();
+    press(ctl(w).ButMaillage);
 }
 
 } // namespace
@@ -226,16 +226,16 @@ TEST_F(EndToEndEditTest, AMeshedPlaneStressStripHeldAtOneEndBalancesItsLoads)
         }
         ASSERT_GE(supports.size(), 2u);
         ASSERT_GE(loads.size(), 2u);
-        press(w->ButEditReac);
+        press(ctl(*w).ButEditReac);
         typeTable(*w, supports);
-        press(w->ButEditFponct);
+        press(ctl(*w).ButEditFponct);
         typeTable(*w, loads);
         recorder().clear();
         compute(*w);
         EXPECT_TRUE(recorder().messages.empty()) << recorder().messages.front();
         ASSERT_TRUE(w->itsContents->bCalcul);
         apptest::shoot(w, QString("e2e-meshed-%1").arg(code));
-        press(w->ButReacts);
+        press(ctl(*w).ButReacts);
         SCOPED_TRACE(dump(*w));
         EXPECT_EQ(rows(*w), static_cast<std::int64_t>(supports.size()));
         const double n = static_cast<double>(loads.size());
@@ -264,16 +264,16 @@ TEST_F(EndToEndEditTest, AMeshedPlateClampedAlongOneEdgeBalancesItsLoads)
     }
     ASSERT_GE(supports.size(), 2u);
     ASSERT_GE(loads.size(), 2u);
-    press(w->ButEditReac);
+    press(ctl(*w).ButEditReac);
     typeTable(*w, supports);
-    press(w->ButEditFponct);
+    press(ctl(*w).ButEditFponct);
     typeTable(*w, loads);
     recorder().clear();
     compute(*w);
     EXPECT_TRUE(recorder().messages.empty()) << recorder().messages.front();
     ASSERT_TRUE(w->itsContents->bCalcul);
     apptest::shoot(w, "e2e-meshed-plate");
-    press(w->ButReacts);
+    press(ctl(*w).ButReacts);
     SCOPED_TRACE(dump(*w));
     const double n = static_cast<double>(loads.size());
     EXPECT_NEAR(columnSum(*w, 4), 10 * n, 0.01);
@@ -281,7 +281,7 @@ TEST_F(EndToEndEditTest, AMeshedPlateClampedAlongOneEdgeBalancesItsLoads)
     // 10 n x 100 about y; about x they balance along the symmetric edge.
     EXPECT_NEAR(std::fabs(columnSum(*w, 3)), 1000 * n, 0.5);
     // The tip deflection of a plate strip 100 long, 50 wide, t 5.
-    press(w->ButDeplts);
+    press(ctl(*w).ButDeplts);
     const double I = 50 * 125 / 12.0;
     const double strip = 10 * n * 1e6 * (1 - 0.04) / (3 * 200000 * I);
     for (const auto& l : loads)
@@ -354,19 +354,19 @@ TEST_F(EndToEndEditTest, EveryTableCommandAfterASolveMakesTheResultsGo)
         ASSERT_TRUE(w);
         compute(*w);
         ASSERT_TRUE(w->itsContents->bCalcul);
-        press(k.table == 1 ? w->ButEditNoeuds : k.table == 3 ? w->ButEditFponct : w->ButEditReac);
+        press(k.table == 1 ? ctl(*w).ButEditNoeuds : k.table == 3 ? ctl(*w).ButEditFponct : ctl(*w).ButEditReac);
         const std::string before = dump(*w);
         click(*w, k.column, k.row);
         if (std::string(k.item) == "CopieVersbas") {
             // Copy down acts on a block: dragged down the column.
-            QTest::mousePress(w->Tableau, Qt::LeftButton, {}, centre(*w, k.column, k.row));
-            QTest::mouseMove(w->Tableau, centre(*w, k.column, 3));
-            QTest::mouseRelease(w->Tableau, Qt::LeftButton, {}, centre(*w, k.column, 3));
+            QTest::mousePress(ctl(*w).Tableau, Qt::LeftButton, {}, centre(*w, k.column, k.row));
+            QTest::mouseMove(ctl(*w).Tableau, centre(*w, k.column, 3));
+            QTest::mouseRelease(ctl(*w).Tableau, Qt::LeftButton, {}, centre(*w, k.column, 3));
         }
         EXPECT_TRUE(choose(k.item));
         EXPECT_NE(dump(*w), before) << "the command changed nothing";
         EXPECT_FALSE(w->itsContents->bCalcul);
-        for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts})
+        for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts})
             EXPECT_FALSE(b->isEnabled());
         EXPECT_FALSE(printsResults(*w, file("cmd.pdf")));
         const QString path = file(QString("cmd-%1.dat").arg(k.item));
@@ -375,7 +375,7 @@ TEST_F(EndToEndEditTest, EveryTableCommandAfterASolveMakesTheResultsGo)
         Fenetre1* v = fileOpen(path);
         ASSERT_TRUE(v);
         EXPECT_FALSE(v->itsContents->bCalcul);
-        EXPECT_FALSE(v->ButReacts->isEnabled());
+        EXPECT_FALSE(ctl(*v).ButReacts->isEnabled());
         closeAll();
     }
 }
@@ -386,14 +386,14 @@ TEST_F(EndToEndEditTest, TheMeshStepTypedAfterASolveMakesTheResultsGo)
     ASSERT_TRUE(w);
     compute(*w);
     ASSERT_TRUE(w->itsContents->bCalcul);
-    w->FdPasMaille->setFocus();
-    w->FdPasMaille->selectAll();
-    QTest::keyClicks(w->FdPasMaille, "7");
-    QTest::keyClick(w->FdPasMaille, Qt::Key_Tab);
+    ctl(*w).FdPasMaille->setFocus();
+    ctl(*w).FdPasMaille->selectAll();
+    QTest::keyClicks(ctl(*w).FdPasMaille, "7");
+    QTest::keyClick(ctl(*w).FdPasMaille, Qt::Key_Tab);
     click(*w, 1, 1);
     EXPECT_EQ(w->itsContents->TailleMaille, 7);
     EXPECT_FALSE(w->itsContents->bCalcul);
-    EXPECT_FALSE(w->ButReacts->isEnabled());
+    EXPECT_FALSE(ctl(*w).ButReacts->isEnabled());
 }
 
 TEST_F(EndToEndEditTest, ASavedSelfWeightSolveOpensWithTheBoxAndTheSameResults)
@@ -402,27 +402,27 @@ TEST_F(EndToEndEditTest, ASavedSelfWeightSolveOpensWithTheBoxAndTheSameResults)
         SCOPED_TRACE(code);
         Fenetre1* w = fileNew(code);
         ASSERT_TRUE(w);
-        QTest::mouseClick(w->CBpoids, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).CBpoids, Qt::LeftButton);
         compute(*w);
         ASSERT_TRUE(w->itsContents->bCalcul);
-        press(w->ButReacts);
+        press(ctl(*w).ButReacts);
         const std::string reactions = dump(*w);
-        press(w->ButDeplts);
+        press(ctl(*w).ButDeplts);
         const std::string displacements = dump(*w);
         const QString path = file(QString("weight%1.dat").arg(code));
         ASSERT_TRUE(saveAs(*w, path));
         closeWindow(w);
         Fenetre1* v = fileOpen(path);
         ASSERT_TRUE(v);
-        EXPECT_TRUE(v->CBpoids->isChecked());
+        EXPECT_TRUE(ctl(*v).CBpoids->isChecked());
         EXPECT_TRUE(v->itsContents->bCalcul);
-        press(v->ButReacts);
+        press(ctl(*v).ButReacts);
         EXPECT_EQ(dump(*v), reactions);
-        press(v->ButDeplts);
+        press(ctl(*v).ButDeplts);
         EXPECT_EQ(dump(*v), displacements);
         // Computed again from the opened data: the same.
         compute(*v);
-        press(v->ButReacts);
+        press(ctl(*v).ButReacts);
         EXPECT_EQ(dump(*v), reactions);
         closeAll();
     }
@@ -441,11 +441,11 @@ TEST_F(EndToEndEditTest, SaveAfterAnEditWritesTheEditedDataToTheSameFile)
     ASSERT_TRUE(v);
     ASSERT_TRUE(v->itsContents->bCalcul);
     // The member's inertia doubled: the tip deflection halves.
-    press(v->ButEditElts);
+    press(ctl(*v).ButEditElts);
     const std::int64_t c = column(*v, "Inertia");
     ASSERT_GT(c, 0);
     typeInto(*v, c, 1, "26666");
-    EXPECT_FALSE(v->ButDeplts->isEnabled());
+    EXPECT_FALSE(ctl(*v).ButDeplts->isEnabled());
     ASSERT_TRUE(choose("FileSave"));
     EXPECT_FALSE(v->itsContents->bModif);
     closeWindow(v);
@@ -453,7 +453,7 @@ TEST_F(EndToEndEditTest, SaveAfterAnEditWritesTheEditedDataToTheSameFile)
     Fenetre1* u = fileOpen(path);
     ASSERT_TRUE(u);
     EXPECT_FALSE(u->itsContents->bCalcul);
-    EXPECT_FALSE(u->ButDeplts->isEnabled());
+    EXPECT_FALSE(ctl(*u).ButDeplts->isEnabled());
     compute(*u);
     EXPECT_NEAR(number(*u, 2, 2), -100 * 1e9 / (3 * 200000.0 * 26666), kShown);
     closeAll();
@@ -488,18 +488,18 @@ TEST_F(EndToEndEditTest, AMeshedDomainUnderItsOwnWeightIsHeldByItsWholeWeight)
             if ((k.code == 52 ? n.y : n.x) == 0)
                 supports.push_back(k.code == 41 ? std::vector<double>{double(n.n), 1, 1, 1}
                                                 : std::vector<double>{double(n.n), 1, 1});
-        press(w->ButEditReac);
+        press(ctl(*w).ButEditReac);
         typeTable(*w, supports);
         // No point load: one row on the first support, all zeros.
-        press(w->ButEditFponct);
+        press(ctl(*w).ButEditFponct);
         typeTable(*w, {k.code == 41 ? std::vector<double>{supports[0][0], 0, 0, 0}
                                     : std::vector<double>{supports[0][0], 0, 0}});
-        QTest::mouseClick(w->CBpoids, Qt::LeftButton);
-        ASSERT_TRUE(w->CBpoids->isChecked());
+        QTest::mouseClick(ctl(*w).CBpoids, Qt::LeftButton);
+        ASSERT_TRUE(ctl(*w).CBpoids->isChecked());
         recorder().clear();
         compute(*w);
         ASSERT_TRUE(w->itsContents->bCalcul) << (recorder().messages.empty() ? "" : recorder().messages.front());
-        press(w->ButReacts);
+        press(ctl(*w).ButReacts);
         SCOPED_TRACE(dump(*w));
         EXPECT_NEAR(columnSum(*w, k.col), k.weight, 1e-4 * k.weight);
         closeAll();

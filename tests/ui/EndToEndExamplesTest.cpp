@@ -29,11 +29,11 @@ struct Shown {
 Shown results(Fenetre1& w)
 {
     Shown s;
-    press(w.ButDeplts);
+    press(ctl(w).ButDeplts);
     s.displacements = dump(w);
-    press(w.ButContraintes);
+    press(ctl(w).ButContraintes);
     s.stresses = dump(w);
-    press(w.ButReacts);
+    press(ctl(w).ButReacts);
     s.reactions = dump(w);
     return s;
 }
@@ -295,25 +295,25 @@ TEST_F(EndToEndExamplesTest, EveryExampleComputedShowsTheHandResults)
         Fenetre1* w = fileNew(ex.code);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), "Untitled");
-        EXPECT_FALSE(w->ButDeplts->isEnabled());
+        EXPECT_FALSE(ctl(*w).ButDeplts->isEnabled());
         compute(*w);
         EXPECT_TRUE(recorder().messages.empty()) << recorder().messages.front();
         ASSERT_TRUE(w->itsContents->bCalcul);
         // Compute shows the displacements at once.
         EXPECT_EQ(w->BoundTable()->quoi, 11);
-        for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts})
+        for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts})
             EXPECT_TRUE(b->isEnabled());
         {
             SCOPED_TRACE("displacements\n" + dump(*w));
             ex.displacements(*w);
         }
-        press(w->ButContraintes);
+        press(ctl(*w).ButContraintes);
         EXPECT_EQ(w->BoundTable()->quoi, 12);
         {
             SCOPED_TRACE("stresses\n" + dump(*w));
             ex.stresses(*w);
         }
-        press(w->ButReacts);
+        press(ctl(*w).ButReacts);
         EXPECT_EQ(w->BoundTable()->quoi, 13);
         {
             SCOPED_TRACE("reactions\n" + dump(*w));
@@ -334,7 +334,7 @@ TEST_F(EndToEndExamplesTest, PrintedNumbersAreTheShownOnes)
         ASSERT_TRUE(w->itsContents->bCalcul);
         // What the user reads, table by table, before printing.
         std::vector<std::vector<std::vector<std::string>>> tables;
-        for (QPushButton* b : {w->ButEditNoeuds, w->ButDeplts, w->ButContraintes, w->ButReacts}) {
+        for (QPushButton* b : {ctl(*w).ButEditNoeuds, ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts}) {
             press(b);
             std::vector<std::vector<std::string>> t;
             for (std::int64_t r = 1; r <= rows(*w); ++r) {
@@ -376,11 +376,11 @@ TEST_F(EndToEndExamplesTest, SaveCloseOpenGivesTheSameTablesAndResults)
         ASSERT_TRUE(w->itsContents->bCalcul);
         const Shown before = results(*w);
         std::vector<std::string> data;
-        for (QPushButton* b : {w->ButEditNoeuds, w->ButEditElts, w->ButEditFponct, w->ButEditReac}) {
+        for (QPushButton* b : {ctl(*w).ButEditNoeuds, ctl(*w).ButEditElts, ctl(*w).ButEditFponct, ctl(*w).ButEditReac}) {
             press(b);
             data.push_back(dump(*w));
         }
-        const QString time = w->tfDureeCalcul->text();
+        const QString time = ctl(*w).tfDureeCalcul->text();
         const QString path = file(QString("doc%1.dat").arg(ex.code));
         ASSERT_TRUE(saveAs(*w, path));
         EXPECT_EQ(w->windowTitle(), QFileInfo(path).fileName());
@@ -394,12 +394,12 @@ TEST_F(EndToEndExamplesTest, SaveCloseOpenGivesTheSameTablesAndResults)
         EXPECT_EQ(v->windowTitle(), QFileInfo(path).fileName());
         EXPECT_TRUE(v->itsContents->bCalcul);
         EXPECT_FALSE(v->itsContents->bModif);
-        EXPECT_EQ(v->tfDureeCalcul->text(), time);
+        EXPECT_EQ(ctl(*v).tfDureeCalcul->text(), time);
         EXPECT_EQ(v->BoundTable()->quoi, 1);
-        for (QPushButton* b : {v->ButDeplts, v->ButContraintes, v->ButReacts})
+        for (QPushButton* b : {ctl(*v).ButDeplts, ctl(*v).ButContraintes, ctl(*v).ButReacts})
             EXPECT_TRUE(b->isEnabled());
         std::size_t i = 0;
-        for (QPushButton* b : {v->ButEditNoeuds, v->ButEditElts, v->ButEditFponct, v->ButEditReac}) {
+        for (QPushButton* b : {ctl(*v).ButEditNoeuds, ctl(*v).ButEditElts, ctl(*v).ButEditFponct, ctl(*v).ButEditReac}) {
             press(b);
             EXPECT_EQ(dump(*v), data[i++]);
         }

@@ -84,7 +84,7 @@ inline Fenetre1* fileOpen(const QString& path)
 // The grid's display text of a cell, trimmed: what the user reads.
 inline std::string shown(const Fenetre1& w, std::int64_t row, std::int64_t column)
 {
-    return QString::fromStdString(w.Tableau->GetStr(row, column)).trimmed().toStdString();
+    return QString::fromStdString(ctl(w).Tableau->GetStr(row, column)).trimmed().toStdString();
 }
 
 // The number the user reads in a cell (NaN when the text is no number).
@@ -95,7 +95,7 @@ inline double number(const Fenetre1& w, std::int64_t row, std::int64_t column)
     return ok ? v : std::nan("");
 }
 
-inline std::int64_t rows(const Fenetre1& w) { return w.Tableau->NbRangees; }
+inline std::int64_t rows(const Fenetre1& w) { return ctl(w).Tableau->NbRangees; }
 inline std::int64_t columns(const Fenetre1& w) { return w.BoundTable() ? w.BoundTable()->NbColonnes() : 0; }
 
 // The column whose title starts with prefix (0 when none).
@@ -150,7 +150,7 @@ inline std::int64_t rowOfNode(const Fenetre1& w, int n)
 // Centre of cell (column, row) in the grid's coordinates.
 inline QPoint centre(const Fenetre1& w, std::int64_t column, std::int64_t row)
 {
-    const CTableau& g = *w.Tableau;
+    const CTableau& g = *ctl(w).Tableau;
     const std::int64_t x = g.GaucheColonne(column) + g.LargeurColonne(column) / 2 - g.Xpos;
     const std::int64_t y = (row - 1) * g.HautRangees + g.HautRangees / 2 - g.Ypos;
     return {static_cast<int>(x), static_cast<int>(y)};
@@ -159,21 +159,21 @@ inline QPoint centre(const Fenetre1& w, std::int64_t column, std::int64_t row)
 inline void click(Fenetre1& w, std::int64_t column, std::int64_t row)
 {
     recorder().tickValue += 100;
-    QTest::mouseClick(w.Tableau, Qt::LeftButton, {}, centre(w, column, row));
+    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, column, row));
 }
 
 // Clicks a cell, types text and Return, as the user does.
 inline void typeInto(Fenetre1& w, std::int64_t column, std::int64_t row, const QString& text)
 {
     click(w, column, row);
-    w.EditCell->selectAll();
-    QTest::keyClicks(w.EditCell, text);
-    QTest::keyClick(w.EditCell, Qt::Key_Return);
+    ctl(w).EditCell->selectAll();
+    QTest::keyClicks(ctl(w).EditCell, text);
+    QTest::keyClick(ctl(w).EditCell, Qt::Key_Return);
 }
 
 inline void press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-inline void compute(Fenetre1& w) { press(w.ButCalcul); }
+inline void compute(Fenetre1& w) { press(ctl(w).ButCalcul); }
 
 // The pages of a PDF file as text, one entry per page (-layout).
 inline std::vector<std::string> pdfPages(const QString& path)

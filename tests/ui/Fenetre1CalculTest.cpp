@@ -68,17 +68,17 @@ TEST_F(Fenetre1CalculTest, ComputeSolvesTheExampleTrussAndShowsItsResultTables)
     ASSERT_TRUE(w);
     auto p = w->itsContents;
     recorder().tickStep = 7;
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
     EXPECT_TRUE(p->bModif);
     EXPECT_EQ(recorder().cursor, platform::Cursor::Arrow);
-    EXPECT_FALSE(w->tfDureeCalcul->text().isEmpty());
-    EXPECT_EQ(w->tfDureeCalcul->text().toStdString(), Module1::DureeTicks2hms(p->TempsCalcul));
-    for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts})
+    EXPECT_FALSE(ctl(*w).tfDureeCalcul->text().isEmpty());
+    EXPECT_EQ(ctl(*w).tfDureeCalcul->text().toStdString(), Module1::DureeTicks2hms(p->TempsCalcul));
+    for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts})
         EXPECT_TRUE(b->isEnabled());
     // No view or detail window in this build: their buttons stay off.
-    EXPECT_FALSE(w->ButGraphResult->isEnabled());
-    EXPECT_FALSE(w->ButDetails->isEnabled());
+    EXPECT_FALSE(ctl(*w).ButGraphResult->isEnabled());
+    EXPECT_FALSE(ctl(*w).ButDetails->isEnabled());
 
     const Treillis t;
     const double tol = 1e-9;
@@ -86,9 +86,9 @@ TEST_F(Fenetre1CalculTest, ComputeSolvesTheExampleTrussAndShowsItsResultTables)
     auto r = w->BoundTable();
     ASSERT_EQ(r, p->cResult);
     EXPECT_EQ(r->quoi, 11);
-    EXPECT_EQ(w->TitreTab->text(), "Displts");
-    EXPECT_FALSE(w->EditCell->isEnabled());
-    EXPECT_FALSE(w->ButEditCell->isEnabled());
+    EXPECT_EQ(ctl(*w).TitreTab->text(), "Displts");
+    EXPECT_FALSE(ctl(*w).EditCell->isEnabled());
+    EXPECT_FALSE(ctl(*w).ButEditCell->isEnabled());
     ASSERT_EQ(r->NbLignes(), 3);
     EXPECT_NEAR(r->Get(1, 1), 0.0, tol);
     EXPECT_NEAR(r->Get(1, 2), t.v1, tol);
@@ -96,21 +96,21 @@ TEST_F(Fenetre1CalculTest, ComputeSolvesTheExampleTrussAndShowsItsResultTables)
     EXPECT_NEAR(r->Get(2, 2), t.v2, tol);
     EXPECT_NEAR(r->Get(3, 1), 0.0, tol);
     EXPECT_NEAR(r->Get(3, 2), 0.0, tol);
-    EXPECT_EQ(w->Tableau->GetStr(1, 2), "      -0.083");
+    EXPECT_EQ(ctl(*w).Tableau->GetStr(1, 2), "      -0.083");
     // Clicking a result cell loads nothing into the disabled field.
     clique(*w, 2, 2);
-    EXPECT_FALSE(w->EditCell->isEnabled());
+    EXPECT_FALSE(ctl(*w).EditCell->isEnabled());
 
-    QTest::mouseClick(w->ButContraintes, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButContraintes, Qt::LeftButton);
     r = w->BoundTable();
     EXPECT_EQ(r->quoi, 12);
     ASSERT_EQ(r->NbLignes(), 3);
     EXPECT_NEAR(r->Get(1, 1), t.N12 / 12.0, 1e-9);
     EXPECT_NEAR(r->Get(2, 1), t.N23 / 12.0, 1e-9);
     EXPECT_NEAR(r->Get(3, 1), t.N31 / 12.0, 1e-9);
-    EXPECT_EQ(w->Tableau->GetStr(1, 1), "     -93.169");
+    EXPECT_EQ(ctl(*w).Tableau->GetStr(1, 1), "     -93.169");
 
-    QTest::mouseClick(w->ButReacts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButReacts, Qt::LeftButton);
     r = w->BoundTable();
     EXPECT_EQ(r->quoi, 13);
     ASSERT_EQ(r->NbLignes(), 2);
@@ -121,7 +121,7 @@ TEST_F(Fenetre1CalculTest, ComputeSolvesTheExampleTrussAndShowsItsResultTables)
     EXPECT_NEAR(r->Get(2, 2), -1000.0, 1e-6);
     EXPECT_NEAR(r->Get(2, 3), 1000.0, 1e-6);
 
-    QTest::mouseClick(w->ButDeplts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButDeplts, Qt::LeftButton);
     EXPECT_EQ(w->BoundTable()->quoi, 11);
     photo(w, "document-truss-computed");
     EXPECT_TRUE(recorder().messages.empty());
@@ -148,13 +148,13 @@ TEST_F(Fenetre1CalculTest, VerifyShowsTheFirstErrorAndChangesNothing)
     w = nouveau(12);
     auto p = w->itsContents;
     // Section 0 typed into bar 2.
-    QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditElts, Qt::LeftButton);
     clique(*w, 4, 2);
     tape(*w, "0");
     ASSERT_EQ(p->cCONECu->Get(2, 4), 0.0);
     p->bModif = false;
     recorder().clear();
-    QTest::mouseClick(w->ButVerif, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButVerif, Qt::LeftButton);
     ASSERT_EQ(recorder().messages.size(), 1u);
     EXPECT_EQ(recorder().messages[0], "One of elem characteristic is incorrect.: 2");
     EXPECT_EQ(recorder().beeps, 1);
@@ -165,7 +165,7 @@ TEST_F(Fenetre1CalculTest, VerifyShowsTheFirstErrorAndChangesNothing)
     clique(*w, 4, 2);
     tape(*w, "12");
     recorder().clear();
-    QTest::mouseClick(w->ButVerif, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButVerif, Qt::LeftButton);
     EXPECT_TRUE(recorder().messages.empty());
 }
 
@@ -173,26 +173,26 @@ TEST_F(Fenetre1CalculTest, AFailedSolveKeepsTheTableShownAndTheResultsOff)
 {
     w = nouveau(12);
     auto p = w->itsContents;
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
-    const std::string duree = w->tfDureeCalcul->text().toStdString();
+    const std::string duree = ctl(*w).tfDureeCalcul->text().toStdString();
 
     // Node 3 free along y too: the truss is a mechanism.
-    QTest::mouseClick(w->ButEditReac, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditReac, Qt::LeftButton);
     clique(*w, 3, 2);
     tape(*w, "0");
     ASSERT_FALSE(p->bCalcul);
     p->bModif = false;
     recorder().clear();
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     EXPECT_FALSE(p->bCalcul);
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(recorder().messages.empty());
     EXPECT_EQ(w->BoundTable(), p->cREACu); // the supports table stays
-    EXPECT_TRUE(w->EditCell->isEnabled());
-    for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts, w->ButGraphResult, w->ButDetails})
+    EXPECT_TRUE(ctl(*w).EditCell->isEnabled());
+    for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts, ctl(*w).ButGraphResult, ctl(*w).ButDetails})
         EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(w->tfDureeCalcul->text().toStdString(), Module1::DureeTicks2hms(p->TempsCalcul));
+    EXPECT_EQ(ctl(*w).tfDureeCalcul->text().toStdString(), Module1::DureeTicks2hms(p->TempsCalcul));
     EXPECT_EQ(recorder().cursor, platform::Cursor::Arrow);
     (void)duree;
 }
@@ -203,10 +203,10 @@ TEST_F(Fenetre1CalculTest, DetailsAsksForAUserElementNumberAndOpensItsWindow)
     FenetresAnnexes::Detail2D = [&](const std::shared_ptr<ElemFin>&, std::int64_t n) { ouverts.push_back(n); };
     w = nouveau(12);
     auto p = w->itsContents;
-    EXPECT_FALSE(w->ButDetails->isEnabled());
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
-    ASSERT_TRUE(w->ButDetails->isEnabled());
-    QTest::mouseClick(w->ButDetails, Qt::LeftButton);
+    EXPECT_FALSE(ctl(*w).ButDetails->isEnabled());
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
+    ASSERT_TRUE(ctl(*w).ButDetails->isEnabled());
+    QTest::mouseClick(ctl(*w).ButDetails, Qt::LeftButton);
     FDemandeNum* d = FDemandeNum::existing();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->STValeurMini, 1);
@@ -232,16 +232,16 @@ TEST_F(Fenetre1CalculTest, InputIsHeldBackWhileASolveRuns)
     intrus.pendant = [&] {
         essaye = true;
         // A second Compute, typing, menu commands and a close request.
-        QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
         w->ButCalcul_Pressed();
-        QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
-        QTest::keyClicks(w->EditCell, "99");
-        QTest::keyClick(w->EditCell, Qt::Key_Return);
+        QTest::mouseClick(ctl(*w).ButEditElts, Qt::LeftButton);
+        QTest::keyClicks(ctl(*w).EditCell, "99");
+        QTest::keyClick(ctl(*w).EditCell, Qt::Key_Return);
         w->_SaisieAddLine_Action();
         w->_EditClear_Action();
         EXPECT_FALSE(w->close());
     };
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     platform::install(avant);
 
     EXPECT_TRUE(essaye);
@@ -259,7 +259,7 @@ TEST_F(Fenetre1CalculTest, InputIsHeldBackWhileASolveRuns)
     EXPECT_EQ(w->BoundTable(), p->cResult);
     EXPECT_FALSE(w->Occupe());
     // Input works again afterwards.
-    QTest::mouseClick(w->ButEditNoeuds, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditNoeuds, Qt::LeftButton);
     EXPECT_EQ(w->BoundTable(), p->cCORGu);
 }
 
@@ -273,24 +273,24 @@ TEST_F(Fenetre1CalculTest, TheMeshStepIsStoredOnlyWhenFiniteAndPositive)
     for (const char* typed : {"abc", "-3", "0", "1e999", "", "-"}) {
         SCOPED_TRACE(typed);
         recorder().clear();
-        w->FdPasMaille->setFocus();
-        w->FdPasMaille->setText(typed);
-        w->EditCell->setFocus(); // the field loses the focus
+        ctl(*w).FdPasMaille->setFocus();
+        ctl(*w).FdPasMaille->setText(typed);
+        ctl(*w).EditCell->setFocus(); // the field loses the focus
         EXPECT_EQ(recorder().beeps, 1);
         EXPECT_EQ(p->TailleMaille, pas);
-        EXPECT_EQ(w->FdPasMaille->text().toStdString(), Module1::NumToText(pas));
+        EXPECT_EQ(ctl(*w).FdPasMaille->text().toStdString(), Module1::NumToText(pas));
         EXPECT_FALSE(p->bModif);
     }
     // Passing through the field changes nothing.
     recorder().clear();
-    w->FdPasMaille->setFocus();
-    w->EditCell->setFocus();
+    ctl(*w).FdPasMaille->setFocus();
+    ctl(*w).EditCell->setFocus();
     EXPECT_EQ(recorder().beeps, 0);
     EXPECT_FALSE(p->bModif);
 
-    w->FdPasMaille->setFocus();
-    w->FdPasMaille->setText("12,5");
-    w->EditCell->setFocus();
+    ctl(*w).FdPasMaille->setFocus();
+    ctl(*w).FdPasMaille->setText("12,5");
+    ctl(*w).EditCell->setFocus();
     EXPECT_EQ(p->TailleMaille, 12.5);
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(p->bCalcul);
@@ -303,28 +303,28 @@ TEST_F(Fenetre1CalculTest, MeshingReplacesTheNodesAndElementsAndMarksTheDocument
         GTEST_SKIP() << "plane stress is not part of this build";
     auto p = w->itsContents;
     // A square perimeter typed in through the clipboard, a step of 2.5.
-    QTest::mouseClick(w->ButEditPerimetre, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditPerimetre, Qt::LeftButton);
     ASSERT_EQ(w->BoundTable(), p->cCORP);
     QGuiApplication::clipboard()->setText("0\t0\r10\t0\r10\t10\r0\t10\r0\t0\r");
     choisit(*w, "EditPaste");
     ASSERT_EQ(p->cCORP->NbLignes(), 5);
-    w->FdPasMaille->setFocus();
-    w->FdPasMaille->setText("2.5");
-    w->EditCell->setFocus();
-    QTest::mouseClick(w->ButEditNoeuds, Qt::LeftButton);
+    ctl(*w).FdPasMaille->setFocus();
+    ctl(*w).FdPasMaille->setText("2.5");
+    ctl(*w).EditCell->setFocus();
+    QTest::mouseClick(ctl(*w).ButEditNoeuds, Qt::LeftButton);
     p->bModif = false;
     recorder().clear();
 
-    QTest::mouseClick(w->ButMaillage, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButMaillage, Qt::LeftButton);
     EXPECT_GT(p->NNTu, 16);
     EXPECT_EQ(p->cCORGu->NbLignes(), p->NNTu);
-    EXPECT_EQ(w->NbreNoeuds->text(), QString::number(p->NNTu));
-    EXPECT_EQ(w->NbreElts->text(), QString::number(p->NELTu));
+    EXPECT_EQ(ctl(*w).NbreNoeuds->text(), QString::number(p->NNTu));
+    EXPECT_EQ(ctl(*w).NbreElts->text(), QString::number(p->NELTu));
     // The grid showed the nodes: it shows all of the new ones.
-    EXPECT_EQ(w->Tableau->NbRangees, p->NNTu);
+    EXPECT_EQ(ctl(*w).Tableau->NbRangees, p->NNTu);
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(p->bCalcul);
     EXPECT_GE(recorder().beeps, 1);
-    EXPECT_FALSE(w->tfDureeCalcul->text().isEmpty());
+    EXPECT_FALSE(ctl(*w).tfDureeCalcul->text().isEmpty());
     photo(w, "document-plane-stress-meshed");
 }

@@ -37,15 +37,15 @@ protected:
     // Solves and goes back to the nodes table.
     void calcule()
     {
-        QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
         ASSERT_TRUE(p->bCalcul);
-        QTest::mouseClick(w->ButEditNoeuds, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).ButEditNoeuds, Qt::LeftButton);
         p->bModif = false;
         recorder().clear();
     }
     bool resultatsActifs() const
     {
-        return w->ButDeplts->isEnabled() && w->ButContraintes->isEnabled() && w->ButReacts->isEnabled();
+        return ctl(*w).ButDeplts->isEnabled() && ctl(*w).ButContraintes->isEnabled() && ctl(*w).ButReacts->isEnabled();
     }
 
     QPointer<Fenetre1> w;
@@ -58,10 +58,10 @@ TEST_F(Fenetre1EditTest, AClickLoadsTheCellAsShownAndReturnCommitsATypedValue)
 {
     calcule();
     clique(*w, 1, 2);
-    EXPECT_EQ(w->EditCell->text().trimmed(), "400.000");
-    EXPECT_EQ(w->EditCell->selectedText(), w->EditCell->text());
-    EXPECT_TRUE(w->EditCell->hasFocus());
-    EXPECT_TRUE(w->ButEditCell->isEnabled());
+    EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "400.000");
+    EXPECT_EQ(ctl(*w).EditCell->selectedText(), ctl(*w).EditCell->text());
+    EXPECT_TRUE(ctl(*w).EditCell->hasFocus());
+    EXPECT_TRUE(ctl(*w).ButEditCell->isEnabled());
 
     tape(*w, "250");
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(2, 1), 250.0);
@@ -69,10 +69,10 @@ TEST_F(Fenetre1EditTest, AClickLoadsTheCellAsShownAndReturnCommitsATypedValue)
     EXPECT_FALSE(p->bCalcul);
     EXPECT_FALSE(resultatsActifs());
     // Return moved on to row 3 of the same column, loaded and selected.
-    EXPECT_EQ(w->Tableau->yCell, 3);
-    EXPECT_EQ(w->Tableau->xCell, 1);
-    EXPECT_EQ(w->EditCell->text().trimmed(), "0.000");
-    EXPECT_EQ(w->EditCell->selectedText(), w->EditCell->text());
+    EXPECT_EQ(ctl(*w).Tableau->yCell, 3);
+    EXPECT_EQ(ctl(*w).Tableau->xCell, 1);
+    EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "0.000");
+    EXPECT_EQ(ctl(*w).EditCell->selectedText(), ctl(*w).EditCell->text());
     EXPECT_EQ(recorder().beeps, 0);
 }
 
@@ -99,7 +99,7 @@ TEST_F(Fenetre1EditTest, AnUnreadableValueBeepsStoresNothingAndTheMoveStillHappe
         SCOPED_TRACE(typed);
         recorder().clear();
         clique(*w, 2, 2);
-        w->EditCell->clear();
+        ctl(*w).EditCell->clear();
         tape(*w, typed);
         EXPECT_EQ(recorder().beeps, 1);
         EXPECT_TRUE(recorder().messages.empty());
@@ -107,13 +107,13 @@ TEST_F(Fenetre1EditTest, AnUnreadableValueBeepsStoresNothingAndTheMoveStillHappe
         EXPECT_FALSE(p->bModif);
         EXPECT_TRUE(p->bCalcul);
         EXPECT_TRUE(resultatsActifs());
-        EXPECT_EQ(w->Tableau->yCell, 3); // the next row's cell is loaded
-        EXPECT_EQ(w->EditCell->text().trimmed(), "400.000");
+        EXPECT_EQ(ctl(*w).Tableau->yCell, 3); // the next row's cell is loaded
+        EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "400.000");
     }
     // An empty field too.
     recorder().clear();
     clique(*w, 2, 2);
-    w->EditCell->clear();
+    ctl(*w).EditCell->clear();
     tape(*w, "");
     EXPECT_EQ(recorder().beeps, 1);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(2, 2), 200.0);
@@ -123,7 +123,7 @@ TEST_F(Fenetre1EditTest, TheStoredValueTypedAgainChangesNothing)
 {
     calcule();
     clique(*w, 1, 2);
-    w->EditCell->clear();
+    ctl(*w).EditCell->clear();
     tape(*w, "400");
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(2, 1), 400.0);
     EXPECT_FALSE(p->bModif);
@@ -141,7 +141,7 @@ TEST_F(Fenetre1EditTest, WalkingThroughTheCellsWithoutTypingStoresNothing)
     calcule();
 
     clique(*w, 1, 1);
-    EXPECT_EQ(w->EditCell->text().trimmed(), "0.333");
+    EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "0.333");
     // Return, Enter and Tab through the whole table, twice round.
     for (int i = 0; i < 6; ++i)
         tape(*w, "", Qt::Key_Return);
@@ -153,7 +153,7 @@ TEST_F(Fenetre1EditTest, WalkingThroughTheCellsWithoutTypingStoresNothing)
         tape(*w, "", Qt::Key_Backtab, Qt::ShiftModifier);
     // The OK button without typing.
     clique(*w, 2, 2);
-    QTest::mouseClick(w->ButEditCell, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditCell, Qt::LeftButton);
 
     for (std::int64_t r = 1; r <= 3; ++r)
         for (std::int64_t c = 1; c <= 2; ++c)
@@ -182,70 +182,70 @@ TEST_F(Fenetre1EditTest, TabAndShiftTabWrapThroughRowsAndColumns)
     for (const Cas& c : cas) {
         clique(*w, c.c, c.r);
         tape(*w, "", c.key, c.mods);
-        EXPECT_EQ(w->Tableau->xCell, c.c2) << c.c << "," << c.r;
-        EXPECT_EQ(w->Tableau->yCell, c.r2) << c.c << "," << c.r;
-        EXPECT_EQ(w->EditCell->text(), QString::fromStdString(p->cCORGu->Printf(c.r2, c.c2)));
+        EXPECT_EQ(ctl(*w).Tableau->xCell, c.c2) << c.c << "," << c.r;
+        EXPECT_EQ(ctl(*w).Tableau->yCell, c.r2) << c.c << "," << c.r;
+        EXPECT_EQ(ctl(*w).EditCell->text(), QString::fromStdString(p->cCORGu->Printf(c.r2, c.c2)).trimmed());
     }
 }
 
 TEST_F(Fenetre1EditTest, OkCommitsWithoutMovingAndTheGridTakesTheFocus)
 {
     clique(*w, 2, 3);
-    w->EditCell->setText("55");
-    QTest::mouseClick(w->ButEditCell, Qt::LeftButton);
+    ctl(*w).EditCell->setText("55");
+    QTest::mouseClick(ctl(*w).ButEditCell, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(3, 2), 55.0);
-    EXPECT_EQ(w->Tableau->yCell, 3);
-    EXPECT_EQ(w->EditCell->text(), "55");
-    EXPECT_TRUE(w->Tableau->hasFocus());
-    EXPECT_FALSE(w->ButEditCell->isEnabled());
+    EXPECT_EQ(ctl(*w).Tableau->yCell, 3);
+    EXPECT_EQ(ctl(*w).EditCell->text(), "55");
+    EXPECT_TRUE(ctl(*w).Tableau->hasFocus());
+    EXPECT_FALSE(ctl(*w).ButEditCell->isEnabled());
 }
 
 TEST_F(Fenetre1EditTest, AKeyTypedOnTheGridStartsANewValueInTheEditField)
 {
     clique(*w, 1, 3);
-    w->Tableau->setFocus();
-    QTest::keyClick(w->Tableau, Qt::Key_7);
-    EXPECT_EQ(w->EditCell->text(), "7");
-    EXPECT_TRUE(w->EditCell->hasFocus());
-    EXPECT_EQ(w->EditCell->cursorPosition(), 1);
+    ctl(*w).Tableau->setFocus();
+    QTest::keyClick(ctl(*w).Tableau, Qt::Key_7);
+    EXPECT_EQ(ctl(*w).EditCell->text(), "7");
+    EXPECT_TRUE(ctl(*w).EditCell->hasFocus());
+    EXPECT_EQ(ctl(*w).EditCell->cursorPosition(), 1);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(3, 1), 0.0); // nothing stored yet
-    QTest::keyClicks(w->EditCell, "5");
-    QTest::keyClick(w->EditCell, Qt::Key_Return);
+    QTest::keyClicks(ctl(*w).EditCell, "5");
+    QTest::keyClick(ctl(*w).EditCell, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(3, 1), 75.0);
 
     // Return and Tab on the grid move its edit cell.
-    w->Tableau->setFocus();
-    QTest::keyClick(w->Tableau, Qt::Key_Down);
-    EXPECT_EQ(w->Tableau->yCell, 2);
-    w->Tableau->setFocus();
-    QTest::keyClick(w->Tableau, Qt::Key_Tab);
-    EXPECT_EQ(w->Tableau->xCell, 2);
-    EXPECT_EQ(w->Tableau->yCell, 2);
-    EXPECT_TRUE(w->EditCell->hasFocus());
+    ctl(*w).Tableau->setFocus();
+    QTest::keyClick(ctl(*w).Tableau, Qt::Key_Down);
+    EXPECT_EQ(ctl(*w).Tableau->yCell, 2);
+    ctl(*w).Tableau->setFocus();
+    QTest::keyClick(ctl(*w).Tableau, Qt::Key_Tab);
+    EXPECT_EQ(ctl(*w).Tableau->xCell, 2);
+    EXPECT_EQ(ctl(*w).Tableau->yCell, 2);
+    EXPECT_TRUE(ctl(*w).EditCell->hasFocus());
 }
 
 TEST_F(Fenetre1EditTest, TheArrowKeysLoadTheNewCell)
 {
     clique(*w, 1, 1);
-    w->Tableau->setFocus();
-    QTest::keyClick(w->Tableau, Qt::Key_Right);
-    EXPECT_EQ(w->EditCell->text().trimmed(), "0.000");
-    EXPECT_TRUE(w->EditCell->hasFocus());
-    w->Tableau->setFocus();
-    QTest::keyClick(w->Tableau, Qt::Key_Down);
-    EXPECT_EQ(w->EditCell->text().trimmed(), "200.000");
+    ctl(*w).Tableau->setFocus();
+    QTest::keyClick(ctl(*w).Tableau, Qt::Key_Right);
+    EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "0.000");
+    EXPECT_TRUE(ctl(*w).EditCell->hasFocus());
+    ctl(*w).Tableau->setFocus();
+    QTest::keyClick(ctl(*w).Tableau, Qt::Key_Down);
+    EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "200.000");
 }
 
 TEST_F(Fenetre1EditTest, ADragOverSeveralCellsEmptiesAndDisablesTheEditField)
 {
     glisse(*w, 1, 1, 2, 2);
-    EXPECT_TRUE(w->Tableau->MultipleSelect);
-    EXPECT_TRUE(w->EditCell->text().isEmpty());
-    EXPECT_FALSE(w->EditCell->isEnabled());
-    EXPECT_FALSE(w->ButEditCell->isEnabled());
+    EXPECT_TRUE(ctl(*w).Tableau->MultipleSelect);
+    EXPECT_TRUE(ctl(*w).EditCell->text().isEmpty());
+    EXPECT_FALSE(ctl(*w).EditCell->isEnabled());
+    EXPECT_FALSE(ctl(*w).ButEditCell->isEnabled());
     clique(*w, 2, 3);
-    EXPECT_TRUE(w->EditCell->isEnabled());
-    EXPECT_EQ(w->EditCell->text().trimmed(), "400.000");
+    EXPECT_TRUE(ctl(*w).EditCell->isEnabled());
+    EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "400.000");
 }
 
 TEST_F(Fenetre1EditTest, AfterARefreshTheEditFieldShowsTheCurrentCell)
@@ -254,11 +254,11 @@ TEST_F(Fenetre1EditTest, AfterARefreshTheEditFieldShowsTheCurrentCell)
     // A resize re-lays the grid without a new binding.
     w->resize(w->width() + 40, w->height() + 40);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Tableau->xCell, 2);
-    EXPECT_EQ(w->Tableau->yCell, 3);
-    EXPECT_EQ(w->EditCell->text(), "400");
+    EXPECT_EQ(ctl(*w).Tableau->xCell, 2);
+    EXPECT_EQ(ctl(*w).Tableau->yCell, 3);
+    EXPECT_EQ(ctl(*w).EditCell->text(), "400");
     // Typing a new value commits it into that same cell.
-    QTest::keyClick(w->Tableau, Qt::Key_4);
+    QTest::keyClick(ctl(*w).Tableau, Qt::Key_4);
     tape(*w, "01");
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(3, 2), 401.0);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(1, 1), 0.0);
@@ -272,9 +272,9 @@ TEST_F(Fenetre1EditTest, AddInsertAndDeleteLinesKeepTheCountsInStep)
     choisit(*w, "SaisieInsLine");
     EXPECT_EQ(p->cCORGu->NbLignes(), 5);
     EXPECT_EQ(p->NNTu, 5);
-    EXPECT_EQ(w->NbreNoeuds->text(), "5");
-    EXPECT_EQ(w->TitreRan->NbRangees, 5);
-    EXPECT_EQ(w->Tableau->NbRangees, 5);
+    EXPECT_EQ(ctl(*w).NbreNoeuds->text(), "5");
+    EXPECT_EQ(ctl(*w).TitreRan->NbRangees, 5);
+    EXPECT_EQ(ctl(*w).Tableau->NbRangees, 5);
     for (std::int64_t r : {2, 3})
         for (std::int64_t c : {1, 2})
             EXPECT_EQ(p->cCORGu->Get(r, c), 0.0);
@@ -287,21 +287,21 @@ TEST_F(Fenetre1EditTest, AddInsertAndDeleteLinesKeepTheCountsInStep)
     // Delete the same selection: back to the three nodes.
     choisit(*w, "SaisieDelLine");
     EXPECT_EQ(p->NNTu, 3);
-    EXPECT_EQ(w->NbreNoeuds->text(), "3");
-    EXPECT_EQ(w->TitreRan->NbRangees, 3);
+    EXPECT_EQ(ctl(*w).NbreNoeuds->text(), "3");
+    EXPECT_EQ(ctl(*w).TitreRan->NbRangees, 3);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(2, 1), 400.0);
 
     // Add on the supports table.
-    QTest::mouseClick(w->ButEditReac, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditReac, Qt::LeftButton);
     clique(*w, 2, 1);
     choisit(*w, "SaisieAddLine");
     EXPECT_EQ(p->NREACu, 3);
-    EXPECT_EQ(w->NbreReacts->text(), "3");
+    EXPECT_EQ(ctl(*w).NbreReacts->text(), "3");
     EXPECT_EQ(p->cREACu->NbLignes(), 3);
-    EXPECT_EQ(w->Tableau->yCell, 3);
-    EXPECT_EQ(w->Tableau->xCell, 1);
-    EXPECT_TRUE(w->EditCell->hasFocus());
-    EXPECT_EQ(w->EditCell->text().trimmed(), "0");
+    EXPECT_EQ(ctl(*w).Tableau->yCell, 3);
+    EXPECT_EQ(ctl(*w).Tableau->xCell, 1);
+    EXPECT_TRUE(ctl(*w).EditCell->hasFocus());
+    EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "0");
     tape(*w, "2");
     EXPECT_DOUBLE_EQ(p->cREACu->Get(3, 1), 2.0);
 
@@ -319,23 +319,23 @@ TEST_F(Fenetre1EditTest, AddLineScrollsToTheNewLastRow)
     for (int i = 0; i < 12; ++i)
         choisit(*w, "SaisieAddLine");
     EXPECT_EQ(p->NNTu, 15);
-    const int maxi = w->ScrollBarVert->maximum();
-    EXPECT_EQ(maxi, 15 * 20 - w->Tableau->height());
-    EXPECT_EQ(w->ScrollBarVert->value(), maxi);
-    EXPECT_EQ(w->Tableau->Ypos, maxi);
-    EXPECT_EQ(w->TitreRan->Ypos, maxi);
-    EXPECT_EQ(w->Tableau->yCell, 15);
+    const int maxi = ctl(*w).ScrollBarVert->maximum();
+    EXPECT_EQ(maxi, 15 * 20 - ctl(*w).Tableau->height());
+    EXPECT_EQ(ctl(*w).ScrollBarVert->value(), maxi);
+    EXPECT_EQ(ctl(*w).Tableau->Ypos, maxi);
+    EXPECT_EQ(ctl(*w).TitreRan->Ypos, maxi);
+    EXPECT_EQ(ctl(*w).Tableau->yCell, 15);
 
     // The wheel: one step is one row, held within the range.
-    QTest::mouseClick(w->ButEditNoeuds, Qt::LeftButton);
-    EXPECT_EQ(w->Tableau->Ypos, 0);
+    QTest::mouseClick(ctl(*w).ButEditNoeuds, Qt::LeftButton);
+    EXPECT_EQ(ctl(*w).Tableau->Ypos, 0);
     w->Tableau_MouseWheel(0, 0, 0, 2);
-    EXPECT_EQ(w->Tableau->Ypos, 40);
-    EXPECT_EQ(w->ScrollBarVert->value(), 40);
+    EXPECT_EQ(ctl(*w).Tableau->Ypos, 40);
+    EXPECT_EQ(ctl(*w).ScrollBarVert->value(), 40);
     w->Tableau_MouseWheel(0, 0, 0, -5);
-    EXPECT_EQ(w->Tableau->Ypos, 0);
+    EXPECT_EQ(ctl(*w).Tableau->Ypos, 0);
     w->Tableau_MouseWheel(0, 0, 0, 100);
-    EXPECT_EQ(w->Tableau->Ypos, maxi);
+    EXPECT_EQ(ctl(*w).Tableau->Ypos, maxi);
 }
 
 TEST_F(Fenetre1EditTest, CopyDownClearAndCutChangeTheBlockAndMarkTheDocument)
@@ -358,7 +358,7 @@ TEST_F(Fenetre1EditTest, CopyDownClearAndCutChangeTheBlockAndMarkTheDocument)
     ASSERT_TRUE(p->cCORGu->Get(2, 1) != 0.0);
     glisse(*w, 1, 2, 1, 2);
     choisit(*w, "EditCut");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "400\t\r");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "400\t\n");
     EXPECT_EQ(p->cCORGu->Get(2, 1), 0.0);
     EXPECT_TRUE(p->bModif);
 
@@ -375,7 +375,7 @@ TEST_F(Fenetre1EditTest, ACopiedBlockPastesBackAndAppendsTheRowsItNeeds)
     calcule();
     glisse(*w, 1, 2, 2, 3);
     choisit(*w, "EditCopy");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "400\t200\t\r0\t400\t\r");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "400\t200\t\n0\t400\t\n");
     EXPECT_FALSE(p->bModif); // copying changes nothing
     EXPECT_TRUE(p->bCalcul);
 
@@ -383,9 +383,9 @@ TEST_F(Fenetre1EditTest, ACopiedBlockPastesBackAndAppendsTheRowsItNeeds)
     clique(*w, 1, 3);
     choisit(*w, "EditPaste");
     EXPECT_EQ(p->NNTu, 4);
-    EXPECT_EQ(w->NbreNoeuds->text(), "4");
-    EXPECT_EQ(w->Tableau->NbRangees, 4);
-    EXPECT_EQ(w->TitreRan->NbRangees, 4);
+    EXPECT_EQ(ctl(*w).NbreNoeuds->text(), "4");
+    EXPECT_EQ(ctl(*w).Tableau->NbRangees, 4);
+    EXPECT_EQ(ctl(*w).TitreRan->NbRangees, 4);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(3, 1), 400.0);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(3, 2), 200.0);
     EXPECT_DOUBLE_EQ(p->cCORGu->Get(4, 1), 0.0);
@@ -432,16 +432,17 @@ TEST_F(Fenetre1EditTest, TheSelfWeightBoxMarksTheResultsInvalid)
 {
     calcule();
     EXPECT_TRUE(resultatsActifs());
-    QTest::mouseClick(w->CBpoids, Qt::LeftButton);
-    EXPECT_TRUE(w->CBpoids->isChecked());
+    QTest::mouseClick(ctl(*w).CBpoids, Qt::LeftButton);
+    EXPECT_TRUE(ctl(*w).CBpoids->isChecked());
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(p->bCalcul);
     EXPECT_FALSE(resultatsActifs());
-    EXPECT_EQ(p->Pesanteur, 0); // taken at the next Compute
+    EXPECT_EQ(p->Pesanteur, 1); // the problem follows the box at once
     // A refresh sets the box from the problem again, marking nothing.
     p->bModif = false;
+    p->Pesanteur = 0;
     w->MajWin();
-    EXPECT_FALSE(w->CBpoids->isChecked());
+    EXPECT_FALSE(ctl(*w).CBpoids->isChecked());
     EXPECT_FALSE(p->bModif);
 }
 
@@ -468,7 +469,7 @@ TEST_F(Fenetre1EditTest, TheMenusFollowTheDocumentsState)
     EXPECT_TRUE(actif("FileSave"));
 
     // The result table: copy only.
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_EQ(w->BoundTable(), p->cResult);
     for (const char* item : {"SaisieAddLine", "SaisieInsLine", "SaisieDelLine", "EditClear", "EditCut", "EditPaste",
                              "CopieVersbas"})
@@ -499,7 +500,7 @@ TEST_F(Fenetre1EditTest, ADoubleClickOpensTheEditorOfTheTableKind)
         EXPECT_EQ(&f, w.data());
         ouverts.push_back(n);
     };
-    QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditElts, Qt::LeftButton);
     recorder().clear();
     doubleClique(*w, 3, 2);
     EXPECT_EQ(ouverts, std::vector<std::int64_t>{2});
@@ -511,8 +512,8 @@ TEST_F(Fenetre1EditTest, ADoubleClickOpensTheEditorOfTheTableKind)
         EXPECT_EQ(q, p);
         details.push_back(n);
     };
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
-    QTest::mouseClick(w->ButContraintes, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButContraintes, Qt::LeftButton);
     doubleClique(*w, 1, 3);
     EXPECT_EQ(details, std::vector<std::int64_t>{3});
     EXPECT_TRUE(recorder().messages.empty());

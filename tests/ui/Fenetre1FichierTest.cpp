@@ -86,7 +86,7 @@ TEST_F(Fenetre1FichierTest, SaveOfANewDocumentAsksForAFileAndWritesIt)
 {
     clique(*w, 1, 2);
     tape(*w, "350");
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
     ASSERT_TRUE(p->bModif);
     EXPECT_TRUE(actif("FileSave"));
@@ -113,7 +113,7 @@ TEST_F(Fenetre1FichierTest, SaveOfANewDocumentAsksForAFileAndWritesIt)
 
     // A later Save writes to the same file without asking.
     proposes.clear();
-    QTest::mouseClick(w->ButEditNoeuds, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditNoeuds, Qt::LeftButton);
     clique(*w, 2, 2);
     tape(*w, "210");
     choisit(*w, "FileSave");
@@ -131,7 +131,7 @@ TEST_F(Fenetre1FichierTest, SaveAsCancelledWritesNothingAndKeepsTheMark)
     dialogue("");
     choisit(*w, "FileSaveAs");
     EXPECT_EQ(proposes, QStringList{"Untitled.dat"});
-    EXPECT_EQ(w->windowTitle(), "Untitled.dat"); // the extension stays
+    EXPECT_EQ(w->windowTitle(), "Untitled"); // a cancelled Save As renames nothing
     EXPECT_TRUE(w->myFile.isEmpty());
     EXPECT_TRUE(p->bModif);
     // Titles ending in ".DAT" keep their ending; other endings get ".dat".

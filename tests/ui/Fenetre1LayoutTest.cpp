@@ -100,40 +100,40 @@ TEST_F(Fenetre1LayoutTest, EveryControlSitsWhereTheLayoutPutsItAtTheDesignSize)
     // The six controls of the mesh panel lie in it.
     for (const char* name :
          {"StaticDefPerimetre", "ButEditPerimetre", "ButMaillage", "StaticPasMaillage", "FdPasMaille", "UniteMaille"})
-        EXPECT_EQ(w->findChild<QWidget*>(name)->parentWidget(), w->PlacardMaillage) << name;
+        EXPECT_EQ(w->findChild<QWidget*>(name)->parentWidget(), ctl(*w).PlacardMaillage) << name;
 
     // Texts of the layout.
-    EXPECT_EQ(w->StaticNbreNoeuds->text(), "Nodes number");
-    EXPECT_EQ(w->StaticNbreFrepart->text(), "Unif. Load nber");
-    EXPECT_EQ(w->ButCalcul->text(), "Comput");
-    EXPECT_EQ(w->ButVerif->text(), "Verif.");
-    EXPECT_EQ(w->ButEditCell->text(), "OK");
-    EXPECT_EQ(w->CBpoids->text(), "Consider the gravity");
-    EXPECT_EQ(w->StaticDefPerimetre->text(), "Def. perimeter\t");
-    EXPECT_EQ(w->UniteMaille->text(), "mm"); // written by the opening
-    EXPECT_EQ(w->ButMaillage->toolTip(), "Generates nodes and elements inside the perimeter defined. The area "
+    EXPECT_EQ(ctl(*w).StaticNbreNoeuds->text(), "Nodes number");
+    EXPECT_EQ(ctl(*w).StaticNbreFrepart->text(), "Unif. Load nber");
+    EXPECT_EQ(ctl(*w).ButCalcul->text(), "Comput");
+    EXPECT_EQ(ctl(*w).ButVerif->text(), "Verif.");
+    EXPECT_EQ(ctl(*w).ButEditCell->text(), "OK");
+    EXPECT_EQ(ctl(*w).CBpoids->text(), "Consider the gravity");
+    EXPECT_EQ(ctl(*w).StaticDefPerimetre->text(), "Def. perimeter\t");
+    EXPECT_EQ(ctl(*w).UniteMaille->text(), "mm"); // written by the opening
+    EXPECT_EQ(ctl(*w).ButMaillage->toolTip(), "Generates nodes and elements inside the perimeter defined. The area "
                                          "defined by perimeter becomes meshed with the size of the \tmesh.\t");
-    EXPECT_EQ(w->ButEditNoeuds->toolTip(),
+    EXPECT_EQ(ctl(*w).ButEditNoeuds->toolTip(),
               "Display the list of the nodes with their co-ordinates in the Table field, and allows their edition. ");
-    EXPECT_TRUE(w->StaticNbreNoeuds->toolTip().isEmpty());
-    EXPECT_TRUE(w->tfDureeCalcul->toolTip().isEmpty());
+    EXPECT_TRUE(ctl(*w).StaticNbreNoeuds->toolTip().isEmpty());
+    EXPECT_TRUE(ctl(*w).tfDureeCalcul->toolTip().isEmpty());
 
     // The five that need results start disabled; read-only fields.
-    for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts, w->ButGraphResult, w->ButDetails})
+    for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts, ctl(*w).ButGraphResult, ctl(*w).ButDetails})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QPushButton* b : {w->ButVerif, w->ButCalcul, w->ButEditNoeuds, w->ButEditCell, w->ButMaillage})
+    for (QPushButton* b : {ctl(*w).ButVerif, ctl(*w).ButCalcul, ctl(*w).ButEditNoeuds, ctl(*w).ButEditCell, ctl(*w).ButMaillage})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    for (QLineEdit* f : {w->Titre, w->NbreNoeuds, w->NbreElts, w->NbreFponct, w->NbreFrepart, w->NbreReacts,
-                         w->tfDureeCalcul})
+    for (QLineEdit* f : {ctl(*w).Titre, ctl(*w).NbreNoeuds, ctl(*w).NbreElts, ctl(*w).NbreFponct, ctl(*w).NbreFrepart, ctl(*w).NbreReacts,
+                         ctl(*w).tfDureeCalcul})
         EXPECT_TRUE(f->isReadOnly()) << f->objectName().toStdString();
-    EXPECT_FALSE(w->EditCell->isReadOnly());
-    EXPECT_FALSE(w->FdPasMaille->isReadOnly());
+    EXPECT_FALSE(ctl(*w).EditCell->isReadOnly());
+    EXPECT_FALSE(ctl(*w).FdPasMaille->isReadOnly());
     // Focus: the grid takes it, the title bars and the sketch do not.
-    EXPECT_NE(w->Tableau->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(w->TitreRan->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(w->TitreCol->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(w->Canvas1->focusPolicy(), Qt::NoFocus);
-    EXPECT_FALSE(w->Canvas1->pixmap().isNull());
+    EXPECT_NE(ctl(*w).Tableau->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ctl(*w).TitreRan->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ctl(*w).TitreCol->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ctl(*w).Canvas1->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(ctl(*w).Canvas1->pixmap().isNull());
 
     // A picture of the whole layout, every control shown, with a table.
     auto p = ProblemTypes::Make(*ProblemTypes::ByCode(12));
@@ -197,20 +197,20 @@ TEST_F(Fenetre1LayoutTest, TheRefreshShowsTheGroupsOfTheProblemType)
         QPointer<Fenetre1> w = nouveau(c.code);
         ASSERT_TRUE(w);
         const ElemFin& p = *w->itsContents;
-        EXPECT_EQ(w->Titre->text().toStdString(), p.TitrePb);
-        EXPECT_EQ(w->NbreNoeuds->text(), QString::number(p.NNTu));
-        EXPECT_EQ(w->NbreElts->text(), QString::number(p.NELTu));
-        EXPECT_EQ(w->NbreFponct->text(), QString::number(p.NFEXTu));
-        EXPECT_EQ(w->NbreFrepart->text(), QString::number(p.NFREPu));
-        EXPECT_EQ(w->NbreReacts->text(), QString::number(p.NREACu));
-        EXPECT_EQ(w->FdPasMaille->text().toStdString(), Module1::NumToText(p.TailleMaille));
-        for (QWidget* x : {static_cast<QWidget*>(w->StaticNbreFrepart), static_cast<QWidget*>(w->NbreFrepart),
-                           static_cast<QWidget*>(w->ButEditFrepart)})
+        EXPECT_EQ(ctl(*w).Titre->text().toStdString(), p.TitrePb);
+        EXPECT_EQ(ctl(*w).NbreNoeuds->text(), QString::number(p.NNTu));
+        EXPECT_EQ(ctl(*w).NbreElts->text(), QString::number(p.NELTu));
+        EXPECT_EQ(ctl(*w).NbreFponct->text(), QString::number(p.NFEXTu));
+        EXPECT_EQ(ctl(*w).NbreFrepart->text(), QString::number(p.NFREPu));
+        EXPECT_EQ(ctl(*w).NbreReacts->text(), QString::number(p.NREACu));
+        EXPECT_EQ(ctl(*w).FdPasMaille->text().toStdString(), Module1::NumToText(p.TailleMaille));
+        for (QWidget* x : {static_cast<QWidget*>(ctl(*w).StaticNbreFrepart), static_cast<QWidget*>(ctl(*w).NbreFrepart),
+                           static_cast<QWidget*>(ctl(*w).ButEditFrepart)})
             EXPECT_EQ(x->isVisible(), c.repartie) << x->objectName().toStdString();
-        for (QWidget* x : {static_cast<QWidget*>(w->PlacardMaillage), static_cast<QWidget*>(w->ButMaillage),
-                           static_cast<QWidget*>(w->FdPasMaille), static_cast<QWidget*>(w->UniteMaille)})
+        for (QWidget* x : {static_cast<QWidget*>(ctl(*w).PlacardMaillage), static_cast<QWidget*>(ctl(*w).ButMaillage),
+                           static_cast<QWidget*>(ctl(*w).FdPasMaille), static_cast<QWidget*>(ctl(*w).UniteMaille)})
             EXPECT_EQ(x->isVisible(), c.maillage) << x->objectName().toStdString();
-        EXPECT_EQ(w->TitreTab->text().toStdString(), p.cCORGu->TitreCol[0]);
+        EXPECT_EQ(ctl(*w).TitreTab->text().toStdString(), p.cCORGu->TitreCol[0]);
         photo(w, QString("document-%1").arg(c.code));
         ferme(w);
     }

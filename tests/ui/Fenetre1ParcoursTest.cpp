@@ -84,7 +84,7 @@ Fenetre1* ouvre(const QString& path)
     fen->SetTab(q->cCORGu);
     q->bModif = false;
     if (q->bCalcul)
-        fen->tfDureeCalcul->setText(QString::fromStdString(Module1::DureeTicks2hms(q->TempsCalcul)));
+        fen->SetDureeCalcul(QString::fromStdString(Module1::DureeTicks2hms(q->TempsCalcul)));
     devant(fen);
     return fen;
 }
@@ -104,17 +104,17 @@ TEST_F(Fenetre1ParcoursTest, ATrussTypedInFromScratchIsComputedSavedReopenedAndP
     // Nodes: the example's three rows, typed over.
     saisit(1, 1, {"0", "0", "600", "0", "300", "400"});
     // Elements: two bars; the third row goes.
-    QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditElts, Qt::LeftButton);
     clique(*w, 1, 3);
     choisit(*w, "SaisieDelLine");
     EXPECT_EQ(p->NELTu, 2);
-    EXPECT_EQ(w->NbreElts->text(), "2");
+    EXPECT_EQ(ctl(*w).NbreElts->text(), "2");
     saisit(1, 1, {"1", "3", "200000", "10", "0", "2", "3", "200000", "10", "0"});
     // The load at node 3.
-    QTest::mouseClick(w->ButEditFponct, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditFponct, Qt::LeftButton);
     saisit(1, 1, {"3", "0", "-1000"});
     // Both supports held in x and y.
-    QTest::mouseClick(w->ButEditReac, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditReac, Qt::LeftButton);
     saisit(1, 1, {"1", "1", "1", "2", "1", "1"});
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(p->bCalcul);
@@ -123,7 +123,7 @@ TEST_F(Fenetre1ParcoursTest, ATrussTypedInFromScratchIsComputedSavedReopenedAndP
     ASSERT_EQ(p->cFEXTu->Get(1, 3), -1000.0);
     ASSERT_EQ(p->cREACu->Get(2, 1), 2.0);
 
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
     const double EA = 200000.0 * 10.0, N = -625.0, L = 500.0;
     const double v3 = N * L / (EA * 0.8);
@@ -131,12 +131,12 @@ TEST_F(Fenetre1ParcoursTest, ATrussTypedInFromScratchIsComputedSavedReopenedAndP
     ASSERT_EQ(r->quoi, 11);
     EXPECT_NEAR(r->Get(3, 1), 0.0, 1e-12);
     EXPECT_NEAR(r->Get(3, 2), v3, 1e-12);
-    EXPECT_NE(w->Tableau->GetStr(3, 2).find("-0.195"), std::string::npos);
-    QTest::mouseClick(w->ButContraintes, Qt::LeftButton);
+    EXPECT_NE(ctl(*w).Tableau->GetStr(3, 2).find("-0.195"), std::string::npos);
+    QTest::mouseClick(ctl(*w).ButContraintes, Qt::LeftButton);
     r = w->BoundTable();
     EXPECT_NEAR(r->Get(1, 1), N / 10.0, 1e-9);
     EXPECT_NEAR(r->Get(2, 1), N / 10.0, 1e-9);
-    QTest::mouseClick(w->ButReacts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButReacts, Qt::LeftButton);
     r = w->BoundTable();
     ASSERT_EQ(r->NbLignes(), 2);
     EXPECT_NEAR(r->Get(1, 2), 375.0, 1e-6);
@@ -157,9 +157,9 @@ TEST_F(Fenetre1ParcoursTest, ATrussTypedInFromScratchIsComputedSavedReopenedAndP
     ASSERT_TRUE(w2);
     auto q = w2->itsContents;
     EXPECT_TRUE(q->bCalcul);
-    EXPECT_EQ(w2->NbreElts->text(), "2");
-    EXPECT_TRUE(w2->ButDeplts->isEnabled());
-    QTest::mouseClick(w2->ButDeplts, Qt::LeftButton);
+    EXPECT_EQ(ctl(*w2).NbreElts->text(), "2");
+    EXPECT_TRUE(ctl(*w2).ButDeplts->isEnabled());
+    QTest::mouseClick(ctl(*w2).ButDeplts, Qt::LeftButton);
     EXPECT_NEAR(w2->BoundTable()->Get(3, 2), v3, 1e-12);
 
     // Print to PDF.
@@ -194,10 +194,10 @@ TEST_F(Fenetre1ParcoursTest, TheSelfWeightBoxTakesAwayAResultTableOnShow)
     w = nouveau(12);
     ASSERT_TRUE(w);
     auto p = w->itsContents;
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
     ASSERT_EQ(w->BoundTable().get(), p->cResult.get());
-    QTest::mouseClick(w->CBpoids, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).CBpoids, Qt::LeftButton);
     EXPECT_FALSE(p->bCalcul);
     EXPECT_NE(w->BoundTable().get(), p->cResult.get());
 }
@@ -209,25 +209,25 @@ TEST_F(Fenetre1ParcoursTest, MeshingAndTheMeshStepTakeAwayAResultTableOnShow)
     w = nouveau(31);
     ASSERT_TRUE(w);
     auto p = w->itsContents;
-    QTest::mouseClick(w->ButEditPerimetre, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditPerimetre, Qt::LeftButton);
     QGuiApplication::clipboard()->setText("0\t0\r10\t0\r10\t10\r0\t10\r0\t0\r");
     choisit(*w, "EditPaste");
     ASSERT_EQ(p->cCORP->NbLignes(), 5);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
     ASSERT_EQ(w->BoundTable().get(), p->cResult.get());
-    QTest::mouseClick(w->ButMaillage, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButMaillage, Qt::LeftButton);
     ASSERT_FALSE(p->bCalcul);
     EXPECT_EQ(w->BoundTable().get(), p->cCORGu.get());
-    EXPECT_EQ(w->Tableau->NbRangees, p->NNTu);
+    EXPECT_EQ(ctl(*w).Tableau->NbRangees, p->NNTu);
 
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
     ASSERT_EQ(w->BoundTable().get(), p->cResult.get());
-    w->FdPasMaille->setFocus();
-    w->FdPasMaille->selectAll();
-    QTest::keyClicks(w->FdPasMaille, "4");
-    w->ButVerif->setFocus();
+    ctl(*w).FdPasMaille->setFocus();
+    ctl(*w).FdPasMaille->selectAll();
+    QTest::keyClicks(ctl(*w).FdPasMaille, "4");
+    ctl(*w).ButVerif->setFocus();
     EXPECT_EQ(p->TailleMaille, 4.0);
     EXPECT_FALSE(p->bCalcul);
     EXPECT_EQ(w->BoundTable().get(), p->cCORGu.get());
@@ -240,8 +240,8 @@ TEST_F(Fenetre1ParcoursTest, TheSelfWeightBoxIsSavedAsTheUserLeftIt)
     ASSERT_TRUE(w);
     auto p = w->itsContents;
     ASSERT_NE(p->Pesanteur, 1);
-    QTest::mouseClick(w->CBpoids, Qt::LeftButton);
-    ASSERT_TRUE(w->CBpoids->isChecked());
+    QTest::mouseClick(ctl(*w).CBpoids, Qt::LeftButton);
+    ASSERT_TRUE(ctl(*w).CBpoids->isChecked());
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath("poids.dat");
     Fenetre1::SetSaveChooser([fichier](Fenetre1&, const QString&) { return fichier; });
@@ -250,7 +250,7 @@ TEST_F(Fenetre1ParcoursTest, TheSelfWeightBoxIsSavedAsTheUserLeftIt)
     w2 = ouvre(fichier);
     ASSERT_TRUE(w2);
     EXPECT_EQ(w2->itsContents->Pesanteur, 1);
-    EXPECT_TRUE(w2->CBpoids->isChecked());
+    EXPECT_TRUE(ctl(*w2).CBpoids->isChecked());
     EXPECT_FALSE(w2->itsContents->bCalcul);
 }
 
@@ -359,9 +359,9 @@ TEST_F(Fenetre1ParcoursTest, APasteOfManyLinesAppendsTheRowsItNeeds)
     choisit(*w, "EditPaste");
     EXPECT_EQ(p->NNTu, 100001);
     EXPECT_EQ(p->cCORGu->NbLignes(), 100001);
-    EXPECT_EQ(w->NbreNoeuds->text(), "100001");
-    EXPECT_EQ(w->Tableau->NbRangees, 100001);
-    EXPECT_EQ(w->TitreRan->NbRangees, 100001);
+    EXPECT_EQ(ctl(*w).NbreNoeuds->text(), "100001");
+    EXPECT_EQ(ctl(*w).Tableau->NbRangees, 100001);
+    EXPECT_EQ(ctl(*w).TitreRan->NbRangees, 100001);
     EXPECT_EQ(p->cCORGu->Get(1, 1), 0.0);
     EXPECT_EQ(p->cCORGu->Get(2, 2), 0.0);
     EXPECT_EQ(p->cCORGu->Get(4, 1), 2.0);
@@ -381,16 +381,16 @@ TEST_F(Fenetre1ParcoursTest, EveryProblemTypeComputesShowsAndPrintsItsExample)
         w = nouveau(code);
         ASSERT_TRUE(w);
         auto p = w->itsContents;
-        QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
         ASSERT_TRUE(p->bCalcul);
-        for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts}) {
+        for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts}) {
             ASSERT_TRUE(b->isEnabled());
             QTest::mouseClick(b, Qt::LeftButton);
             EXPECT_EQ(w->BoundTable().get(), p->cResult.get());
-            EXPECT_EQ(w->Tableau->NbRangees, p->cResult->NbLignes());
-            EXPECT_FALSE(w->EditCell->isEnabled());
+            EXPECT_EQ(ctl(*w).Tableau->NbRangees, p->cResult->NbLignes());
+            EXPECT_FALSE(ctl(*w).EditCell->isEnabled());
         }
-        QTest::mouseClick(w->ButDeplts, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).ButDeplts, Qt::LeftButton);
         photo(w, QString("computed-%1").arg(code));
         const QString pdf = dossier.filePath(QString("type-%1.pdf").arg(code));
         Fenetre1::SetPrintDialog([pdf](Fenetre1&, QPrinter& printer) {
@@ -435,10 +435,10 @@ TEST_F(Fenetre1ParcoursTest, ClearAndCutOfTheCurrentCellShowItsNewValueInTheEdit
         SCOPED_TRACE(commande);
         p->cCORGu->Put(2, 1, 400);
         clique(*w, 1, 2);
-        ASSERT_EQ(w->EditCell->text().trimmed(), "400.000");
+        ASSERT_EQ(ctl(*w).EditCell->text().trimmed(), "400.000");
         choisit(*w, commande);
         EXPECT_EQ(p->cCORGu->Get(2, 1), 0.0);
-        EXPECT_EQ(w->EditCell->text().trimmed(), "0.000");
+        EXPECT_EQ(ctl(*w).EditCell->text().trimmed(), "0.000");
         tape(*w, {}, Qt::Key_Return);
         EXPECT_EQ(p->cCORGu->Get(2, 1), 0.0);
     }

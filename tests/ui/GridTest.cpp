@@ -234,7 +234,7 @@ TEST_F(GridTest, BlocksDraggedInEveryDirectionAreTheSame)
     for (std::int64_t r = 3; r <= 6; ++r) {
         for (std::int64_t c = 2; c <= 4; ++c)
             expectedText += std::to_string(10 * r + c) + "\t";
-        expectedText += "\r";
+        expectedText += "\n";
     }
     for (const Case& c : cases) {
         const std::string what = "from (" + std::to_string(c.ca) + "," + std::to_string(c.ra) + ") to (" +
@@ -633,11 +633,11 @@ TEST_F(GridTest, ClipboardTextOfABlock)
     g.drag(1, 1, 2, 2);
     g.Put2ClipBoard();
     ASSERT_EQ(g.clipboard.size(), 1u);
-    EXPECT_EQ(g.clipboard[0], "1\t2.5\t\r-3\t0\t\r");
+    EXPECT_EQ(g.clipboard[0], "1\t2.5\t\n-3\t0\t\n");
 
     recorder().separator = ',';
     g.Put2ClipBoard();
-    EXPECT_EQ(g.clipboard[1], "1\t2,5\t\r-3\t0\t\r");
+    EXPECT_EQ(g.clipboard[1], "1\t2,5\t\n-3\t0\t\n");
     // Copying changes nothing.
     EXPECT_EQ(t->Get(1, 2), 2.5);
     EXPECT_EQ(g.xCell, 2);
@@ -650,7 +650,7 @@ TEST_F(GridTest, ClipboardTextOfOneCell)
     t->Put(2, 2, 12.5);
     Grille g(t);
     g.drag(2, 2, 2, 2);
-    EXPECT_EQ(g.TexteBloc(), "12.5\t\r");
+    EXPECT_EQ(g.TexteBloc(), "12.5\t\n");
 }
 
 // The reader of the clipboard text: lines at carriage returns, fields at
@@ -664,7 +664,7 @@ std::vector<std::vector<double>> readBack(const std::string& text)
         if (ch == '\t') {
             line.push_back(Module1::TextToNum(field));
             field.clear();
-        } else if (ch == '\r') {
+        } else if (ch == '\n') {
             rows.push_back(line);
             line.clear();
         } else {
@@ -700,7 +700,7 @@ TEST_F(GridTest, ClipboardTakesTheValueNotTheDisplayFormat)
     t->Put(1, 1, 1.0 / 3.0);
     Grille g(t);
     EXPECT_EQ(g.GetStr(1, 1), "        0.33");
-    EXPECT_EQ(g.TexteBloc(), "0.3333333333333333\t\r");
+    EXPECT_EQ(g.TexteBloc(), "0.3333333333333333\t\n");
 }
 
 TEST_F(GridTest, NothingHappensWithoutATable)

@@ -543,10 +543,10 @@ TEST_F(GridWidgetTest, CopyPutsTheBlockOnTheClipboard)
     grid.PrevYcell = 2;
     QGuiApplication::clipboard()->setText("old");
     grid.Put2ClipBoard();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "0.3333333333333333\t-1.5e-09\t\r31\t32\t\r");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "0.3333333333333333\t-1.5e-09\t\n31\t32\t\n");
     recorder().separator = ',';
     grid.Put2ClipBoard();
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "0,3333333333333333\t-1,5e-09\t\r31\t32\t\r");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "0,3333333333333333\t-1,5e-09\t\n31\t32\t\n");
     recorder().separator = '.';
 }
 

@@ -4,7 +4,9 @@
 // PDF files whose pages are read back with pdftotext.
 #include "tests/ui/DocumentTestSupport.h"
 
+#include "common/TextesAjoutes.h"
 #include "ui/document/ContexteImpression.h"
+#include "ui/document/ImpressionDocument.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -152,7 +154,7 @@ TEST_F(PrintTest, ThePageHeaderHasTheTitleTheDateAndThePageNumber)
     w->setWindowTitle("pont.dat");
     Enregistreur g(600, 800);
     std::int64_t page = 4, ligne = 17;
-    w->PrintEntetePage(g, page, ligne);
+    ImpressionDocument(*w).PrintEntetePage(g, page, ligne);
     EXPECT_EQ(ligne, 3);
     EXPECT_EQ(page, 4);
     const auto* titre = g.texte("pont.dat");
@@ -170,7 +172,7 @@ TEST_F(PrintTest, ThePresentationBlockFramesTheTitleAndListsTheCounts)
 {
     Enregistreur g(600, 800);
     std::int64_t page = 1, ligne = 3;
-    w->PrintPresentation(g, page, ligne);
+    ImpressionDocument(*w).PrintPresentation(g, page, ligne);
     EXPECT_EQ(ligne, 6); // no distributed loads in a truss
     const auto* titre = g.texte("Bars 2D");
     ASSERT_NE(titre, nullptr);
@@ -188,10 +190,10 @@ TEST_F(PrintTest, ThePresentationBlockFramesTheTitleAndListsTheCounts)
     EXPECT_DOUBLE_EQ(g.traces[5].x, 600 - 6 - 30);
 
     // A count of distributed loads adds a fourth line.
-    w->NbreFrepart->setText("2");
+    ctl(*w).NbreFrepart->setText("2");
     Enregistreur g2(600, 800);
     ligne = 3;
-    w->PrintPresentation(g2, page, ligne);
+    ImpressionDocument(*w).PrintPresentation(g2, page, ligne);
     EXPECT_EQ(ligne, 7);
     EXPECT_NE(g2.texte("Unif. Load nber"), nullptr);
 }
@@ -201,7 +203,7 @@ TEST_F(PrintTest, AWideTableIsPrintedInBandsOfColumns)
     auto t = table({80, 100, 100, 100}, 2);
     Enregistreur g(300, 800);
     std::int64_t page = 1, ligne = 3;
-    w->PrintArray(g, *t, page, ligne);
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     // Band 1: row numbers, A, B (15 + 280 = 295 <= 300); band 2: C alone.
     const std::vector<std::string> attendus = {"T", "A", "B", "1", "   101", "   102", "2", "   201", "   202",
                                                "C", "   103", "   203"};
@@ -229,7 +231,7 @@ TEST_F(PrintTest, AColumnWiderThanThePageIsPrintedAloneAndClipped)
         auto t = table(c.largeurs, 3);
         Enregistreur g(300, 800);
         std::int64_t page = 1, ligne = 3;
-        w->PrintArray(g, *t, page, ligne);
+        ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
         std::vector<std::string> entetes;
         for (const std::string& s : g.textes())
             if (s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0])))
@@ -250,7 +252,7 @@ TEST_F(PrintTest, ATableWithoutRowsPrintsItsHeading)
     auto t = table({80, 100}, 0);
     Enregistreur g(600, 800);
     std::int64_t page = 1, ligne = 3;
-    w->PrintArray(g, *t, page, ligne);
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     EXPECT_EQ(g.textes(), (std::vector<std::string>{"T", "A"}));
     EXPECT_EQ(ligne, 5);
 }
@@ -261,7 +263,7 @@ TEST_F(PrintTest, ALongTableContinuesOnNewPagesUnderARepeatedHeader)
     // Lines of 10 on a page 200 high: rows on lines 4..20.
     Enregistreur g(600, 200);
     std::int64_t page = 1, ligne = 3;
-    w->PrintArray(g, *t, page, ligne);
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     EXPECT_EQ(page, 2);
     EXPECT_EQ(g.feuille, 2);
     // Row 17 on line 20 of page 1, row 18 on line 4 of page 2.
@@ -285,8 +287,8 @@ TEST_F(PrintTest, PagesOutsideTheRangeAreLaidOutButNotDrawn)
     auto t = table({80, 100}, 30);
     Enregistreur g(600, 200, 2, 2);
     std::int64_t page = 1, ligne = 1;
-    w->PrintEntetePage(g, page, ligne);
-    w->PrintArray(g, *t, page, ligne);
+    ImpressionDocument(*w).PrintEntetePage(g, page, ligne);
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     EXPECT_EQ(page, 2);
     EXPECT_EQ(g.feuille, 1); // no sheet fed
     EXPECT_EQ(g.texte("Page 1"), nullptr);
@@ -307,7 +309,7 @@ TEST_F(PrintTest, AComputedTrussPrintsItsDataAndResultTablesToPdf)
         printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         return true;
     });
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul);
     p->bModif = false;
     recorder().clear();
@@ -393,4 +395,71 @@ TEST_F(PrintTest, ADocumentWithoutResultsPrintsItsDataAfterAWarning)
     Fenetre1::SetPrintDialog([](Fenetre1&, QPrinter&) { return false; });
     choisit(*w, "FilePrint");
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, CellTextsKeepTheirDescendersClearOfTheRuleBelow)
+{
+    // A font whose descenders reach 3 below the baseline.
+    class AvecJambages : public Enregistreur {
+    public:
+        using Enregistreur::Enregistreur;
+        double TextDescent() const override { return 3; }
+    } g(600, 800);
+    const auto t = table({40, 100}, 3);
+    std::int64_t page = 1, ligne = 3;
+    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
+    // Every rule across the table, and every text drawn between two rules.
+    std::vector<double> regles;
+    for (const auto& tr : g.traces)
+        if (tr.quoi == "line" && tr.y == tr.y2)
+            regles.push_back(tr.y);
+    int textes = 0;
+    for (const auto& tr : g.traces) {
+        if (tr.quoi != "text")
+            continue;
+        ++textes;
+        double dessous = 1e9; // the first rule at or below the baseline
+        for (double y : regles)
+            if (y >= tr.y && y < dessous)
+                dessous = y;
+        SCOPED_TRACE(tr.texte);
+        EXPECT_GE(dessous - tr.y, 3 + 2); // the descenders, then a gap of 2
+        EXPECT_LE(dessous - tr.y, 10);    // and the text within its row
+    }
+    EXPECT_EQ(textes, 2 + 2 * 3);
+}
+
+TEST_F(PrintTest, APageRangePastTheEndPrintsNothingAndAPrinterThatCannotStartSaysSo)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    struct Cas {
+        const char* nom;
+        QString fichier;
+        int de, a;
+        bool message;
+    } cas[] = {
+        {"pages 50 to 60 of a one-page printout", dossier.filePath("vide.pdf"), 50, 60, false},
+        {"a file in a folder that does not exist", dossier.filePath("absent/x.pdf"), 0, 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fenetre1::SetPrintDialog([&c](Fenetre1&, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(c.fichier);
+            if (c.de > 0)
+                printer.setFromTo(c.de, c.a);
+            return true;
+        });
+        p->bCalcul = true;
+        recorder().clear();
+        choisit(*w, "FilePrint");
+        EXPECT_FALSE(QFile::exists(c.fichier));
+        if (c.message) {
+            ASSERT_EQ(recorder().messages.size(), 1u);
+            EXPECT_EQ(recorder().messages[0], TextesAjoutes::erreurImpression());
+        } else {
+            EXPECT_TRUE(recorder().messages.empty());
+        }
+    }
 }

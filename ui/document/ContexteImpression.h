@@ -22,6 +22,9 @@ public:
     // Height of one line of text of the font.
     virtual double TextHeight() const = 0;
     virtual double TextWidth(const std::string& text) const = 0;
+    // How far the font's descenders reach below the baseline (0 for a
+    // context that draws none).
+    virtual double TextDescent() const { return 0; }
 
     virtual void DrawString(const std::string& text, double x, double y) = 0;
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;

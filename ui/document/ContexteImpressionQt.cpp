@@ -11,13 +11,23 @@ ContexteImpressionQt::ContexteImpressionQt(QPrinter& printer) : printer_(printer
 {
     first_ = printer.fromPage() > 0 ? printer.fromPage() : 1;
     last_ = printer.toPage() > 0 ? printer.toPage() : INT_MAX;
-    if (!painter_.begin(&printer))
-        return;
     const int dpi = printer.resolution();
     scale_ = dpi > 0 ? dpi / kUnitesParPouce : 1.0;
     width_ = printer.width() / scale_;
     height_ = printer.height() / scale_;
-    PenWidth(1);
+}
+
+bool ContexteImpressionQt::Pret()
+{
+    if (painter_.isActive())
+        return true;
+    if (echec_ || !painter_.begin(&printer_)) {
+        echec_ = true;
+        return false;
+    }
+    painter_.setFont(font_);
+    PenWidth(pen_);
+    return true;
 }
 
 ContexteImpressionQt::~ContexteImpressionQt()
@@ -28,33 +38,39 @@ ContexteImpressionQt::~ContexteImpressionQt()
 
 double ContexteImpressionQt::TextHeight() const
 {
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    const QFontMetricsF metrics(font_, &printer_);
     return metrics.height() / scale_;
+}
+
+double ContexteImpressionQt::TextDescent() const
+{
+    const QFontMetricsF metrics(font_, &printer_);
+    return metrics.descent() / scale_;
 }
 
 double ContexteImpressionQt::TextWidth(const std::string& text) const
 {
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    const QFontMetricsF metrics(font_, &printer_);
     return metrics.horizontalAdvance(QString::fromStdString(text)) / scale_;
 }
 
 void ContexteImpressionQt::DrawString(const std::string& text, double x, double y)
 {
-    if (!painter_.isActive())
+    if (!Pret())
         return;
     painter_.drawText(QPointF(x * scale_, y * scale_), QString::fromStdString(text));
 }
 
 void ContexteImpressionQt::DrawLine(double x1, double y1, double x2, double y2)
 {
-    if (!painter_.isActive())
+    if (!Pret())
         return;
     painter_.drawLine(QPointF(x1 * scale_, y1 * scale_), QPointF(x2 * scale_, y2 * scale_));
 }
 
 void ContexteImpressionQt::DrawRect(double x, double y, double w, double h)
 {
-    if (!painter_.isActive())
+    if (!Pret())
         return;
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRectF(x * scale_, y * scale_, w * scale_, h * scale_));
@@ -72,7 +88,7 @@ void ContexteImpressionQt::PenWidth(double w)
 
 void ContexteImpressionQt::Clip(double x, double y, double w, double h)
 {
-    if (!painter_.isActive())
+    if (!Pret())
         return;
     painter_.setClipRect(QRectF(x * scale_, y * scale_, w * scale_, h * scale_));
 }

@@ -5,6 +5,9 @@
 // font keeps its own point size.
 //
 // The page range comes from the printer (fromPage, toPage; 0 means all).
+//
+// The job starts with the first drawing: a printout that draws nothing (a
+// page range wholly past its end) prints nothing, not even a blank sheet.
 #pragma once
 
 #include "ui/document/ContexteImpression.h"
@@ -16,12 +19,16 @@ class QPrinter;
 
 class ContexteImpressionQt : public ContexteImpression {
 public:
-    // Begins painting on printer (the first sheet); Actif() tells whether
-    // the printer could be opened.
+    // Measures with printer's metrics; nothing is sent to it yet.
     explicit ContexteImpressionQt(QPrinter& printer);
+    // Ends the job, when one was started.
     ~ContexteImpressionQt() override;
 
+    // Whether the job was started and is going on.
     bool Actif() const { return painter_.isActive(); }
+    // Whether the printer (or the file) could not be started: nothing is
+    // drawn from then on.
+    bool Echec() const { return echec_; }
     // Units per inch of the context.
     static constexpr double kUnitesParPouce = 72.0;
 
@@ -31,6 +38,7 @@ public:
     double Height() const override { return height_; }
     double TextHeight() const override;
     double TextWidth(const std::string& text) const override;
+    double TextDescent() const override;
 
     void DrawString(const std::string& text, double x, double y) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
@@ -41,7 +49,12 @@ public:
     void NextPage() override;
 
 private:
+    // Starts the job at the first drawing; false when it cannot be started.
+    bool Pret();
+
     QPrinter& printer_;
+    QFont font_;
+    bool echec_ = false;
     QPainter painter_;
     double scale_ = 1.0; // device pixels per unit
     double width_ = 0;

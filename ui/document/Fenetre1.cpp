@@ -3,7 +3,9 @@
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "app/QuarnelFileTypes.h"
+#include "app/RetenueSaisie.h"
 #include "common/Module1.h"
+#include "common/TextesAjoutes.h"
 #include "mesh/maillage.h"
 #include "model/BinaryWriter.h"
 #include "model/ElemFin.h"
@@ -12,7 +14,9 @@
 #include "ui/document/CollageTexte.h"
 #include "ui/document/ContexteImpression.h"
 #include "ui/document/ContexteImpressionQt.h"
+#include "ui/document/EnregistrementDocument.h"
 #include "ui/document/FenetresAnnexes.h"
+#include "ui/document/ImpressionDocument.h"
 #include "ui/grid/CTableau.h"
 #include "ui/grid/CTitreCol.h"
 #include "ui/grid/CTitreRangees.h"
@@ -20,6 +24,7 @@
 #include "ui/grid/SaveChanges.h"
 
 #include <QAbstractPrintDialog>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,8 +34,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -41,6 +48,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -54,7 +64,6 @@ const char* const Fenetre1::kQuestionDetails = "Donner le numéro de l'élément
 
 namespace {
 
-Fenetre1::ChoixFichier choixFichier;
 Fenetre1::DialogueImpression dialogueImpression;
 
 // Design size of the content area and its smallest size.
@@ -67,97 +76,6 @@ constexpr std::int64_t kHauteurRangee = 20;
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 int versInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, INT_MAX)); }
-
-bool entreeUtilisateur(const QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::InputMethod:
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::string titreColonne(const cArray& t, std::int64_t i)
-{
-    if (i < 0 || i >= static_cast<std::int64_t>(t.TitreCol.size()))
-        return {};
-    return t.TitreCol[static_cast<std::size_t>(i)];
-}
-
-std::int64_t largeurColonne(const cArray& t, std::int64_t i)
-{
-    if (i < 0 || i >= static_cast<std::int64_t>(t.largCol.size()))
-        return 0;
-    return std::max<std::int64_t>(0, t.largCol[static_cast<std::size_t>(i)]);
-}
-
-// The columns of one printed band: from the band's first column, every
-// visible one that fits the page after x = 15. A visible column that does not
-// fit even alone gets a band of its own, clipped to the page, so that the
-// bands always move on.
-struct ColonneBande {
-    std::int64_t colonne;
-    double largeur;
-    bool coupee;
-};
-struct Bande {
-    std::vector<ColonneBande> colonnes;
-    std::int64_t suivante = 0; // first column of the next band, 0 when none
-};
-
-Bande calculeBande(const cArray& t, std::int64_t premiere, double W)
-{
-    Bande b;
-    double x = 15;
-    const std::int64_t n = t.NbColonnes();
-    for (std::int64_t i = std::max<std::int64_t>(0, premiere); i <= n; ++i) {
-        const std::int64_t w = largeurColonne(t, i);
-        if (w == 0)
-            continue;
-        if (W < x + static_cast<double>(w)) {
-            if (!b.colonnes.empty()) {
-                b.suivante = i;
-                return b;
-            }
-            b.colonnes.push_back({i, std::max(0.0, W - 15), true});
-            b.suivante = 0;
-            for (std::int64_t j = i + 1; j <= n; ++j)
-                if (largeurColonne(t, j) > 0) {
-                    b.suivante = j;
-                    break;
-                }
-            return b;
-        }
-        b.colonnes.push_back({i, static_cast<double>(w), false});
-        x += static_cast<double>(w);
-    }
-    return b;
-}
-
-bool dansPlage(const ContexteImpression& g, std::int64_t page)
-{
-    return page >= g.FirstPage() && page <= g.LastPage();
-}
 
 // Runs on leaving scope: a run's input hold ends whatever happens.
 struct FinOccupation {
@@ -181,8 +99,6 @@ Fenetre1::Fenetre1()
 
 Fenetre1::~Fenetre1()
 {
-    if (occupe_)
-        qApp->removeEventFilter(this);
     for (QObject* o : {static_cast<QObject*>(EditCell), static_cast<QObject*>(Tableau),
                        static_cast<QObject*>(FdPasMaille), static_cast<QObject*>(centralWidget())})
         if (o)
@@ -235,6 +151,40 @@ void Fenetre1::CreateControls()
 
 namespace {
 
+// The width a control needs to show its text whole with its own font, at
+// least its present width: a label's text (without its trailing blanks),
+// a push button's or check box's caption within the style's margins.
+int largeurPourTexte(const QWidget& w)
+{
+    auto avance = [&w](const QString& t) {
+        return static_cast<int>(std::ceil(QFontMetricsF(w.font()).horizontalAdvance(t)));
+    };
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) {
+        QString t = l->text();
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        const int cadre = l->width() - l->contentsRect().width() + 2 * l->margin();
+        return std::max(l->width(), avance(t) + cadre);
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QStyle::SubElement zone = qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
+                                                                          : QStyle::SE_PushButtonContents;
+        const int place = b->style()->subElementRect(zone, &opt, b).width();
+        QString t = b->text();
+        t.replace("&&", QChar(0xE000));
+        t.remove('&');
+        t.replace(QChar(0xE000), "&");
+        return std::max(b->width(), b->width() + avance(t) - place);
+    }
+    return w.width();
+}
+
+// Widens w (keeping its left edge) to show its text whole.
+void ajustePourTexte(QWidget* w) { w->resize(largeurPourTexte(*w), w->height()); }
+
 struct Fabrique {
     QWidget* parent;
     QFont police;
@@ -270,6 +220,7 @@ struct Fabrique {
         w->setFont(police);
         w->setTextInteractionFlags(Qt::NoTextInteraction);
         w->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ajustePourTexte(w);
         return w;
     }
     QPushButton* bouton(const char* nom, int x, int y, int l, int h, const std::string& texte,
@@ -281,6 +232,7 @@ struct Fabrique {
         w->setFont(police);
         w->setAutoDefault(false);
         w->setDefault(false);
+        ajustePourTexte(w);
         return w;
     }
 };
@@ -339,6 +291,7 @@ void Fenetre1::_CreateControls0()
     CBpoids->setToolTip(qs(HelpCbPoids()));
     CBpoids->setFont(police);
     CBpoids->setChecked(false);
+    ajustePourTexte(CBpoids);
     StaticNbreReacts = f.etiquette("StaticNbreReacts", 13, 260, 115, 16, qs(Module1::FpNbreReactions()));
     NbreReacts = f.champ("NbreReacts", 140, 256, 80, 22, true, helpEfNbReac());
 
@@ -383,6 +336,7 @@ void Fenetre1::_CreateControls1()
     systeme.setFamily("Système");
     ButDetails = f.bouton("ButDetails", 420, 165, 70, 20, Module1::FpDetails(), HelpBtDetail());
     ButDetails->setFont(systeme);
+    ajustePourTexte(ButDetails);
     Canvas1 = f.place(new QLabel(contenu), "Canvas1", 536, 13, 150, 150);
     Canvas1->setPixmap(Pictures::repere3D());
     Canvas1->setFocusPolicy(Qt::NoFocus);
@@ -414,6 +368,8 @@ void Fenetre1::_CreateControls1()
     connect(ButEditPerimetre, &QPushButton::clicked, this, [this] { ButEditPerimetre_Pressed(); });
     connect(ButMaillage, &QPushButton::clicked, this, [this] { ButMaillage_Pressed(); });
     FdPasMaille->installEventFilter(this); // focus lost
+    for (QLineEdit* champ : {Titre, NbreNoeuds, NbreElts, NbreFponct, NbreFrepart, NbreReacts, tfDureeCalcul})
+        champ->installEventFilter(this); // the menu's keys
 }
 
 void Fenetre1::AddMenuHandlers()
@@ -434,6 +390,8 @@ void Fenetre1::AddMenuHandlers()
     AddMenuHandler("EditCut", [this] { return _EditCut_Action(); });
     AddMenuHandler("EditPaste", [this] { return _EditPaste_Action(); });
 }
+
+void Fenetre1::SetDureeCalcul(const QString& text) { tfDureeCalcul->setText(text); }
 
 std::shared_ptr<cArray> Fenetre1::BoundTable() const { return Tableau ? Tableau->Data : nullptr; }
 
@@ -461,11 +419,16 @@ void Fenetre1::PlaceZoneTableau()
     const QSize taille = centralWidget()->size();
     const int dx = taille.width() - kLargeur;
     const int dy = taille.height() - kHauteur;
-    Tableau->setGeometry(73, 375, 638 + dx, 117 + dy);
-    TitreRan->setGeometry(14, 375, 60, 118 + dy);
-    TitreCol->setGeometry(73, 355, 638 + dx, 20);
+    // The row titles are as wide as the table's title needs; the grid
+    // starts where they end.
+    const int titres = std::max(60, largeurPourTexte(*TitreTab));
+    const int x0 = 14 + titres - 1;
+    TitreTab->resize(titres, TitreTab->height());
+    Tableau->setGeometry(x0, 375, 638 + dx - (x0 - 73), 117 + dy);
+    TitreRan->setGeometry(14, 375, titres, 118 + dy);
+    TitreCol->setGeometry(x0, 355, 638 + dx - (x0 - 73), 20);
     ScrollBarVert->setGeometry(709 + dx, 375, 16, 117 + dy);
-    ScrollBarHori->setGeometry(73, 491 + dy, 638 + dx, 16);
+    ScrollBarHori->setGeometry(x0, 491 + dy, 638 + dx - (x0 - 73), 16);
 }
 
 // ---- window events ----------------------------------------------------------------------------
@@ -482,6 +445,7 @@ void Fenetre1::Event_Opening()
                 borne(Module1::PrefWindowWidth, minimumWidth(), 32000),
                 borne(Module1::PrefWindowHeight, minimumHeight(), 32000));
     UniteMaille->setText(qs(Module1::PrefUniteLg));
+    ajustePourTexte(UniteMaille);
 }
 
 void Fenetre1::Event_Resized() { MajTab(); }
@@ -520,6 +484,19 @@ void Fenetre1::closeEvent(QCloseEvent* event)
     }
     Event_Closing();
     event->accept();
+}
+
+bool Fenetre1::RaccourciDuMenu(const QKeyEvent& k)
+{
+    const QKeySequence touches(k.keyCombination());
+    const Menu& menu = Menu::Shared();
+    for (const QString& nom : menu.ItemNames()) {
+        const QAction* item = menu.Item(nom);
+        if (item && item->isEnabled() && !item->shortcut().isEmpty()
+            && item->shortcut().matches(touches) == QKeySequence::ExactMatch)
+            return true;
+    }
+    return false;
 }
 
 bool Fenetre1::Event_KeyDown(const QString& key)
@@ -572,14 +549,6 @@ void Fenetre1::keyPressEvent(QKeyEvent* event)
 
 bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (occupe_ && entreeUtilisateur(event)) {
-        const auto* w = qobject_cast<const QWidget*>(watched);
-        if ((w && w->window() == this) || watched == windowHandle()) {
-            if (event->type() == QEvent::ShortcutOverride)
-                event->accept();
-            return true;
-        }
-    }
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         PlaceZoneTableau();
         Event_Resized();
@@ -594,11 +563,26 @@ bool Fenetre1::eventFilter(QObject* watched, QEvent* event)
             k->accept();
             return true;
         }
+    } else if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)
+               && RaccourciDuMenu(*static_cast<QKeyEvent*>(event))) {
+        // A field would take Ctrl+C, Ctrl+V, Ctrl+X as its own: the menu's
+        // keys run the menu's commands whichever control has the focus (a
+        // key whose item is off is left to the field, Ctrl+Z among them).
+        event->ignore();
+        return true;
     } else if (watched == EditCell) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             const int code = CTableau::CodeTouche(k);
+            // Until the user types, the field's text stays wholly selected
+            // and the arrows move in the grid.
+            if (code >= 28 && code <= 31
+                && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                && RienTape()) {
+                Tableau->Event_KeyDown(code);
+                return true;
+            }
             if ((code == 13 || code == 3 || code == 9)
                 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
                 shift_ = (k->modifiers() & Qt::ShiftModifier) || k->key() == Qt::Key_Backtab;
@@ -624,11 +608,8 @@ void Fenetre1::Execute(const std::function<void()>& work)
     if (occupe_)
         return;
     occupe_ = true;
-    qApp->installEventFilter(this);
-    FinOccupation fin{[this] {
-        qApp->removeEventFilter(this);
-        occupe_ = false;
-    }};
+    FinOccupation fin{[this] { occupe_ = false; }};
+    const RetenueSaisie retenue;
     work();
 }
 
@@ -722,10 +703,27 @@ void Fenetre1::SetTab(const std::shared_ptr<cArray>& table)
 {
     if (!table)
         return;
-    TitreTab->setText(qs(titreColonne(*table, 0)));
+    TitreTab->setText(table->TitreCol.empty() ? QString() : qs(table->TitreCol.front()));
+    TitreTab->resize(60, TitreTab->height());
+    PlaceZoneTableau();
     TitreRan->ITitreRangees(table->NbLignes(), kHauteurRangee);
     TitreCol->ITitreCol(table->NbColonnes(), table->largCol, table->TitreCol);
     Tableau->ITableau(table);
+    // A column narrower than its heading is shown as wide as the heading
+    // (the table keeps its own widths, which printing uses).
+    const QFontMetricsF titres(TitreCol->font());
+    for (std::size_t i = 0; i < TitreCol->LargColonnes.size() && i < TitreCol->NomColonnes.size(); ++i) {
+        std::int64_t& l = TitreCol->LargColonnes[i];
+        if (l == 0)
+            continue;
+        const auto besoin = static_cast<std::int64_t>(
+            std::ceil(titres.horizontalAdvance(qs(TitreCol->NomColonnes[i])))) + 4;
+        if (l < besoin) {
+            l = besoin;
+            if (i < Tableau->LargColonnes.size())
+                Tableau->LargColonnes[i] = besoin;
+        }
+    }
     MajTab();
     Menu::Shared().Refresh();
 }
@@ -831,15 +829,49 @@ void Fenetre1::ScrollBarHori_ValueChanged()
 
 void Fenetre1::ChargeEditCell(const QString& text)
 {
-    EditCell->setText(text);
-    texteCharge_ = text;
+    // The display text is padded to the column's width: the field takes the
+    // number alone.
+    const QString t = text.trimmed();
+    EditCell->setText(t);
+    texteCharge_ = t;
     chargeValide_ = true;
+}
+
+bool Fenetre1::RienTape() const
+{
+    const QString t = EditCell->text();
+    return chargeValide_ && t == texteCharge_ && (t.isEmpty() || EditCell->selectedText() == t);
+}
+
+void Fenetre1::MontreCelluleCourante()
+{
+    std::int64_t x = Tableau->Xpos;
+    std::int64_t y = Tableau->Ypos;
+    Tableau->OffsetsPourVoir(Tableau->width(), Tableau->height(), x, y);
+    x = std::clamp<std::int64_t>(x, 0, ScrollBarHori->maximum());
+    y = std::clamp<std::int64_t>(y, 0, ScrollBarVert->maximum());
+    if (x == Tableau->Xpos && y == Tableau->Ypos)
+        return;
+    Tableau->Xpos = x;
+    TitreCol->Xpos = x;
+    Tableau->Ypos = y;
+    TitreRan->Ypos = y;
+    {
+        const QSignalBlocker bv(ScrollBarVert);
+        const QSignalBlocker bh(ScrollBarHori);
+        ScrollBarVert->setValue(static_cast<int>(y));
+        ScrollBarHori->setValue(static_cast<int>(x));
+    }
+    Tableau->update();
+    TitreRan->update();
+    TitreCol->update();
 }
 
 void Fenetre1::Tableau_ClickCell(std::int64_t column, std::int64_t row)
 {
     if (occupe_)
         return;
+    MontreCelluleCourante();
     const std::shared_ptr<cArray> t = Tableau->Data;
     if (Tableau->MultipleSelect) {
         EditCell->clear();
@@ -864,6 +896,7 @@ void Fenetre1::Tableau_EditionCell(std::int64_t column, std::int64_t row)
 {
     if (occupe_)
         return;
+    MontreCelluleCourante();
     const std::shared_ptr<cArray> t = Tableau->Data;
     if (t && t->bEditable) {
         const bool dedans = row >= 1 && row <= t->NbLignes() && column >= 1 && column <= t->NbColonnes();
@@ -1139,6 +1172,9 @@ bool Fenetre1::CBpoids_MouseDown(int, int)
 {
     if (occupe_ || !itsContents)
         return false;
+    // The problem follows the box as shown, so that every check (Verify,
+    // the check before a data drawing, the solve's) sees what the user sees.
+    itsContents->Pesanteur = CBpoids->isChecked() ? 1 : 0;
     MarqueModifie();
     return false;
 }
@@ -1515,79 +1551,13 @@ bool Fenetre1::_FileClose_Action()
 
 // ---- saving ----------------------------------------------------------------------------------------
 
-void Fenetre1::SetSaveChooser(ChoixFichier chooser) { choixFichier = std::move(chooser); }
+void Fenetre1::SetSaveChooser(ChoixFichier chooser) { EnregistrementDocument::SetChooser(std::move(chooser)); }
 
 void Fenetre1::SetPrintDialog(DialogueImpression dialog) { dialogueImpression = std::move(dialog); }
 
-bool Fenetre1::Ecrit(const QString& path)
-{
-    // The whole document is made in memory first, then written to a
-    // temporary file that replaces the old one only once complete.
-    // The self-weight box as the user left it is what the file keeps, also
-    // when no Compute has copied it into the problem yet (a click on it has
-    // already made the results invalid).
-    if (CBpoids->isChecked() != (itsContents->Pesanteur == 1))
-        itsContents->Pesanteur = CBpoids->isChecked() ? 1 : 0;
-    std::ostringstream flux(std::ios::out | std::ios::binary);
-    try {
-        BinaryWriter writer(flux);
-        itsContents->PutTo(writer);
-        writer.flush();
-    } catch (const std::exception&) {
-        Module1::MessageErreur(Module1::erreur02());
-        return false;
-    }
-    const std::string octets = flux.str();
-    QSaveFile fichier(path);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        Module1::MessageErreur(Module1::erreur02());
-        return false;
-    }
-    const qint64 taille = static_cast<qint64>(octets.size());
-    if (fichier.write(octets.data(), taille) != taille || !fichier.commit()) {
-        fichier.cancelWriting();
-        Module1::MessageErreur(Module1::erreur02());
-        return false;
-    }
-    return true;
-}
+bool Fenetre1::Enregistre() { return EnregistrementDocument(*this).Enregistre(); }
 
-bool Fenetre1::Enregistre()
-{
-    if (!itsContents)
-        return false;
-    if (myFile.isEmpty())
-        return EnregistreSous();
-    return Ecrit(myFile);
-}
-
-bool Fenetre1::EnregistreSous()
-{
-    if (!itsContents)
-        return false;
-    QString titre = windowTitle();
-    if (!titre.endsWith(".dat", Qt::CaseInsensitive)) {
-        titre += ".dat";
-        setWindowTitle(titre);
-    }
-    QString chemin;
-    if (choixFichier) {
-        chemin = choixFichier(*this, titre);
-    } else {
-        const QString dossier = myFile.isEmpty() ? QDir::homePath() : QFileInfo(myFile).absolutePath();
-        const FileType* type = QuarnelFileTypes::DocQnl();
-        const QString filtre = type ? type->Filter() : QStringLiteral("Document (*.dat)");
-        chemin = QFileDialog::getSaveFileName(this, QString(), QDir(dossier).filePath(titre), filtre);
-    }
-    if (chemin.isEmpty())
-        return false;
-    if (!Ecrit(chemin))
-        return false;
-    const QFileInfo info(chemin);
-    myFile = info.absoluteFilePath();
-    setWindowTitle(info.fileName());
-    return true;
-}
+bool Fenetre1::EnregistreSous() { return EnregistrementDocument(*this).EnregistreSous(); }
 
 bool Fenetre1::_FileSave_Action()
 {
@@ -1630,188 +1600,10 @@ bool Fenetre1::_FilePrint_Action()
     if (!confirme)
         return false;
     ContexteImpressionQt g(printer);
-    if (!g.Actif()) {
-        platform::get().beep();
-        return false;
-    }
     Imprime(g);
+    if (g.Echec())
+        Module1::MessageErreur(TextesAjoutes::erreurImpression());
     return false;
 }
 
-void Fenetre1::Imprime(ContexteImpression& g)
-{
-    if (!itsContents)
-        return;
-    const std::shared_ptr<ElemFin> p = itsContents;
-    std::int64_t page = 1;
-    std::int64_t ligne = 1;
-    PrintEntetePage(g, page, ligne);
-    PrintPresentation(g, page, ligne);
-    const std::pair<std::int64_t, std::shared_ptr<cArray>> donnees[] = {
-        {p->NNTu, p->cCORGu}, {p->NELTu, p->cCONECu}, {p->NFEXTu, p->cFEXTu},
-        {p->NFREPu, p->cFREPu}, {p->NREACu, p->cREACu}};
-    for (const auto& [compte, table] : donnees)
-        if (compte > 0 && table)
-            PrintArray(g, *table, page, ligne);
-    if (!p->bCalcul)
-        return;
-    using Constructeur = void (ElemFin::*)();
-    const std::pair<std::int64_t, Constructeur> resultats[] = {
-        {p->NNTu, &ElemFin::Deplacements}, {p->NELTu, &ElemFin::Contraintes}, {p->NREACu, &ElemFin::Reactions}};
-    for (const auto& [compte, construit] : resultats) {
-        if (compte <= 0)
-            continue;
-        ((*p).*construit)();
-        SetTab(p->cResult);
-        if (p->cResult)
-            PrintArray(g, *p->cResult, page, ligne);
-    }
-}
-
-namespace {
-
-void sautDePage(Fenetre1& w, ContexteImpression& g, std::int64_t& page, std::int64_t& ligne)
-{
-    if (page >= g.FirstPage() && page + 1 <= g.LastPage())
-        g.NextPage();
-    ++page;
-    ligne = 1;
-    w.PrintEntetePage(g, page, ligne);
-}
-
-} // namespace
-
-void Fenetre1::PrintEntetePage(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne)
-{
-    if (dansPlage(g, page)) {
-        const double h = g.TextHeight();
-        const double W = g.Width();
-        const std::string titre = windowTitle().toStdString();
-        const double t = std::floor(g.TextWidth(titre));
-        g.DrawString(titre, (W - t) / 2, h);
-        const std::string date =
-            QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
-        g.DrawString(date, 10, h);
-        const std::string numero = Module1::Titre09() + std::to_string(page);
-        const double pw = std::floor(g.TextWidth(numero));
-        g.DrawString(numero, W - pw - 10, h);
-    }
-    ligne = 3;
-}
-
-void Fenetre1::PrintPresentation(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne)
-{
-    const double gh = std::floor(g.TextHeight());
-    const double W = g.Width();
-    const bool dessine = dansPlage(g, page);
-    const std::int64_t L = ligne;
-    if (dessine) {
-        const std::string titre = Titre->text().toStdString();
-        const double t = std::floor(g.TextWidth(titre));
-        g.DrawString(titre, (W - t) / 2, gh * static_cast<double>(L));
-        g.DrawRect(10, gh * static_cast<double>(L - 1) + 3, W - 20, gh);
-    }
-    ligne = L + 1;
-    auto ligneComptes = [&](QLabel* e1, QLineEdit* v1, QLabel* e2, QLineEdit* v2) {
-        if (dessine) {
-            const double y = gh * static_cast<double>(ligne);
-            g.DrawString(e1->text().toStdString(), 10, y);
-            const std::string s1 = v1->text().toStdString();
-            g.DrawString(s1, W / 2 - 50 - std::floor(g.TextWidth(s1)), y);
-            if (e2 && v2) {
-                g.DrawString(e2->text().toStdString(), W / 2 + 20, y);
-                const std::string s2 = v2->text().toStdString();
-                g.DrawString(s2, W - std::floor(g.TextWidth(s2)) - 30, y);
-            }
-        }
-        ++ligne;
-    };
-    ligneComptes(StaticNbreNoeuds, NbreNoeuds, StaticNbreElts, NbreElts);
-    ligneComptes(StaticNbreForces, NbreFponct, StaticNbreReacts, NbreReacts);
-    bool ok = false;
-    const qlonglong reparties = NbreFrepart->text().trimmed().toLongLong(&ok);
-    if (ok && reparties != 0)
-        ligneComptes(StaticNbreFrepart, NbreFrepart, nullptr, nullptr);
-}
-
-std::int64_t Fenetre1::PrintEnteteTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
-                                          std::int64_t& ligne, std::int64_t& premiere)
-{
-    const double h = g.TextHeight();
-    g.PenWidth(2);
-    if (h * static_cast<double>(ligne + 2) > g.Height()) {
-        sautDePage(*this, g, page, ligne);
-        g.PenWidth(2);
-    }
-    const Bande bande = calculeBande(table, premiere, g.Width());
-    const bool dessine = dansPlage(g, page);
-    const double y0 = h * static_cast<double>(ligne - 1) + 2;
-    const double y1 = h * static_cast<double>(ligne) + 2;
-    if (dessine) {
-        g.DrawLine(15, y0, 15, y1);
-        double x = 15;
-        for (const ColonneBande& c : bande.colonnes) {
-            g.DrawLine(x, y0, x + c.largeur, y0);
-            g.DrawLine(x, y1, x + c.largeur, y1);
-            const std::string titre = titreColonne(table, c.colonne);
-            const double t = std::floor(g.TextWidth(titre));
-            if (c.coupee)
-                g.Clip(x, y0 - 2, c.largeur, y1 - y0 + 4);
-            g.DrawString(titre, x + (c.largeur - t) / 2, h * static_cast<double>(ligne));
-            if (c.coupee)
-                g.ResetClip();
-            x += c.largeur;
-            g.DrawLine(x, y0, x, y1);
-        }
-    }
-    g.PenWidth(1);
-    ++ligne;
-    return bande.suivante;
-}
-
-void Fenetre1::PrintContenuTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
-                                   std::int64_t& ligne, std::int64_t& premiere)
-{
-    const double h = g.TextHeight();
-    const Bande bande = calculeBande(table, premiere, g.Width());
-    const std::int64_t lignes = table.NbLignes();
-    for (std::int64_t r = 1; r <= lignes; ++r) {
-        if (h * static_cast<double>(ligne) > g.Height()) {
-            sautDePage(*this, g, page, ligne);
-            PrintEnteteTableau(g, table, page, ligne, premiere);
-        }
-        if (dansPlage(g, page)) {
-            const double y0 = h * static_cast<double>(ligne - 1) + 2;
-            const double y1 = h * static_cast<double>(ligne) + 2;
-            g.DrawLine(15, y0, 15, y1);
-            double x = 15;
-            for (const ColonneBande& c : bande.colonnes) {
-                const std::string texte = c.colonne == 0 ? std::to_string(r) : table.Printf(r, c.colonne);
-                const double t = std::floor(g.TextWidth(texte));
-                const double marge = c.colonne == 0 ? 10 : 5;
-                if (c.coupee)
-                    g.Clip(x, y0 - 2, c.largeur, y1 - y0 + 4);
-                g.DrawString(texte, x + c.largeur - t - marge, h * static_cast<double>(ligne));
-                if (c.coupee)
-                    g.ResetClip();
-                g.DrawLine(x, y1, x + c.largeur, y1);
-                x += c.largeur;
-                g.DrawLine(x, y0, x, y1);
-            }
-        }
-        ++ligne;
-    }
-    ++ligne;
-}
-
-void Fenetre1::PrintArray(ContexteImpression& g, const cArray& table, std::int64_t& page, std::int64_t& ligne)
-{
-    std::int64_t premiere = 0;
-    for (;;) {
-        const std::int64_t suivante = PrintEnteteTableau(g, table, page, ligne, premiere);
-        PrintContenuTableau(g, table, page, ligne, premiere);
-        if (suivante <= premiere)
-            break;
-        premiere = suivante;
-    }
-}
+void Fenetre1::Imprime(ContexteImpression& g) { ImpressionDocument(*this).Imprime(g); }

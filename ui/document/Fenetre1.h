@@ -10,10 +10,10 @@
 //     w->setWindowTitle(...);                // "Untitled" or the file's name
 //     w->itsContents = problem;  w->myFile = path;
 //     w->MajWin();  w->SetTab(problem->cCORGu);  problem->bModif = false;
-//     w->tfDureeCalcul->setText(...);        // an opened file with results
+//     w->SetDureeCalcul(...);                // an opened file with results
 // The window is deleted when it closes (hold it with a QPointer).
 //
-// Controls are public members named as the controls; their geometry is in
+// Controls are private, each named (objectName) as in the list below; their geometry is in
 // the window's content coordinates (the central widget, below the menu
 // bar), 724 x 506 at creation, never smaller than 700 x 500. Only the grid
 // area (Tableau, TitreRan, TitreCol, ScrollBarVert, ScrollBarHori) follows
@@ -30,8 +30,10 @@
 // the user changed is committed: walking through the cells with Return,
 // Enter or Tab without typing stores nothing.
 //
-// Long runs. While a solve or a mesh runs, user input to the window is held
-// back: no second Compute, no editing, no closing until it has ended.
+// Long runs. While a solve, a mesh run or a save runs, the program's windows
+// keep repainting and the user's input is thrown away as it comes
+// (RetenueSaisie): no second Compute, no editing, no closing, and nothing
+// replayed once the run has ended.
 //
 // Windows of later parts of the program (views, details, editors,
 // preferences, colour scale) are reached through FenetresAnnexes; while one
@@ -58,6 +60,7 @@ class cArray;
 class QCheckBox;
 class QCloseEvent;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -82,51 +85,6 @@ public:
     std::shared_ptr<ElemFin> itsContents;
     // The document's file; empty until the first Save As of a new document.
     QString myFile;
-
-    // ---- controls, in creation order -------------------------------------------------
-    QLineEdit* Titre = nullptr;
-    QLabel* StaticNbreNoeuds = nullptr;
-    QLabel* StaticNbreElts = nullptr;
-    QLabel* StaticNbreForces = nullptr;
-    QLabel* StaticNbreFrepart = nullptr;
-    QLineEdit* NbreNoeuds = nullptr;
-    QLineEdit* NbreElts = nullptr;
-    QLineEdit* NbreFponct = nullptr;
-    QLineEdit* NbreFrepart = nullptr;
-    QPushButton* ButEditNoeuds = nullptr;
-    QPushButton* ButEditElts = nullptr;
-    QPushButton* ButEditFponct = nullptr;
-    QPushButton* ButEditFrepart = nullptr;
-    QPushButton* ButVerif = nullptr;
-    QPushButton* ButCalcul = nullptr;
-    QPushButton* ButDeplts = nullptr;
-    QPushButton* ButContraintes = nullptr;
-    QPushButton* ButReacts = nullptr;
-    QPushButton* ButGraphData = nullptr;
-    QPushButton* ButGraphResult = nullptr;
-    QLineEdit* EditCell = nullptr;
-    QPushButton* ButEditCell = nullptr;
-    CTableau* Tableau = nullptr;
-    CTitreRangees* TitreRan = nullptr;
-    CTitreCol* TitreCol = nullptr;
-    QScrollBar* ScrollBarVert = nullptr;
-    QScrollBar* ScrollBarHori = nullptr;
-    QCheckBox* CBpoids = nullptr;
-    QLabel* StaticNbreReacts = nullptr;
-    QLineEdit* NbreReacts = nullptr;
-    QPushButton* ButEditReac = nullptr;
-    QPushButton* ButDetails = nullptr;
-    QLabel* Canvas1 = nullptr;
-    QLabel* StaticVisuGraph = nullptr;
-    QLineEdit* tfDureeCalcul = nullptr;
-    QLabel* TitreTab = nullptr;
-    QFrame* PlacardMaillage = nullptr;
-    QLabel* StaticDefPerimetre = nullptr;
-    QPushButton* ButEditPerimetre = nullptr;
-    QPushButton* ButMaillage = nullptr;
-    QLabel* StaticPasMaillage = nullptr;
-    QLineEdit* FdPasMaille = nullptr;
-    QLabel* UniteMaille = nullptr;
 
     // The bound table (nullptr before the first SetTab).
     std::shared_ptr<cArray> BoundTable() const;
@@ -219,16 +177,8 @@ public:
     // its name the title. True when written; false when cancelled or failed.
     bool EnregistreSous();
     void MajScrollBarVert();
-    // The five printing routines: page and line numbers by reference.
-    void PrintEntetePage(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne);
-    std::int64_t PrintEnteteTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
-                                    std::int64_t& ligne, std::int64_t& premiere);
-    void PrintPresentation(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne);
-    void PrintContenuTableau(ContexteImpression& g, const cArray& table, std::int64_t& page, std::int64_t& ligne,
-                             std::int64_t& premiere);
-    void PrintArray(ContexteImpression& g, const cArray& table, std::int64_t& page, std::int64_t& ligne);
     // The whole printout (page header, presentation, data tables and, when
-    // computed, the result tables) on g.
+    // computed, the result tables) on g: see ImpressionDocument.
     void Imprime(ContexteImpression& g);
     // Binds table to the grid and its title bars, then MajTab.
     void SetTab(const std::shared_ptr<cArray>& table);
@@ -251,6 +201,9 @@ public:
     // Data changed: bModif set, bCalcul cleared, result buttons off, and a
     // result table on show taken away (the editors call it after storing).
     void MarqueModifie();
+
+    // Shows a solve's duration (an opened file with results).
+    void SetDureeCalcul(const QString& text);
 
     // Whether a solve or a mesh is running in this window.
     bool Occupe() const { return occupe_; }
@@ -278,6 +231,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's printing and saving read its controls as shown.
+    friend class ImpressionDocument;
+    friend class EnregistrementDocument;
+
     int HauteurBarreMenus() const;
     void StorePlacement();
     void PlaceZoneTableau();
@@ -292,15 +249,66 @@ private:
     bool AjouteLignes(std::int64_t n);
     // Loads text into the edit field as the current cell's text.
     void ChargeEditCell(const QString& text);
+    // Whether the edit field still holds the loaded text, wholly selected.
+    bool RienTape() const;
+    // Scrolls the grid so that its current cell shows whole.
+    void MontreCelluleCourante();
+    // Whether the key is the shortcut of one of the menu's enabled items.
+    static bool RaccourciDuMenu(const QKeyEvent& key);
     // Loads the current cell again after a command changed it.
     void RechargeEditCell();
-    bool Ecrit(const QString& path);
     bool VueDisponible() const;
     bool DetailDisponible() const;
     bool CaractDisponible() const;
     void OuvreVue(int mode);
     // Runs work with the window's input held back.
     void Execute(const std::function<void()>& work);
+
+    // The controls, in creation order; tests find them by these names.
+    QLineEdit* Titre = nullptr;
+    QLabel* StaticNbreNoeuds = nullptr;
+    QLabel* StaticNbreElts = nullptr;
+    QLabel* StaticNbreForces = nullptr;
+    QLabel* StaticNbreFrepart = nullptr;
+    QLineEdit* NbreNoeuds = nullptr;
+    QLineEdit* NbreElts = nullptr;
+    QLineEdit* NbreFponct = nullptr;
+    QLineEdit* NbreFrepart = nullptr;
+    QPushButton* ButEditNoeuds = nullptr;
+    QPushButton* ButEditElts = nullptr;
+    QPushButton* ButEditFponct = nullptr;
+    QPushButton* ButEditFrepart = nullptr;
+    QPushButton* ButVerif = nullptr;
+    QPushButton* ButCalcul = nullptr;
+    QPushButton* ButDeplts = nullptr;
+    QPushButton* ButContraintes = nullptr;
+    QPushButton* ButReacts = nullptr;
+    QPushButton* ButGraphData = nullptr;
+    QPushButton* ButGraphResult = nullptr;
+    QLineEdit* EditCell = nullptr;
+    QPushButton* ButEditCell = nullptr;
+    CTableau* Tableau = nullptr;
+    CTitreRangees* TitreRan = nullptr;
+    CTitreCol* TitreCol = nullptr;
+    QScrollBar* ScrollBarVert = nullptr;
+    QScrollBar* ScrollBarHori = nullptr;
+    QCheckBox* CBpoids = nullptr;
+    QLabel* StaticNbreReacts = nullptr;
+    QLineEdit* NbreReacts = nullptr;
+    QPushButton* ButEditReac = nullptr;
+    QPushButton* ButDetails = nullptr;
+    QLabel* Canvas1 = nullptr;
+    QLabel* StaticVisuGraph = nullptr;
+    QLineEdit* tfDureeCalcul = nullptr;
+    QLabel* TitreTab = nullptr;
+    QFrame* PlacardMaillage = nullptr;
+    QLabel* StaticDefPerimetre = nullptr;
+    QPushButton* ButEditPerimetre = nullptr;
+    QPushButton* ButMaillage = nullptr;
+    QLabel* StaticPasMaillage = nullptr;
+    QLineEdit* FdPasMaille = nullptr;
+    QLabel* UniteMaille = nullptr;
+
 
     bool occupe_ = false;
     bool shift_ = false;

@@ -3,7 +3,9 @@
 #include "app/QtPlatform.h"
 #include "ui/grid/FenetreInfo.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QWindow>
 
 FenetreInfoProgress::FenetreInfoProgress() : fenetre(new FenetreInfo) {}
 
@@ -29,6 +31,21 @@ void FenetreInfoProgress::show()
 {
     if (!fenetre)
         return;
+    if (!place_) {
+        // Once: in front of the window that started the run, centred on it,
+        // and kept above it by the window manager, even when that window is
+        // clicked during the run.
+        place_ = true;
+        QWidget* devant = QApplication::activeWindow();
+        fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (devant && devant != fenetre) {
+            fenetre->winId();
+            if (QWindow* w = fenetre->windowHandle())
+                w->setTransientParent(devant->windowHandle());
+            const QRect cadre = devant->frameGeometry();
+            fenetre->move(cadre.center() - QPoint(fenetre->width() / 2, fenetre->height() / 2));
+        }
+    }
     fenetre->show();
     fenetre->raise();
 }

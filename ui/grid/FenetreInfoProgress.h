@@ -31,4 +31,5 @@ public:
 
 private:
     QPointer<FenetreInfo> fenetre;
+    bool place_ = false; // placed in front of the run's window
 };

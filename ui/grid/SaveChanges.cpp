@@ -58,7 +58,7 @@ SaveChanges& SaveChanges::instance()
 
 SaveChanges::SaveChanges() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Sans titre"));
+    setWindowTitle(QString::fromStdString(Module1::Titre08()));
     setModal(true);
     setFixedSize(341, 110);
 
@@ -87,6 +87,7 @@ SaveChanges::SaveChanges() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHi
 
 void SaveChanges::ShowModal()
 {
+    setWindowTitle(QString::fromStdString(Module1::Titre08()));
     pushEnregistrer->setFocus();
     exec();
 }

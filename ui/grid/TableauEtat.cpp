@@ -308,6 +308,20 @@ void TableauEtat::Effacer()
     repaint();
 }
 
+void TableauEtat::OffsetsPourVoir(std::int64_t w, std::int64_t h, std::int64_t& x, std::int64_t& y) const
+{
+    auto voir = [](std::int64_t debut, std::int64_t taille, std::int64_t vue, std::int64_t& offset) {
+        if (debut + taille > offset + vue)
+            offset = debut + taille - vue;
+        if (debut < offset)
+            offset = debut;
+    };
+    if (yCell >= 1)
+        voir((yCell - 1) * HautRangees, HautRangees, h, y);
+    if (xCell >= 1 && xCell <= NbColonnes)
+        voir(GaucheColonne(xCell), LargeurColonne(xCell), w, x);
+}
+
 std::string TableauEtat::TexteBloc() const
 {
     std::string text;
@@ -319,7 +333,7 @@ std::string TableauEtat::TexteBloc() const
             text += Module1::NumToText(Data->Get(r, c));
             text += '\t';
         }
-        text += '\r';
+        text += '\n';
     }
     return text;
 }

@@ -145,7 +145,8 @@ public:
     };
     Bloc Selection() const;
     // The block as clipboard text: per row, each value in the plain
-    // number-to-text form followed by a TAB, then a carriage return.
+    // number-to-text form followed by a TAB, then a line feed (the line end
+    // other programs of the desktop read).
     std::string TexteBloc() const;
 
     // ---- painting ------------------------------------------------------------------------------
@@ -170,6 +171,11 @@ public:
     // text height.
     Dessin Plan(std::int64_t w, std::int64_t h, const std::function<double(const std::string&)>& largeurTexte,
                 double hauteurTexte) const;
+
+    // The offsets nearest to (x, y) at which a control of w x h pixels shows
+    // the current cell whole (its left and top edges when it is larger than
+    // the control).
+    void OffsetsPourVoir(std::int64_t w, std::int64_t h, std::int64_t& x, std::int64_t& y) const;
 
     // Left edge, in content x, of column c (1-based; hidden columns count 0).
     std::int64_t GaucheColonne(std::int64_t c) const;

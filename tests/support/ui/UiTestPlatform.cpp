@@ -1,9 +1,11 @@
 #include "tests/support/ui/UiTestPlatform.h"
 
-#include <QCoreApplication>
+#include "app/RetenueSaisie.h"
 
 void UiTestPlatform::doEvents()
 {
     RecordingPlatform::doEvents();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (pendantEvenements)
+        pendantEvenements();
+    RetenueSaisie::LaisserPasser();
 }

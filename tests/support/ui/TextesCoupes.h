@@ -1,0 +1,26 @@
+// Texts that a window does not show whole: walks a widget tree and measures
+// each visible control's text with the control's own font against the room
+// the control gives it (labels, push buttons, check boxes, radio buttons,
+// group box titles, and the headings of a grid's column title bar). Any
+// window of the program can be put through it, in any language.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+struct TexteCoupe {
+    QString controle; // the control's path of object names from the window
+    QString texte;
+    int largeurTexte = 0;
+    int place = 0; // the width (or, for wrapped labels, the height) available
+};
+
+// The texts of root and its visible descendants that do not fit.
+std::vector<TexteCoupe> TextesCoupes(const QWidget& root);
+
+// One line per text, for a test's failure message.
+std::string Decrit(const std::vector<TexteCoupe>& textes);
