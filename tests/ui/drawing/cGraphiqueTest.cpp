@@ -283,7 +283,7 @@ TEST(Symboles, ArcBounds)
     const auto l = g.lines();
     ASSERT_EQ(l.size(), 5u);
     attendLigne(l[0], 10, 0, 9, -3);
-    attendLigne(l[4], 3, -9, 0, -9);   // sin(90 degrees) just below 1 with the written pi
+    attendLigne(l[4], 3, -9, 0, -10);   // cos of the written pi / 2 just below 0 truncates to 0
 }
 
 // ---- marks, labels, arrows -----------------------------------------------------------
