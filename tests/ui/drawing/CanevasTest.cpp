@@ -157,8 +157,9 @@ TEST(CanevasWidget, GrabsOfEveryPlaneExample)
         auto resultats = ouvrir(p, 2);
         const QImage r = saisir(*resultats.widget, std::string(k.nom) + "-resultats");
         EXPECT_GT(rampe(r), 20) << k.nom;                             // elements in stress colours
-        if (p->NNEL == 2)   // the grey undeformed copy (the meshes' solid triangles cover it)
+        if (p->NNEL == 2) {   // the grey undeformed copy (the meshes' solid triangles cover it)
             EXPECT_GT(pixels(r, QColor(190, 190, 190), 10), 20) << k.nom;
+        }
         EXPECT_EQ(recorder().beeps, 0) << k.nom;
     }
 }

@@ -560,6 +560,59 @@ TEST(VuePlane, TrussResultsDisplacedAndColouredByStress)
     }
 }
 
+TEST(VuePlane, TrussResultSwitchesAndPassOrder)
+{
+    reglagesParDefaut();
+    // The example truss: 3 bars, 3 nodes, a roller (12 red ops) and a pin
+    // (17), one load (3 green lines).
+    struct Cas { std::int64_t resinit, numNoeud, numElem, contrainte, reac, fext; std::size_t gris, textes, cadres, rouges, verts; };
+    const Cas cas[] = {
+        {1, 1, 1, 1, 1, 1, 6, 3 + 3 + 3 + 2, 3, 29 + 3, 3},
+        {0, 1, 1, 1, 1, 1, 0, 3 + 3 + 3 + 2, 3, 29 + 3, 3},
+        {0, 0, 1, 0, 1, 1, 0, 3 + 2, 0, 29, 3},
+        {0, 1, 0, 0, 0, 1, 0, 3 + 2, 0, 0, 3},
+        {0, 0, 0, 1, 1, 0, 0, 3 + 2, 3, 29 + 3, 0},
+        {2, 2, 2, 2, 2, 2, 0, 2, 0, 0, 0},
+    };
+    for (const auto& k : cas) {
+        auto p = nouveau<Barre2D>();
+        p->PrefAffResinit = k.resinit;
+        p->PrefAffNumNoeud = k.numNoeud;
+        p->PrefAffNumElem = k.numElem;
+        p->PrefAffContrainte = k.contrainte;
+        p->PrefAffReac = k.reac;
+        p->PrefAffFext = k.fext;
+        p->contrainte5 = 1;
+        ASSERT_TRUE(resolu(*p));
+        auto c = canevas(p, 2);
+        const auto g = peindre(*c);
+        const std::string cas = std::to_string(k.resinit) + std::to_string(k.numNoeud) + std::to_string(k.numElem)
+            + std::to_string(k.contrainte) + std::to_string(k.reac) + std::to_string(k.fext);
+        EXPECT_EQ(compte(g, [](const auto& op) { return op.colour == kGris; }), k.gris) << cas;
+        EXPECT_EQ(g.of(Kind::Text).size(), k.textes) << cas;
+        EXPECT_EQ(g.of(Kind::Rect).size(), k.cadres) << cas;
+        EXPECT_EQ(compte(g, [](const auto& op) { return op.colour == kRouge && op.kind != Kind::Path && op.kind != Kind::ClosedPath; }), k.rouges) << cas;
+        EXPECT_EQ(compte(g, [](const auto& op) { return op.colour == kVert; }), k.verts) << cas;
+        // Grey copy, then the coloured elements, the blue nodes, the
+        // supports (pen 2, red), the loads, the axes last.
+        const auto element = premier(g, [](const auto& op) { return op.kind == Kind::ClosedPath && op.colour != kGris; });
+        const auto noeud = premier(g, [](const auto& op) { return op.kind == Kind::FillOval && op.colour == kBleu; });
+        const auto appui = premier(g, [](const auto& op) { return op.colour == kRouge && op.penWidth == 2; });
+        const auto charge = premier(g, [](const auto& op) { return op.colour == kVert; });
+        EXPECT_LT(element, noeud) << cas;
+        if (k.resinit == 1) {
+            EXPECT_LT(premier(g, [](const auto& op) { return op.colour == kGris; }), element);
+        }
+        if (k.reac == 1) {
+            EXPECT_LT(noeud, appui) << cas;
+        }
+        if (k.reac == 1 && k.fext == 1) {
+            EXPECT_LT(appui, charge) << cas;
+        }
+        EXPECT_EQ(g.ops[g.ops.size() - 8].v, (std::vector<double>{10, 420, 100, 420})) << cas;
+    }
+}
+
 TEST(VuePlane, AllCompressedTrussStillGetsAPositiveTop)
 {
     reglagesParDefaut();
