@@ -24,6 +24,9 @@ constexpr double kForceMin = 0.01;
 constexpr std::int64_t kTreillis = 13;
 constexpr std::int64_t kPortique = 23;
 constexpr std::int64_t kPlaque = 41;
+// A plate rectangle's corners are stored (x1, y1), (x1, y2), (x2, y1),
+// (x2, y2): columns 1, 2, 4, 3 trace its perimeter.
+constexpr std::int64_t kOrdrePlaque[4] = {1, 2, 4, 3};
 
 using Segment = cGraphique3D::Segment;
 
@@ -62,11 +65,6 @@ template <std::size_t N>
 constexpr std::size_t taille(const Segment (&)[N])
 {
     return N;
-}
-
-bool fini(double a, double b, double c)
-{
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
 }
 
 // A 4 x 4 matrix, created when missing, every coefficient 0.
@@ -124,6 +122,15 @@ void cGraphique3D::initGraph()
             if (std::isfinite(c) && std::fabs(c) > loin) loin = std::fabs(c);
         VueZ = 1000 * loin;
     }
+    // The perspective divides by w = 1 - scale z / VueZ, z measured from the
+    // model's plane z = 0: a small box far from that plane would lie behind
+    // the eye and vanish. Its farthest z is kept where w >= 1/2, in the
+    // trial below and at the fitted scale.
+    double zLoin = 0;
+    for (double z : {p.Zmini, p.Zmaxi})
+        if (std::isfinite(z) && std::fabs(z) > zLoin) zLoin = std::fabs(z);
+    if (2 * zLoin > VueZ)
+        VueZ = 2 * zLoin;
 
     // Trial projection at scale 1: the box's extents in whole pixels.
     MakeProj(ROTX, ROTY, ROTZ, VueX, VueY, VueZ, 1);
@@ -159,6 +166,8 @@ void cGraphique3D::initGraph()
     echY = hauteur / extY;
     if (echX > echY)
         echX = echY;
+    if (2 * echX * zLoin > VueZ)
+        VueZ = 2 * echX * zLoin;
     MakeProjStandard();
 
     Pixel cx = 0, cy = 0;
@@ -801,7 +810,6 @@ void cGraphique3D::DrawElemDon(GraphicsContext& g, std::int64_t n, std::int64_t 
     if (n < 1 || n > p.NELTu || p.NNEL < 2 || p.NNEL > 4)
         return;
     const bool plaque = p.TypePb == kPlaque;
-    static constexpr std::int64_t kOrdrePlaque[4] = {1, 2, 4, 3};
     std::vector<PointF> chemin;
     double premier[3] = {0, 0, 0};
     bool sansLongueur = p.NNEL == 2;
@@ -860,7 +868,6 @@ void cGraphique3D::DrawElemRes(GraphicsContext& g, std::int64_t n)
         return;
     const double v = ContrainteElem(n);
     const bool plaque = p.TypePb == kPlaque;
-    static constexpr std::int64_t kOrdrePlaque[4] = {1, 2, 4, 3};
     const double a = p.ampli;
     std::vector<PointF> chemin;
     std::int64_t caches = 0, sx = 0, sy = 0;

@@ -486,10 +486,10 @@ TEST_F(Dessin3D, DeformedChordOfZeroLengthDrawsNothing)
     EXPECT_TRUE(memeCouleur(g.colour(), c->GreenColor()));
 }
 
-TEST_F(Dessin3D, SplitMemberEachPieceInItsOwnColourLabelsOnTheSixth)
+TEST_F(Dessin3D, SplitMemberEachWorkingElementInItsOwnColourLabelsOnTheSixth)
 {
     // A cantilever with a uniform load: split in ten, the bending stress
-    // grows toward the clamp, so the pieces differ in colour.
+    // grows toward the clamp, so the working elements differ in colour.
     auto p = probleme<Poutre3D>({{0, 0, 0}, {1000, 0, 0}}, membre(1, 2), {}, {{1, 1, 1, 1, 1, 1, 1}});
     testsupport::fillTable(*p->cFREPu, {{1, 0, -1, 0}});
     p->NFREPu = 1;
@@ -517,7 +517,7 @@ TEST_F(Dessin3D, SplitMemberEachPieceInItsOwnColourLabelsOnTheSixth)
         if (vues.empty() || !memeCouleur(vues.back(), attendu)) vues.push_back(attendu);
     }
     EXPECT_GT(vues.size(), 3u); // the colour changes along the member
-    // One number, one mark and one value, on the sixth piece: the value is
+    // One number, one mark and one value, on the sixth working element: the value is
     // the member's largest stress.
     const auto textes = g.of(Kind::Text);
     ASSERT_EQ(textes.size(), 2u);

@@ -240,6 +240,20 @@ TEST(Fit3D, OneNodeOrCoincidentNodesGetAPositivePerspectiveDistance)
     }
 }
 
+TEST(Fit3D, SmallBoxFarFromThePlaneZ0StaysInFrontOfTheEye)
+{
+    // 1000 x the diagonal is about 17 units, far less than the box's z.
+    auto c = toile(deuxNoeuds(0, 0, 1000, 10, 10, 1010));
+    EXPECT_GE(c->VueZ, 2 * c->echX * 1010);
+    for (double z : {1000.0, 1010.0}) {
+        const Px n = projette(*c, 10, 10, z);
+        EXPECT_TRUE(c->InAffichage(n.x, n.y));
+    }
+    // The projected box still fills the usable width or height.
+    const Px a = projette(*c, 0, 0, 1000), b = projette(*c, 10, 10, 1010);
+    EXPECT_GT(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)), 200);
+}
+
 TEST(Fit3D, NoNodesOrAbsurdBoxesStillGiveAFiniteView)
 {
     auto vide = probleme<Barre3D>({}, {});
