@@ -363,9 +363,12 @@ bool cGraphique3D::PointDeforme(std::int64_t k, double& x, double& y, double& z)
         z = a * Deplacement(k, 3);
         return true;
     }
-    x = x + a * p.FindDeplacementU(k, 1);
-    y = y + a * p.FindDeplacementU(k, 2);
-    z = z + a * p.FindDeplacementU(k, 3);
+    // A frame's user node reaches its working node through its link; the
+    // other types number their working nodes as their user nodes.
+    for (int j = 1; j <= 3; ++j) {
+        const double d = p.TypePb == kPortique ? p.FindDeplacementU(k, j) : Deplacement(k, j);
+        (j == 1 ? x : j == 2 ? y : z) += a * d;
+    }
     return true;
 }
 

@@ -653,3 +653,20 @@ TEST_F(Dessin3D, DamagedValuesNeverBeepOrMakeAbsurdPixels)
     c->DrawGraphResult(h);
     EXPECT_TRUE(fini(h));
 }
+
+TEST_F(Dessin3D, ResultsClaimedWithoutAnySolve)
+{
+    // A damaged file may say "computed" and hold no working tables at all.
+    std::vector<std::shared_ptr<ElemFin>> cas = {elemtest::nouveau<Barre3D>(),
+                                                 elemtest::nouveau<Poutre3D>(),
+                                                 elemtest::nouveau<FlexPlaque>()};
+    for (const auto& p : cas) {
+        p->bCalcul = true;
+        p->contrainte5 = 1;
+        auto c = toile(p, 2);
+        RecordingContext g;
+        c->DrawGraphResult(g);
+        EXPECT_TRUE(fini(g)) << p->TypePb;
+        EXPECT_FALSE(g.ops.empty());
+    }
+}
