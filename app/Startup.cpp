@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "app/QuarnelFileTypes.h"
+#include "ui/views/EnregistrerVues.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -56,6 +57,7 @@ void Startup::_EarlyStartup()
     _InitFileTypes();
     _NewAppInstance();
     _ApplicationAddMenuHandlers();
+    EnregistrerVues();
 }
 
 QStringList Startup::DocumentArguments()
