@@ -215,6 +215,75 @@ TEST_F(VueTest, ANonPlaneNonSpaceProblemOpensNoView)
     EXPECT_TRUE(vues().empty());
 }
 
+TEST_F(VueTest, ADataDrawingOfBadDataShowsTheFirstErrorThenOpensAllTheSame)
+{
+    doc = nouveau(12);
+    // Element 1 names a node that does not exist.
+    doc->itsContents->cCONECu->Put(1, 1, 99);
+    recorder().messages.clear();
+    auto* v = ouvre<winGraph2D>(doc->ButGraphData);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(recorder().messages.size(), 1u);
+    EXPECT_EQ(v->windowTitle(), "Graphic - Datas");
+    // Its drawing leaves the damaged element out, silently.
+    const int beeps = recorder().beeps;
+    v->repaint();
+    EXPECT_EQ(recorder().beeps, beeps);
+}
+
+TEST_F(VueTest, WindowsBuiltAloneCarryTheirOwnTitleAndPaintNothingBeforeTheirSetUp)
+{
+    auto* plane = new winGraph2D();
+    auto* espace = new winGraph3D();
+    EXPECT_EQ(plane->windowTitle(), "Graphic");
+    EXPECT_EQ(espace->windowTitle(), "Graphic");
+    EXPECT_EQ(plane->Etat().Pict().TypeAff, 0);
+    EXPECT_EQ(espace->Etat().Pict().echX, 0);
+    for (QToolButton* b : espace->findChildren<QToolButton*>())
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_EQ(espace->findChild<QLabel*>("Unite1")->text(), "N/mm");
+    EXPECT_TRUE(espace->findChild<QLabel*>("TFContMax")->text().isEmpty());
+    // Shown before any set-up: a resize fits nothing and nothing is drawn.
+    espace->show();
+    espace->resize(700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(espace->Etat().Pict().echX, 0);
+    delete plane;
+    delete espace;
+}
+
+TEST_F(VueTest, AnIdleViewPaintsNoMoreOnceItHasShownItsMaximum)
+{
+    // The label is written after a paint, never inside one: the two must
+    // not keep asking each other for paints.
+    doc = nouveau(13);
+    doc->itsContents->contrainte5 = 1;
+    QTest::mouseClick(doc->ButCalcul, Qt::LeftButton);
+    auto* v = ouvre<winGraph3D>(doc->ButGraphResult);
+    ASSERT_TRUE(v);
+    QTest::qWait(100);
+    struct Compteur : QObject {
+        int peints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            peints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } compteur;
+    controle(v, "Pict")->installEventFilter(&compteur);
+    QTest::qWait(200);
+    EXPECT_EQ(compteur.peints, 0);
+    // A button's repaint paints a bounded number of times, then stops.
+    clic(v, "ButLoupe");
+    QTest::qWait(200);
+    EXPECT_GE(compteur.peints, 1);
+    EXPECT_LE(compteur.peints, 3);
+    const int apres = compteur.peints;
+    QTest::qWait(200);
+    EXPECT_EQ(compteur.peints, apres);
+    controle(v, "Pict")->removeEventFilter(&compteur);
+}
+
 // ---- navigation with real events ------------------------------------------------------
 
 TEST_F(VueTest, PlaneButtonsZoomAndPanAndTheWheelWithAndWithoutAlt)
@@ -542,6 +611,11 @@ TEST_F(VueTest, ControlsStandWhereTheLayoutPutsThemAndTheScaleFollowsTheRightEdg
             EXPECT_EQ(place(v, "Unite1").x(), 673);
             EXPECT_EQ(place(v, "ButContrainte"), QRect(14, 296, 24, 24));
         }
+        // The smallest window: a canvas of 251 x 250 (plane), 252 x 250 (space).
+        v->resize(10, 10);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(contenu->size(), QSize(300, 250));
+        EXPECT_EQ(place(v, "Pict"), QRect(g, 0, 300 - g, 250));
         v->close();
         ferme(doc);
     }
