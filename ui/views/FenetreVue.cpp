@@ -135,10 +135,9 @@ QToolButton* FenetreVue::CreerBouton(const char* nom, int left, int top, int wid
 QToolButton* FenetreVue::CreerInterrupteur(const char* nom, int left, int top, int width, const QPixmap& image,
                                            const std::string& aide, EtatVue::Interrupteur s)
 {
-    QToolButton* b = nullptr;
     // The press flips the switch; the button then shows the switch, whatever
     // Qt's own toggle made of it.
-    b = CreerBouton(nom, left, top, width, image, aide, true, [this, s] {
+    QToolButton* b = CreerBouton(nom, left, top, width, image, aide, true, [this, s] {
         const bool allume = Etat().Basculer(s);
         interrupteurs_[s]->setChecked(allume);
     });

@@ -27,7 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
 class BandeCouleurs;
 class CanevasVue;
@@ -58,7 +58,7 @@ protected:
     FenetreVue(int largeur, int hauteur, int gauche);
 
     // ---- building, in the tables' order ----------------------------------------------
-    // The canvas over the drawing state etat; the tooltip when not empty.
+    // The canvas control showing canvas; its tooltip when aide is not empty.
     void CreerPict(const std::shared_ptr<cGraphique>& canvas, const std::string& aide);
     // The strip and the three labels at their frames as laid out.
     void CreerEchelle(const EtatVue::Rect& echelle, const EtatVue::Rect& max, const EtatVue::Rect& unite,
