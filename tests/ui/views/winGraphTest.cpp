@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 
 #include <set>
+#include <vector>
 
 using namespace doctest;
 
@@ -39,11 +40,24 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* t : QApplication::topLevelWidgets())
+        // Every view and document closed and deleted here, through guarded
+        // pointers: closing one window may delete others.
+        std::vector<QPointer<QWidget>> vuesOuvertes, documents;
+        for (QWidget* t : QApplication::topLevelWidgets()) {
             if (qobject_cast<FenetreVue*>(t))
-                t->close();
+                vuesOuvertes.emplace_back(t);
+            else if (qobject_cast<Fenetre1*>(t))
+                documents.emplace_back(t);
+        }
+        for (auto& v : vuesOuvertes)
+            if (v)
+                v->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ferme(doc);
+        for (auto& d : documents)
+            if (d)
+                ferme(qobject_cast<Fenetre1*>(d.data()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         DocumentTest::TearDown();
     }
 
