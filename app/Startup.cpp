@@ -7,6 +7,7 @@
 #include "ui/details/EnregistrerDetails.h"
 #include "ui/editors/EnregistrerEditeurs.h"
 #include "ui/settings/EnregistrerReglages.h"
+#include "ui/views/EnregistrerVues.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -62,6 +63,7 @@ void Startup::_EarlyStartup()
     EnregistrerDetails();
     EnregistrerEditeurs();
     EnregistrerReglages();
+    EnregistrerVues();
 }
 
 QStringList Startup::DocumentArguments()

@@ -133,12 +133,12 @@ TEST_F(Fenetre1CalculTest, ASolveLongerThanTheTimeFieldShowsTheLongestTimeThatFi
     ASSERT_TRUE(w);
     // The clock jumps by more than five years at each reading.
     recorder().tickStep = 10'000'000'000;
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(w->itsContents->bCalcul);
     ASSERT_GT(w->itsContents->TempsCalcul, std::int64_t{1000} * 3600 * 60);
-    EXPECT_EQ(w->tfDureeCalcul->text(), "999 h 59 m 59 s");
+    EXPECT_EQ(ctl(*w).tfDureeCalcul->text(), "999 h 59 m 59 s");
     // The whole text fits in the field.
-    const QLineEdit& champ = *w->tfDureeCalcul;
+    const QLineEdit& champ = *ctl(*w).tfDureeCalcul;
     EXPECT_LE(champ.fontMetrics().horizontalAdvance(champ.text()), champ.contentsRect().width() - 4);
     photo(w, "duree-la-plus-longue");
 }

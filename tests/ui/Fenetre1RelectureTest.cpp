@@ -188,7 +188,7 @@ TEST_P(Fenetre1RelectureTest, OpenedFileTakesARowAndOpensAgainWithIt)
 
     // The user shows the table, adds a row and types into its first cell
     // (member 1 for a distributed load; x = 7 for a perimeter point).
-    QTest::mouseClick(d.perimetre ? w->ButEditPerimetre : w->ButEditFrepart, Qt::LeftButton);
+    QTest::mouseClick(d.perimetre ? ctl(*w).ButEditPerimetre : ctl(*w).ButEditFrepart, Qt::LeftButton);
     ASSERT_EQ(w->BoundTable(), (*p).*table);
     choisit(*w, "SaisieAddLine");
     tape(*w, d.perimetre ? "7" : "1");

@@ -47,7 +47,7 @@ protected:
     F* details(const QString& n)
     {
         const auto avant = ouvertes<F>();
-        QTest::mouseClick(w->ButDetails, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).ButDetails, Qt::LeftButton);
         FDemandeNum* d = FDemandeNum::existing();
         if (!d || !d->isVisible())
             return nullptr;
@@ -117,7 +117,7 @@ TEST_F(InfoEltTest, DetailsOpensThePlaneWindowOfTheCantilever)
 {
     w = nouveau(22);
     ASSERT_TRUE(w);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(w->itsContents->bCalcul);
     InfoElt2D* f = details<InfoElt2D>("1");
     ASSERT_NE(f, nullptr);
@@ -185,9 +185,9 @@ TEST_F(InfoEltTest, DetailsOpensThePlaneWindowOfTheCantilever)
 TEST_F(InfoEltTest, DoubleClickOnAnElementResultOpensItsWindow)
 {
     w = nouveau(12);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
-    QTest::mouseClick(w->ButContraintes, Qt::LeftButton);
-    ASSERT_EQ(w->Tableau->Data->quoi, 12);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButContraintes, Qt::LeftButton);
+    ASSERT_EQ(ctl(*w).Tableau->Data->quoi, 12);
     doubleClique(*w, 1, 3);
     auto fen = ouvertes<InfoElt2D>();
     ASSERT_EQ(fen.size(), 1u);
@@ -214,7 +214,7 @@ TEST_F(InfoEltTest, DoubleClickOnAnElementResultOpensItsWindow)
 TEST_F(InfoEltTest, DetailsOpensTheSpaceWindow)
 {
     w = nouveau(23);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     InfoElt3D* f = details<InfoElt3D>("1");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->size(), QSize(749, 492));
@@ -256,14 +256,14 @@ TEST_F(InfoEltTest, DetailsOpensTheSpaceWindow)
 TEST_F(InfoEltTest, WindowShowsNothingWhileTheResultsDoNotHold)
 {
     w = nouveau(22);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     InfoElt2D* f = details<InfoElt2D>("1");
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(champ(f, "Efy1"), "100.000");
 
     // The load at the tip becomes -200.
     ASSERT_TRUE(devant(w));
-    QTest::mouseClick(w->ButEditFponct, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditFponct, Qt::LeftButton);
     clique(*w, 3, 1);
     tape(*w, "-200");
     ASSERT_FALSE(w->itsContents->bCalcul);
@@ -275,7 +275,7 @@ TEST_F(InfoEltTest, WindowShowsNothingWhileTheResultsDoNotHold)
     photo(f, "detail2d-stale");
 
     ASSERT_TRUE(devant(w));
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(devant(f));
     EXPECT_EQ(champ(f, "Efy1"), "200.000");
     EXPECT_GT(pixelsRouges(f), 300);
@@ -286,7 +286,7 @@ TEST_F(InfoEltTest, WindowShowsNothingWhileTheResultsDoNotHold)
 TEST_F(InfoEltTest, WindowsAreIndependentAndFileCloseClosesTheFrontOne)
 {
     w = nouveau(22);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     QPointer<InfoElt2D> a = details<InfoElt2D>("1");
     ASSERT_TRUE(devant(w));
     QPointer<InfoElt2D> b = details<InfoElt2D>("1");
@@ -360,7 +360,7 @@ TEST_F(InfoEltTest, ControlsSitWhereTheDesignPutsThem)
 TEST_F(InfoEltTest, CursorMovesWhenTheThumbIsLetGo)
 {
     w = nouveau(22);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     InfoElt2D* f = details<InfoElt2D>("1");
     ASSERT_NE(f, nullptr);
     auto* curseur = f->findChild<QSlider*>("Curseur");

@@ -22,7 +22,7 @@ protected:
         w = nouveau(13); // the example space truss
         ASSERT_TRUE(w);
         p = w->itsContents;
-        QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).ButEditElts, Qt::LeftButton);
         p->cCONECu->Put(2, 3, 210000);
         p->cCONECu->Put(2, 4, 100.0 / 3.0);
         p->cCONECu->Put(2, 5, 7.85);

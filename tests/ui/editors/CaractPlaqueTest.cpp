@@ -37,7 +37,7 @@ protected:
     T* parDoubleClic(Fenetre1* d)
     {
         return nouvelle<T>([&] {
-            QTest::mouseClick(d->ButEditElts, Qt::LeftButton);
+            QTest::mouseClick(ctl(*d).ButEditElts, Qt::LeftButton);
             doubleClique(*d, 1, 1);
         });
     }
@@ -100,7 +100,7 @@ TEST_F(CaractPlaqueTest, EachPlaneAndPlateTypeStoresWhatChanged)
         EXPECT_EQ(p->Densite, 7.85);
         EXPECT_TRUE(p->bModif);
         EXPECT_FALSE(p->bCalcul);
-        EXPECT_FALSE(d->ButDeplts->isEnabled());
+        EXPECT_FALSE(ctl(*d).ButDeplts->isEnabled());
         ferme(d);
     }
 }

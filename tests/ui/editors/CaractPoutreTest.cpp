@@ -26,7 +26,7 @@ protected:
         w = nouveau(type);
         ASSERT_TRUE(w);
         p = w->itsContents;
-        QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
+        QTest::mouseClick(ctl(*w).ButEditElts, Qt::LeftButton);
         choisit(*w, "SaisieAddLine");
         choisit(*w, "SaisieAddLine");
         ASSERT_EQ(p->NELTu, 3);
@@ -100,7 +100,7 @@ TEST_F(CaractPoutreTest, PlaneFrameRectangleAndSteelWrittenIntoTheRow)
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(p->bCalcul);
     // The grid shows the new row.
-    EXPECT_EQ(w->Tableau->Data, p->cCONECu);
+    EXPECT_EQ(ctl(*w).Tableau->Data, p->cCONECu);
 }
 
 TEST_F(CaractPoutreTest, SpaceFrameTubeTypedAndAModulusTyped)
@@ -140,9 +140,9 @@ TEST_F(CaractPoutreTest, CancelABadFieldAndAnUntouchedOkLeaveTheDocumentAsItWas)
     w = nouveau(22);
     ASSERT_TRUE(w);
     p = w->itsContents;
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(p->bCalcul) << (recorder().messages.empty() ? "" : recorder().messages[0]);
-    QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditElts, Qt::LeftButton);
     p->bModif = false;
     auto ligne = [this] {
         std::vector<double> v;
@@ -190,7 +190,7 @@ TEST_F(CaractPoutreTest, CancelABadFieldAndAnUntouchedOkLeaveTheDocumentAsItWas)
     EXPECT_EQ(ligne(), avant);
     EXPECT_FALSE(p->bModif);
     EXPECT_TRUE(p->bCalcul);
-    EXPECT_TRUE(w->ButDeplts->isEnabled());
+    EXPECT_TRUE(ctl(*w).ButDeplts->isEnabled());
 
     // A change: the results go, and their buttons with them.
     e = ouvre(1);
@@ -199,7 +199,7 @@ TEST_F(CaractPoutreTest, CancelABadFieldAndAnUntouchedOkLeaveTheDocumentAsItWas)
     purge();
     EXPECT_EQ(p->cCONECu->Get(1, 4), 99);
     EXPECT_FALSE(p->bCalcul);
-    EXPECT_FALSE(w->ButDeplts->isEnabled());
+    EXPECT_FALSE(ctl(*w).ButDeplts->isEnabled());
 }
 
 TEST_F(CaractPoutreTest, BoundToItsDocumentAndToItsRow)
@@ -252,7 +252,7 @@ TEST_F(CaractPoutreTest, NothingIsWrittenWhileTheDocumentComputes)
     w = nouveau(22);
     ASSERT_TRUE(w);
     p = w->itsContents;
-    QTest::mouseClick(w->ButEditElts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditElts, Qt::LeftButton);
     QPointer<CaractPoutre> e = ouvre(1);
     ASSERT_TRUE(e);
     saisit(e, "TFsection", "77");
@@ -264,7 +264,7 @@ TEST_F(CaractPoutreTest, NothingIsWrittenWhileTheDocumentComputes)
         recorder().clear();
         QTest::keyClick(controle<QLineEdit>(e, "TFsection"), Qt::Key_Return);
     });
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(presse);
     EXPECT_EQ(recorder().beeps, 2); // the refused OK, then the solve's end
     EXPECT_TRUE(p->bCalcul);
@@ -282,7 +282,7 @@ TEST_F(CaractPoutreTest, NothingIsWrittenWhileTheDocumentComputes)
 TEST_F(CaractPoutreTest, TheOtherTablesHaveNoEditor)
 {
     ouvreDocument(22);
-    QTest::mouseClick(w->ButEditNoeuds, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButEditNoeuds, Qt::LeftButton);
     doubleClique(*w, 1, 1);
     EXPECT_TRUE(ouverts<CaractPoutre>().isEmpty());
     ASSERT_EQ(recorder().messages.size(), 1u);

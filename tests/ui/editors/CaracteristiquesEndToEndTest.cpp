@@ -93,7 +93,7 @@ T* saisitCaracteristiques(const std::vector<std::pair<const char*, QString>>& va
 // Displacement j of node n, as computed.
 double deplacement(Fenetre1& w, std::int64_t n, std::int64_t j)
 {
-    press(w.ButDeplts);
+    press(ctl(w).ButDeplts);
     EXPECT_EQ(w.BoundTable(), w.itsContents->cResult);
     return w.itsContents->cResult->Get(n, j);
 }
@@ -177,11 +177,11 @@ TEST_F(CaracteristiquesEndToEndTest, PlaneStrainPatchPulledAlongItsLength)
     ASSERT_TRUE(w);
     pose(*w, patch(L, H, F));
     // A double click on the elements table opens the same window.
-    press(w->ButEditElts);
+    press(ctl(*w).ButEditElts);
     recorder().tickValue += 100;
-    QTest::mouseClick(w->Tableau, Qt::LeftButton, {}, centre(*w, 1, 1));
+    QTest::mouseClick(ctl(*w).Tableau, Qt::LeftButton, {}, centre(*w, 1, 1));
     recorder().tickValue += 10;
-    QTest::mouseClick(w->Tableau, Qt::LeftButton, {}, centre(*w, 1, 1));
+    QTest::mouseClick(ctl(*w).Tableau, Qt::LeftButton, {}, centre(*w, 1, 1));
     saisitCaracteristiques<CaractPlaque>(
         {{"TFEpaisseur", "1.5"}, {"TFyoung", "2.1e5"}, {"TFpoisson", ".3"}, {"TFdensite", "7,8"}});
     const double s = F / (H * t);

@@ -123,7 +123,7 @@ TEST_F(CodeCouleursTest, ATopOfZeroOrLessOrNotANumberIsRefused)
 TEST_F(CodeCouleursTest, AutomaticOnAComputedProblemShowsAndStoresTheLargestStress)
 {
     QPointer<Fenetre1> w = nouveau(12);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(w->itsContents->bCalcul);
     const double m = w->itsContents->ContrainteMax();
     ASSERT_GT(m, 0);
@@ -170,7 +170,7 @@ TEST_F(CodeCouleursTest, AutomaticWithoutResultsShowsDashesAndStoresOnlyTheFlag)
 TEST_F(CodeCouleursTest, CancelLeavesTheProblemAsItWas)
 {
     QPointer<Fenetre1> w = nouveau(12);
-    QTest::mouseClick(w->ButCalcul, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     for (double drapeau : {5.0, 1.0}) {
         w->itsContents->contrainte5 = drapeau;
         w->itsContents->contrainte4 = 7;

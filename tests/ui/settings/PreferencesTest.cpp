@@ -85,7 +85,7 @@ protected:
 
     static void calcule(Fenetre1& w)
     {
-        QTest::mouseClick(w.ButCalcul, Qt::LeftButton);
+        QTest::mouseClick(ctl(w).ButCalcul, Qt::LeftButton);
         ASSERT_TRUE(w.itsContents->bCalcul);
     }
 };
@@ -149,7 +149,7 @@ TEST_F(PreferencesTest, ASwitchAloneChangesNeitherUnitsNorResults)
     EXPECT_EQ(Module1::PrefUniteF, "N");
     EXPECT_EQ(Module1::PrefUniteLg, "mm");
     EXPECT_TRUE(w->itsContents->bCalcul);
-    EXPECT_TRUE(w->ButDeplts->isEnabled());
+    EXPECT_TRUE(ctl(*w).ButDeplts->isEnabled());
     EXPECT_TRUE(w->itsContents->bModif);
 }
 
@@ -165,10 +165,10 @@ TEST_F(PreferencesTest, ANewUnitClearsTheResultsAndTheHeadingsFollowIt)
     });
     EXPECT_EQ(Module1::PrefUniteLg, "cm");
     EXPECT_FALSE(w->itsContents->bCalcul);
-    EXPECT_FALSE(w->ButDeplts->isEnabled());
-    EXPECT_FALSE(w->ButGraphResult->isEnabled());
-    EXPECT_EQ(w->UniteMaille->text(), "cm");
-    EXPECT_EQ(w->Tableau->Data, w->itsContents->cCORGu);
+    EXPECT_FALSE(ctl(*w).ButDeplts->isEnabled());
+    EXPECT_FALSE(ctl(*w).ButGraphResult->isEnabled());
+    EXPECT_EQ(ctl(*w).UniteMaille->text(), "cm");
+    EXPECT_EQ(ctl(*w).Tableau->Data, w->itsContents->cCORGu);
     bool titreEnCm = false;
     for (const auto& t : w->itsContents->cCORGu->TitreCol)
         titreEnCm = titreEnCm || t.find("[cm]") != std::string::npos;
@@ -179,14 +179,14 @@ TEST_F(PreferencesTest, NewDigitsRebuildTheFormatsAndKeepTheResults)
 {
     QPointer<Fenetre1> w = nouveau(12);
     calcule(*w);
-    QTest::mouseClick(w->ButDeplts, Qt::LeftButton);
+    QTest::mouseClick(ctl(*w).ButDeplts, Qt::LeftButton);
     preferences(*w, [&](Preferences& p) {
         saisit(p, "EditNbDeci", "5");
         p.boutonOK()->click();
     });
     EXPECT_EQ(Module1::prefNbDigitDeci, 5);
     EXPECT_TRUE(w->itsContents->bCalcul);
-    EXPECT_TRUE(w->ButDeplts->isEnabled());
+    EXPECT_TRUE(ctl(*w).ButDeplts->isEnabled());
     // The nodes table shows its coordinates with five decimals now.
     const std::string texte = w->itsContents->cCORGu->Printf(1, 1);
     const auto point = texte.find('.');
