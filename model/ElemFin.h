@@ -52,14 +52,17 @@
 //                  VerifElem, Verifreac (the plate class's "VerifReac" may be
 //                  overridden under either spelling; both are virtual).
 //   Deplacements(), Contraintes(), Reactions()  rebuild cResult (kinds 11,
-//                  12, 13); ContElem(i, v) (v[7] = von Mises), ContrainteMax(),
+//                  12, 13); ContElem(i, v) (v[7] = von Mises),
+//                  ElementsContrainteMax() (how many elements ContrainteMax
+//                  scans; ContrainteElement where they are not ContElem's),
 //                  and for bars and beams DpltElem, EffortElem, ContElemX and,
 //                  where user elements are split, the ...U look-ups.
 // Result vectors are std::vector<double> passed by reference; an override may
 // grow one but callers pass at least 9 entries (TorCont has 21).
 //
 // Stored node, element and equation numbers are doubles: turn them into
-// integers with IndexConv::toIndex (model/IndexConv.h), never a bare cast.
+// integers with IndexConv::toIndex (model/IndexConv.h), never a bare cast, or
+// read them with the matrix's Indice (Lire for a silent read of any cell).
 //
 // The core never includes Qt: progress, beeps, events and ticks go through
 // platform::get().
