@@ -69,10 +69,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class matrice;
+class SystemeCreux;
 class cArray;
 class maillage;
 class BinaryReader;
@@ -259,10 +261,18 @@ public:
     // NEQ and NBLOC of the current numbering (cIVK).
     std::int64_t NbEquations() const;
     std::int64_t NbBloques() const;
-    // Largest number of doubles the solve may ask for at once (the global
-    // system plus the blocked rows); larger systems take the "Memory
-    // insufficient." path.
+    // Largest number of doubles of the numbering and of the blocked rows;
+    // larger systems take the "Memory insufficient." path (the global
+    // system's own limit is that of its factor, SystemeCreux).
     static std::int64_t MaxDoublesSysteme();
+    // cVKG as the sparse system of the solve (null when the class left
+    // another matrix there and no sizing has replaced it yet).
+    SystemeCreux* Systeme();
+    // Bytes of the triangulated system's block in a data file, and the
+    // largest block a computed document is saved with (2 GiB): beyond it the
+    // document is saved without its results.
+    std::int64_t OctetsSysteme() const;
+    static std::int64_t MaxOctetsSysteme();
 
 protected:
     // Elements that must never reach the stiffness (a bar or a member without
@@ -289,4 +299,11 @@ protected:
     // damaged. Any size here (a class that sizes its matrices again before
     // each use needs none).
     virtual MatricesElement TaillesMatricesFichier() const;
+
+private:
+    SystemeCreux* systeme_ = nullptr;   // cVKG as last recognised
+    // addPoids: the first working load row of each node.
+    std::unordered_map<std::int64_t, std::int64_t> premiereCharge_;
+    const cArray* tableIndexee_ = nullptr;
+    std::int64_t lignesIndexees_ = -1;
 };
