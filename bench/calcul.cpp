@@ -125,9 +125,9 @@ std::shared_ptr<FlexPlaque> plate(int nx, int ny)
 }
 
 // Space frame: an n x n x n grid of nodes 1 m apart, every pair of
-// neighbours joined, and each node of the lowest level tied to a fixed node
-// below it.
-std::shared_ptr<Poutre3D> spaceFrame(int n)
+// neighbours joined, and each node of the lowest level tied to a node below
+// it; those nodes are fixed (all of them, or only the four corners).
+std::shared_ptr<Poutre3D> spaceFrame(int n, bool coinsSeulement = false)
 {
     auto p = std::make_shared<Poutre3D>();
     p->iElemFin();
@@ -178,10 +178,16 @@ std::shared_ptr<Poutre3D> spaceFrame(int n)
         p->cCONECu->Put(e, 1, membres[static_cast<std::size_t>(e - 1)].first);
         p->cCONECu->Put(e, 2, membres[static_cast<std::size_t>(e - 1)].second);
     }
-    p->NREACu = static_cast<std::int64_t>(n) * n;
+    std::vector<std::int64_t> appuis;
+    for (std::int64_t r = 1; r <= static_cast<std::int64_t>(n) * n; ++r)
+        appuis.push_back(grille + r);
+    if (coinsSeulement)
+        appuis = {grille + 1, grille + n, grille + static_cast<std::int64_t>(n) * (n - 1) + 1,
+                  grille + static_cast<std::int64_t>(n) * n};
+    p->NREACu = static_cast<std::int64_t>(appuis.size());
     p->cREACu->iArray(p->NREACu, 7);
     for (std::int64_t r = 1; r <= p->NREACu; ++r) {
-        p->cREACu->Put(r, 1, static_cast<double>(grille + r));
+        p->cREACu->Put(r, 1, static_cast<double>(appuis[static_cast<std::size_t>(r - 1)]));
         for (int c = 2; c <= 7; ++c)
             p->cREACu->Put(r, c, 1);
     }
@@ -289,11 +295,16 @@ int main(int argc, char** argv)
     });
     run("mesh200k", [] {
         double m = 0;
-        auto p = meshed(500, 400, 1, m);
+        auto p = meshed(440, 440, 1, m);
         std::printf("  (meshed %lld nodes in %.2f s)\n", static_cast<long long>(p->NNTu), m);
         calcul(*p, "largest mesh, whole compute", "within 8 GB");
     });
-    run("refused", [] { calcul(*spaceFrame(60), "space frame 60^3 nodes (factor too large)", "refused < 1 s"); });
+    run("refused", [] {
+        calcul(*spaceFrame(60), "space frame 60^3 nodes, 3,600 supports", "refused < 1 s");
+    });
+    run("refused2", [] {
+        calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports", "refused < 1 s");
+    });
     run("file", saveAndReopen);
     return 0;
 }
