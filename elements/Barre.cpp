@@ -34,7 +34,8 @@ void entete(cArray& t, std::int64_t j, const std::string& titre, std::int64_t la
 // Read of a cell that gives 0 silently outside the matrix.
 double lire(const matrice& m, std::int64_t i, std::int64_t j)
 {
-    return m.inside(i, j) ? m.GetFast(i, j) : 0.0;
+    // Through Get: the blocked rows are held sparse.
+    return m.inside(i, j) ? m.Get(i, j) : 0.0;
 }
 
 } // namespace

@@ -18,7 +18,8 @@ std::int64_t idx(double x) { return IndexConv::toIndex(x); }
 // Cell (i, j) when it lies inside the table, else 0 (no beep).
 double lire(const matrice& t, std::int64_t i, std::int64_t j)
 {
-    return t.inside(i, j) ? t.GetFast(i, j) : 0.0;
+    // Through Get: the blocked rows are held sparse.
+    return t.inside(i, j) ? t.Get(i, j) : 0.0;
 }
 
 void ecrire(matrice& t, std::int64_t i, std::int64_t j, double x)

@@ -9,6 +9,7 @@
 #include "model/BinaryStreamError.h"
 #include "model/BinaryWriter.h"
 #include "model/IndexConv.h"
+#include "model/LignesBloquees.h"
 #include "model/RecherchePaires.h"
 #include "model/SystemeCreux.h"
 #include "model/cArray.h"
@@ -82,7 +83,8 @@ void ElemFin::iElemFin0()
     cVKE = matrix();
     cVKG = std::make_shared<SystemeCreux>();
     cVKG->imatrice(2, 2);
-    cVKR = matrix();
+    cVKR = std::make_shared<LignesBloquees>();
+    cVKR->imatrice(2, 2);
     cD = matrix();
     auto table = [] {
         auto t = std::make_shared<cArray>();
@@ -465,8 +467,9 @@ bool ElemFin::DimSysteme()
     // The global system is sparse, whatever matrix the class gave it.
     if (!Systeme())
         cVKG = std::make_shared<SystemeCreux>();
-    if (!cVKR)
-        cVKR = std::make_shared<matrice>();
+    // So are the rows of the blocked degrees of freedom.
+    if (!dynamic_cast<LignesBloquees*>(cVKR.get()))
+        cVKR = std::make_shared<LignesBloquees>();
     if (!cUNO)
         cUNO = std::make_shared<matrice>();
     if (!cIVK->tryImatrice(NNT * NDLN, 1))
@@ -474,21 +477,21 @@ bool ElemFin::DimSysteme()
     ConstIVK();
     const std::int64_t neq = NbEquations();
     const std::int64_t nbloc = NbBloques();
-    // The blocked rows are dense: nbloc * neq doubles, without overflow. The
-    // global system's own size is known only once it is assembled (the size
-    // of its factor, SystemeCreux::Analyser).
-    if (neq > 0 && nbloc > MaxDoublesSysteme() / neq)
-        return false;
+    // The global system's own size is known only once it is assembled (the
+    // size of its factor, SystemeCreux::Analyser).
     // Release the previous system before asking for the new one.
     cVKG->imatrice(0, 0);
     cVKR->imatrice(0, 0);
     cUNO->imatrice(0, 0);
     try {
         cVKG->imatrice(neq, neq + 1);
+        cVKR->imatrice(nbloc, neq);
     } catch (const std::bad_alloc&) {
+        cVKG->imatrice(0, 0);
+        cVKR->imatrice(0, 0);
         return false;
     }
-    if (!cVKR->tryImatrice(nbloc, neq) || !cUNO->tryImatrice(neq, 1)) {
+    if (!cUNO->tryImatrice(neq, 1)) {
         cVKG->imatrice(0, 0);
         cVKR->imatrice(0, 0);
         return false;
@@ -670,12 +673,16 @@ void ElemFin::AjoutCoef(std::int64_t r, std::int64_t s, double x)
     const std::int64_t g = idx(cIVK->Get(s, 1));
     if (g <= 0)
         return;
-    if (f <= 0)
-        cVKR->AddTo(-f, g, x);
-    else if (SystemeCreux* s = Systeme())
-        s->Ajouter(f, g, x);
-    else
+    if (f <= 0) {
+        if (auto* bloquees = dynamic_cast<LignesBloquees*>(cVKR.get()))
+            bloquees->Ajouter(-f, g, x);
+        else
+            cVKR->AddTo(-f, g, x);
+    } else if (SystemeCreux* systeme = Systeme()) {
+        systeme->Ajouter(f, g, x);
+    } else {
         cVKG->AddTo(f, g, x);
+    }
 }
 
 void ElemFin::ConstForce()
@@ -972,6 +979,14 @@ std::shared_ptr<matrice> readSystem(BinaryReader& in)
     return m;
 }
 
+// The rows of the blocked degrees of freedom, kept sparse.
+std::shared_ptr<matrice> readRows(BinaryReader& in)
+{
+    auto m = std::make_shared<LignesBloquees>();
+    m->GetFromFile(in);
+    return m;
+}
+
 void checkCount(std::int64_t count, const cArray& table, const char* what)
 {
     if (count < 0 || count > table.NbLignes())
@@ -1107,7 +1122,7 @@ void ElemFin::GetFrom0(BinaryReader& in)
                 f.vee = readMatrix(in);
                 f.vke = readMatrix(in);
                 f.vkg = readSystem(in);
-                f.vkr = readMatrix(in);
+                f.vkr = readRows(in);
                 f.d = readMatrix(in);
                 f.temps = in.readInt64();
             }

@@ -122,14 +122,14 @@ public:
     double inertiex = 0;
     double inertiey = 0;
     double inertiez = 0;
-    std::shared_ptr<matrice> cVKG;  // NEQ x (NEQ + 1), loads in the last column
+    std::shared_ptr<matrice> cVKG;  // NEQ x (NEQ + 1), loads in the last column (sparse)
     std::shared_ptr<matrice> cIVK;  // (NNT*NDLN) x 1: equation numbers (+free, -blocked)
     std::shared_ptr<matrice> cUNO;  // NEQ x 1: displacements of the free equations
     std::shared_ptr<cArray> cCORG;  // working nodes
     std::shared_ptr<cArray> cCONEC; // working elements
     std::shared_ptr<cArray> cFEXT;  // working point loads (self weight included)
     std::shared_ptr<cArray> cREAC;  // working supports
-    std::shared_ptr<matrice> cVKR;  // NBLOC x NEQ: rows of the blocked dofs
+    std::shared_ptr<matrice> cVKR;  // NBLOC x NEQ: rows of the blocked dofs (sparse)
     std::shared_ptr<matrice> cVKE;  // current element stiffness, global axes
     std::shared_ptr<matrice> cBT;   // transpose of cB
     std::shared_ptr<matrice> cB;    // element rotation / strain-displacement
@@ -261,9 +261,10 @@ public:
     // NEQ and NBLOC of the current numbering (cIVK).
     std::int64_t NbEquations() const;
     std::int64_t NbBloques() const;
-    // Largest number of doubles of the numbering and of the blocked rows;
-    // larger systems take the "Memory insufficient." path (the global
-    // system's own limit is that of its factor, SystemeCreux).
+    // Largest number of degrees of freedom the numbering may hold; larger
+    // models take the "Memory insufficient." path (the global system's own
+    // limit is that of its factor, SystemeCreux; the blocked rows are held
+    // sparse, LignesBloquees).
     static std::int64_t MaxDoublesSysteme();
     // cVKG as the sparse system of the solve (null when the class left
     // another matrix there and no sizing has replaced it yet).
