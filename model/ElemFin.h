@@ -180,9 +180,12 @@ public:
     virtual bool VerifFext();
     virtual bool Verifreac();
     virtual bool VerifCarac();          // true here
-    // The solve: 0 when a data check, ElementsCalculables or the sizing
-    // stopped it, 1 when the system was built and eliminated (the outcome is
-    // bCalcul).
+    // The solve, in named steps: size (DimMatCalcul), number (ConstIVK),
+    // assemble (ConstRaid), loads (ConstForce), the size of the factor
+    // (SystemeCreux::Analyser), factor and solve (cVKG->Resolution), results
+    // into cUNO. 0 when a data check, ElementsCalculables, the sizing or a
+    // factor too large for memory ("Memory insufficient.") stopped it, 1 when
+    // the system was built and factored (the outcome is bCalcul).
     virtual std::int64_t CalculSysteme();
     // VerifNoeud, VerifElem, VerifFext, VerifFrep, Verifreac, VerifDDL,
     // VerifCarac, stopping at the first false.
