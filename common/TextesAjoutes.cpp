@@ -14,6 +14,9 @@ const Texts::Entry builtin[] = {
     {"TextesAjoutes.erreurMaillageTaille",
      "The mesh would have too many nodes. Increase the mesh size. Estimated nodes"},
     {"TextesAjoutes.erreurFichierEndommage", "This file is damaged or is not a document of this program."},
+    {"TextesAjoutes.erreurResultatsNonEnregistres",
+     "The results of this document are too large for its file: it is saved with its data only, "
+     "without results. Compute it again after opening it."},
     {"TextesAjoutes.erreurFichierNonOuvert", "The file \"%1\" cannot be opened."},
     {"TextesAjoutes.erreurTypeNonDisponible",
      "Documents of the type \"%1\" cannot be made or opened by this version of the program."},
@@ -46,6 +49,7 @@ std::string erreurMaillagePas(std::string_view language) { return Catalogue::tex
 std::string erreurMaillagePasPetit(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurMaillagePasPetit", language); }
 std::string erreurMaillageTaille(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurMaillageTaille", language); }
 std::string erreurFichierEndommage(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurFichierEndommage", language); }
+std::string erreurResultatsNonEnregistres(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurResultatsNonEnregistres", language); }
 std::string erreurFichierNonOuvert(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurFichierNonOuvert", language); }
 std::string erreurTypeNonDisponible(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurTypeNonDisponible", language); }
 std::string erreurImpression(std::string_view language) { return Catalogue::text("TextesAjoutes.erreurImpression", language); }

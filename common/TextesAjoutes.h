@@ -48,6 +48,9 @@ std::string erreurMaillageTaille(std::string_view language = {});
 // ---- document data file (model/) -------------------------------------------
 // Every data file that cannot be read.
 std::string erreurFichierEndommage(std::string_view language = {});
+// A computed document whose triangulated system is too large for the file:
+// it is saved without its results.
+std::string erreurResultatsNonEnregistres(std::string_view language = {});
 
 // ---- application shell (app/) ----------------------------------------------
 // A file cannot be opened for reading; "%1" is the file's name.

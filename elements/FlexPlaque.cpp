@@ -7,6 +7,7 @@
 #include "elements/PlaqueRectangle.h"
 #include "model/BinaryReader.h"
 #include "model/IndexConv.h"
+#include "model/RecherchePaires.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
 
@@ -164,15 +165,10 @@ bool FlexPlaque::VerifNoeud()
         Module1::MessageErreur(Module1::erreur31());
         return false;
     }
-    const cArray& t = *cCORGu;
-    for (std::int64_t i = 1; i <= NNTu - 1; ++i) {
-        const double xi = t.Get(i, 1), yi = t.Get(i, 2);
-        for (std::int64_t j = i + 1; j <= NNTu; ++j) {
-            if (Module1::isDbleProche(xi, t.Get(j, 1)) && Module1::isDbleProche(yi, t.Get(j, 2))) {
-                Module1::MessageErreur2(Module1::erreur04(), i, j);
-                return false;
-            }
-        }
+    const auto [i, j] = RecherchePaires::PremiersPointsConfondus(*cCORGu, NNTu, 2);
+    if (i != 0) {
+        Module1::MessageErreur2(Module1::erreur04(), i, j);
+        return false;
     }
     return true;
 }
@@ -294,25 +290,9 @@ bool FlexPlaque::VerifReac()
             return false;
         }
     }
-    auto noeud = [&t](std::int64_t r) { return IndexConv::toIndex(t.Get(r, 1)); };
-    std::int64_t fautif = 0;
-    for (std::int64_t r = 1; r <= NREACu; ++r)
-        if (noeud(r) < 1 || noeud(r) > NNTu)
-            fautif = r;
-    std::int64_t pk = 0, pl = 0;
-    bool fini = false;
-    for (std::int64_t k = 1; k <= NREACu - 1 && !fini; ++k) {
-        for (std::int64_t l = k + 1; l <= NREACu; ++l) {
-            if (noeud(k) == noeud(l)) {
-                pk = k;
-                pl = l;
-            }
-            if (pk != 0 || fautif != 0) {
-                fini = true;
-                break;
-            }
-        }
-    }
+    const auto lignes = RecherchePaires::VerifierLignesNoeud(t, NREACu, NNTu);
+    const std::int64_t fautif = lignes.fautive;
+    const auto [pk, pl] = lignes.paire;
     if (pk != 0)
         Module1::MessageErreur2(Module1::erreur07(), pk, pl);
     if (fautif != 0)

@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "model/IndexConv.h"
+#include "model/RecherchePaires.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
 
@@ -110,7 +111,6 @@ bool SolideRevolution::VerifDDL() { return true; }
 bool SolideRevolution::Verifreac()
 {
     const cArray& appuis = *cREACu;
-    auto noeud = [&appuis](std::int64_t i) { return IndexConv::toIndex(appuis.Get(i, 1)); };
 
     // Axial loads: the point loads and, when it is on, the self weight that
     // the solve will add. An axial support is needed unless they cancel out.
@@ -141,25 +141,11 @@ bool SolideRevolution::Verifreac()
         }
     }
 
-    std::int64_t mauvais = 0;
-    for (std::int64_t i = 1; i <= NREACu; ++i) {
-        const std::int64_t n = noeud(i);
-        if (n < 1 || n > NNTu)
-            mauvais = i;
-    }
     // The first pair of rows on one node; with a bad row, only rows 1 and 2
     // are compared.
-    std::int64_t k1 = 0, k2 = 0;
-    bool fini = false;
-    for (std::int64_t k = 1; k <= NREACu - 1 && !fini; ++k) {
-        for (std::int64_t l = k + 1; l <= NREACu && !fini; ++l) {
-            if (noeud(k) == noeud(l)) {
-                k1 = k;
-                k2 = l;
-            }
-            fini = k1 != 0 || mauvais != 0;
-        }
-    }
+    const auto lignes = RecherchePaires::VerifierLignesNoeud(appuis, NREACu, NNTu);
+    const std::int64_t mauvais = lignes.fautive;
+    const auto [k1, k2] = lignes.paire;
     if (k1 == 0 && mauvais == 0)
         return true;
     if (k1 != 0)

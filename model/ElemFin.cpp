@@ -9,11 +9,16 @@
 #include "model/BinaryStreamError.h"
 #include "model/BinaryWriter.h"
 #include "model/IndexConv.h"
+#include "model/LignesBloquees.h"
+#include "model/RecherchePaires.h"
+#include "model/SystemeCreux.h"
 #include "model/cArray.h"
 #include "model/matrice.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -74,8 +79,10 @@ void ElemFin::iElemFin0()
     cUNO = matrix();
     cVEE = matrix();
     cVKE = matrix();
-    cVKG = matrix();
-    cVKR = matrix();
+    cVKG = std::make_shared<SystemeCreux>();
+    cVKG->imatrice(2, 2);
+    cVKR = std::make_shared<LignesBloquees>();
+    cVKR->imatrice(2, 2);
     cD = matrix();
     auto table = [] {
         auto t = std::make_shared<cArray>();
@@ -110,24 +117,13 @@ bool ElemFin::VerifNoeud()
         Module1::MessageErreur(Module1::erreur27());
         return false;
     }
-    const cArray& t = *cCORGu;
-    auto close = [&t](std::int64_t i, std::int64_t j, std::int64_t c) {
-        return Module1::isDbleProche(t.Get(i, c), t.Get(j, c));
-    };
-    for (std::int64_t i = 1; i <= NNTu - 1; ++i) {
-        for (std::int64_t j = i + 1; j <= NNTu; ++j) {
-            bool same = false;
-            if (NDIM == 1)
-                same = close(i, j, 1);
-            else if (NDIM == 2)
-                same = close(i, j, 1) && close(i, j, 2);
-            else if (NDIM == 3)
-                same = close(i, j, 1) && close(i, j, 2) && close(i, j, 3);
-            if (same) {
-                Module1::MessageErreur2(Module1::erreur04(), i, j);
-                return false;
-            }
-        }
+    if (NDIM < 1 || NDIM > 3)
+        return true;
+    const auto [i, j] =
+        RecherchePaires::PremiersPointsConfondus(*cCORGu, NNTu, static_cast<int>(NDIM));
+    if (i != 0) {
+        Module1::MessageErreur2(Module1::erreur04(), i, j);
+        return false;
     }
     return true;
 }
@@ -141,50 +137,131 @@ bool ElemFin::VerifElem()
     const cArray& t = *cCONECu;
     auto node = [&t](std::int64_t e, std::int64_t k) { return IndexConv::toIndex(t.Get(e, k)); };
     auto outside = [this](std::int64_t n) { return n < 1 || n > NNTu; };
+    const std::int64_t nelt = NELTu;
+    const std::size_t size = static_cast<std::size_t>(nelt) + 2;
 
+    // What the check reports is what a walk over every pair of elements
+    // (i = 1.., j = i + 1..) finds, stopping once it knows both a wrong
+    // element and a pair of elements on the same nodes: the last wrong
+    // element and the last pair met so far. The walk is followed here
+    // element by element, the inner walk over j answered from indexes.
     std::int64_t wrong = 0;
-    std::int64_t pairI = 0, pairJ = 0;
-    auto bothKnown = [&] { return wrong != 0 && pairI != 0; };
-
-    for (std::int64_t e = 1; e <= NELTu; ++e)
+    std::vector<char> out(size, 0), bad(size, 0);
+    std::vector<std::array<std::int64_t, 3>> nodes(size);
+    for (std::int64_t e = 1; e <= nelt; ++e) {
+        auto& n = nodes[static_cast<std::size_t>(e)];
+        n.fill(std::numeric_limits<std::int64_t>::min());
+        for (std::int64_t k = 1; k <= std::min<std::int64_t>(NNEL, 3); ++k)
+            n[static_cast<std::size_t>(k - 1)] = node(e, k);
         if (outside(node(e, 1)))
             wrong = e;
+        bool o = false, b = false;
+        for (std::int64_t k = 1; k <= NNEL; ++k)
+            if (outside(node(e, k))) {
+                o = true;
+                b = b || k >= 2;
+            }
+        if (NNEL >= 2 && n[0] == n[1])
+            b = true;
+        if (NNEL == 3 && (n[0] == n[2] || n[1] == n[2]))
+            b = true;
+        out[static_cast<std::size_t>(e)] = o;
+        bad[static_cast<std::size_t>(e)] = b;
+    }
+    // lastOutTo[j]: the last element up to j with a node outside;
+    // firstOutFrom[j]: the first from j on (0 for none).
+    std::vector<std::int64_t> lastOutTo(size, 0), firstOutFrom(size + 1, 0);
+    for (std::int64_t e = 1; e <= nelt; ++e)
+        lastOutTo[static_cast<std::size_t>(e)] = out[static_cast<std::size_t>(e)] ? e : lastOutTo[static_cast<std::size_t>(e - 1)];
+    for (std::int64_t e = nelt; e >= 1; --e)
+        firstOutFrom[static_cast<std::size_t>(e)] =
+            out[static_cast<std::size_t>(e)] ? e : firstOutFrom[static_cast<std::size_t>(e + 1)];
+    auto lastOutIn = [&](std::int64_t i, std::int64_t j) { // in i+1..j
+        const std::int64_t e = lastOutTo[static_cast<std::size_t>(j)];
+        return e > i ? e : 0;
+    };
+    // Elements on the same nodes in any order: grouped by their sorted
+    // nodes, each group in increasing element number.
+    std::vector<std::pair<std::array<std::int64_t, 3>, std::int64_t>> sorted;
+    sorted.reserve(static_cast<std::size_t>(nelt));
+    if (NNEL >= 1)
+        for (std::int64_t e = 1; e <= nelt; ++e) {
+            auto k = nodes[static_cast<std::size_t>(e)];
+            std::sort(k.begin(), k.end());
+            sorted.emplace_back(k, e);
+        }
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::size_t> at(size, 0), groupEnd(size, 0); // position in sorted, end of its group
+    for (std::size_t a = 0; a < sorted.size();) {
+        std::size_t b = a;
+        while (b < sorted.size() && sorted[b].first == sorted[a].first)
+            ++b;
+        for (std::size_t c = a; c < b; ++c) {
+            at[static_cast<std::size_t>(sorted[c].second)] = c;
+            groupEnd[static_cast<std::size_t>(sorted[c].second)] = b;
+        }
+        a = b;
+    }
+    auto firstTwinAfter = [&](std::int64_t i) -> std::int64_t {
+        const std::size_t c = at[static_cast<std::size_t>(i)] + 1;
+        return c < groupEnd[static_cast<std::size_t>(i)] ? sorted[c].second : 0;
+    };
+    auto lastTwinUpTo = [&](std::int64_t i, std::int64_t j) -> std::int64_t {
+        std::int64_t found = 0;
+        const std::size_t endc = groupEnd[static_cast<std::size_t>(i)];
+        // Twins follow i in increasing number: binary search for the last <= j.
+        std::size_t lo = at[static_cast<std::size_t>(i)] + 1, hi = endc;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (sorted[mid].second <= j)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo > at[static_cast<std::size_t>(i)] + 1)
+            found = sorted[lo - 1].second;
+        return found;
+    };
 
-    std::vector<std::int64_t> a, b;
-    for (std::int64_t i = 1; i <= NELTu; ++i) {
-        // Own tests of element i.
-        bool bad = false;
-        for (std::int64_t k = 2; k <= NNEL; ++k)
-            if (outside(node(i, k)))
-                bad = true;
-        if (NNEL >= 2 && node(i, 1) == node(i, 2))
-            bad = true;
-        if (NNEL == 3 && (node(i, 1) == node(i, 3) || node(i, 2) == node(i, 3)))
-            bad = true;
-        if (bad)
+    std::int64_t pairI = 0, pairJ = 0;
+    for (std::int64_t i = 1; i <= nelt; ++i) {
+        if (bad[static_cast<std::size_t>(i)])
             wrong = i;
-        if (bothKnown())
+        if (wrong != 0 && pairI != 0)
             break;
         if (NNEL > 3) {
             Module1::MessageErreur(Module1::erreur18());
             return false;
         }
-        a.clear();
-        for (std::int64_t k = 1; k <= NNEL; ++k)
-            a.push_back(node(i, k));
-        for (std::int64_t j = i + 1; j <= NELTu; ++j) {
-            b.clear();
-            for (std::int64_t k = 1; k <= NNEL; ++k) {
-                b.push_back(node(j, k));
-                if (outside(b.back()))
-                    wrong = j;
-            }
-            if (!a.empty() && std::is_permutation(a.begin(), a.end(), b.begin(), b.end())) {
+        if (NNEL < 1)
+            continue;
+        const std::int64_t twin = firstTwinAfter(i);
+        const std::int64_t firstOut = firstOutFrom[static_cast<std::size_t>(i + 1)];
+        if (wrong != 0) {
+            // The inner walk stops at the first twin.
+            const std::int64_t end = twin != 0 ? twin : nelt;
+            if (const std::int64_t o = lastOutIn(i, end))
+                wrong = o;
+            if (twin != 0) {
                 pairI = i;
-                pairJ = j;
+                pairJ = twin;
             }
-            if (bothKnown())
-                break;
+        } else {
+            // It stops once both a wrong element and a pair are known.
+            std::int64_t stop = 0;
+            if (firstOut != 0) {
+                if (pairI != 0)
+                    stop = firstOut;
+                else if (twin != 0)
+                    stop = std::max(firstOut, twin);
+            }
+            const std::int64_t end = stop != 0 ? stop : nelt;
+            if (const std::int64_t last = lastTwinUpTo(i, end)) {
+                pairI = i;
+                pairJ = last;
+            }
+            if (const std::int64_t o = lastOutIn(i, end))
+                wrong = o;
         }
     }
 
@@ -217,7 +294,7 @@ bool ElemFin::VerifElem()
 namespace {
 
 // Wrong rows and the first duplicate pair of a table whose column 1 holds a
-// node number (point loads, supports): the walk of the point-load check.
+// node number (point loads, supports).
 struct RowFindings {
     std::int64_t wrong = 0;
     std::int64_t pairJ = 0, pairK = 0;
@@ -226,26 +303,8 @@ struct RowFindings {
 
 RowFindings nodeRows(const cArray& t, std::int64_t rows, std::int64_t nodes)
 {
-    RowFindings f;
-    auto node = [&t](std::int64_t r) { return IndexConv::toIndex(t.Get(r, 1)); };
-    for (std::int64_t r = 1; r <= rows; ++r) {
-        const std::int64_t n = node(r);
-        if (n < 1 || n > nodes)
-            f.wrong = r;
-    }
-    // The search ends after the first comparison at which a pair or a wrong
-    // row is known (so with a wrong row only rows 1 and 2 are compared).
-    for (std::int64_t j = 1; j <= rows - 1; ++j) {
-        for (std::int64_t k = j + 1; k <= rows; ++k) {
-            if (node(j) == node(k)) {
-                f.pairJ = j;
-                f.pairK = k;
-            }
-            if (f.any())
-                return f;
-        }
-    }
-    return f;
+    const auto l = RecherchePaires::VerifierLignesNoeud(t, rows, nodes);
+    return {l.fautive, l.paire.first, l.paire.second};
 }
 
 } // namespace
@@ -276,22 +335,24 @@ bool ElemFin::VerifFrep()
     auto elem = [&t](std::int64_t r) { return IndexConv::toIndex(t.Get(r, 1)); };
     auto outside = [this](std::int64_t e) { return e < 1 || e > NELTu; };
     std::int64_t wrong = 0, pairJ = 0, pairK = 0;
-    for (std::int64_t r = 1; r <= NFREPu; ++r)
+    std::vector<std::int64_t> elems;
+    for (std::int64_t r = 1; r <= NFREPu; ++r) {
+        elems.push_back(elem(r));
         if (outside(elem(r)))
             wrong = r;
-    bool done = false;
-    for (std::int64_t j = 1; j <= NFREPu - 1 && !done; ++j) {
-        if (outside(elem(j)))
-            wrong = j;
-        for (std::int64_t k = j + 1; k <= NFREPu; ++k) {
-            if (elem(j) == elem(k)) {
-                pairJ = j;
-                pairK = k;
+    }
+    // The walk over the pairs of rows stops at its first comparison when a
+    // row is wrong (and then names row 1 when it is one of them).
+    if (NFREPu >= 2) {
+        if (wrong != 0) {
+            if (outside(elems[0]))
+                wrong = 1;
+            if (elems[0] == elems[1]) {
+                pairJ = 1;
+                pairK = 2;
             }
-            if (pairJ != 0 || wrong != 0) {
-                done = true;
-                break;
-            }
+        } else {
+            std::tie(pairJ, pairK) = RecherchePaires::PremierePaire(elems);
         }
     }
     if (wrong == 0 && pairJ == 0)
@@ -361,8 +422,15 @@ void ElemFin::CalculKe(std::int64_t) {}
 
 std::int64_t ElemFin::MaxDoublesSysteme()
 {
-    // 2^28 doubles: 2 GiB for the global system and the blocked rows.
-    return std::int64_t{1} << 28;
+    // 2^29 doubles: 4 GiB for the blocked rows.
+    return std::int64_t{1} << 29;
+}
+
+SystemeCreux* ElemFin::Systeme()
+{
+    if (systeme_ != cVKG.get() || !systeme_)
+        systeme_ = dynamic_cast<SystemeCreux*>(cVKG.get());
+    return systeme_;
 }
 
 std::int64_t ElemFin::NbEquations() const
@@ -395,10 +463,12 @@ bool ElemFin::DimSysteme()
         return false;
     if (!cIVK)
         cIVK = std::make_shared<matrice>();
-    if (!cVKG)
-        cVKG = std::make_shared<matrice>();
-    if (!cVKR)
-        cVKR = std::make_shared<matrice>();
+    // The global system is sparse, whatever matrix the class gave it.
+    if (!Systeme())
+        cVKG = std::make_shared<SystemeCreux>();
+    // So are the rows of the blocked degrees of freedom.
+    if (!dynamic_cast<LignesBloquees*>(cVKR.get()))
+        cVKR = std::make_shared<LignesBloquees>();
     if (!cUNO)
         cUNO = std::make_shared<matrice>();
     if (!cIVK->tryImatrice(NNT * NDLN, 1))
@@ -406,16 +476,21 @@ bool ElemFin::DimSysteme()
     ConstIVK();
     const std::int64_t neq = NbEquations();
     const std::int64_t nbloc = NbBloques();
-    // neq * (neq + 1) + nbloc * neq doubles, without overflow.
-    const std::int64_t limit = MaxDoublesSysteme();
-    if (neq > 0 && (neq + 1 + nbloc) > limit / neq)
-        return false;
+    // The global system's own size is known only once it is assembled (the
+    // size of its factor, SystemeCreux::Analyser).
     // Release the previous system before asking for the new one.
     cVKG->imatrice(0, 0);
     cVKR->imatrice(0, 0);
     cUNO->imatrice(0, 0);
-    if (!cVKG->tryImatrice(neq, neq + 1) || !cVKR->tryImatrice(nbloc, neq)
-        || !cUNO->tryImatrice(neq, 1)) {
+    try {
+        cVKG->imatrice(neq, neq + 1);
+        cVKR->imatrice(nbloc, neq);
+    } catch (const std::bad_alloc&) {
+        cVKG->imatrice(0, 0);
+        cVKR->imatrice(0, 0);
+        return false;
+    }
+    if (!cUNO->tryImatrice(neq, 1)) {
         cVKG->imatrice(0, 0);
         cVKR->imatrice(0, 0);
         return false;
@@ -430,7 +505,7 @@ namespace {
 // cIVK calls for.
 bool systemMatchesNumbering(const ElemFin& p)
 {
-    if (!p.cIVK || !p.cVKG || !p.cVKR || !p.cUNO)
+    if (!p.cIVK || !p.cVKG || !p.cVKR || !p.cUNO || !dynamic_cast<SystemeCreux*>(p.cVKG.get()))
         return false;
     if (p.cIVK->NbLignes() != p.NNT * p.NDLN || p.cIVK->NbColonnes() != 1)
         return false;
@@ -477,17 +552,22 @@ std::int64_t ElemFin::CalculSysteme()
     pf.doEvents();
 
     try {
+        // Size: the working data and the class's own matrices.
         if (!DimMatCalcul())
             return memoryShortage();
-        // Numbering, then make sure the system has the sizes the numbering
+        // Number, then make sure the system has the sizes the numbering
         // calls for, whatever the problem class's sizing did.
         ConstIVK();
         if (!systemMatchesNumbering(*this) && !DimSysteme())
             return memoryShortage();
         if (!solution->tryImatrice(cUNO->NbLignes(), cUNO->NbColonnes()))
             return memoryShortage();
+        // Assemble, then the loads.
         ConstRaid();
         ConstForce();
+        // The size of the factor: a system whose factor cannot fit stops here.
+        if (!Systeme()->Analyser())
+            return memoryShortage();
     } catch (const std::bad_alloc&) {
         return memoryShortage();
     } catch (const std::length_error&) {
@@ -498,7 +578,15 @@ std::int64_t ElemFin::CalculSysteme()
     win->refresh();
     pf.doEvents();
 
-    if (cVKG->Resolution(*solution)) {
+    // Factor and solve.
+    bool solved = false;
+    try {
+        solved = cVKG->Resolution(*solution);
+    } catch (const std::bad_alloc&) {
+        return memoryShortage();
+    }
+    // The results.
+    if (solved) {
         bCalcul = true;
         pf.beep();
         cUNO->Copie(*solution);
@@ -549,6 +637,12 @@ void ElemFin::ConstIVK()
 
 void ElemFin::ConstRaid()
 {
+    // Room for the upper half of every element matrix.
+    if (SystemeCreux* s = Systeme(); s && NELT > 0 && NNEL > 0 && NDLN > 0) {
+        const std::int64_t k = NNEL * NDLN;
+        if (k < 1000 && NELT < (std::int64_t{1} << 40) / (k * k))
+            s->Reserver(NELT * (k * (k + 1) / 2));
+    }
     for (std::int64_t i = 1; i <= NELT; ++i) {
         CalculKe(i);
         Assemble(i);
@@ -578,10 +672,16 @@ void ElemFin::AjoutCoef(std::int64_t r, std::int64_t s, double x)
     const std::int64_t g = IndexConv::toIndex(cIVK->Get(s, 1));
     if (g <= 0)
         return;
-    if (f > 0)
+    if (f <= 0) {
+        if (auto* bloquees = dynamic_cast<LignesBloquees*>(cVKR.get()))
+            bloquees->Ajouter(-f, g, x);
+        else
+            cVKR->AddTo(-f, g, x);
+    } else if (SystemeCreux* systeme = Systeme()) {
+        systeme->Ajouter(f, g, x);
+    } else {
         cVKG->AddTo(f, g, x);
-    else
-        cVKR->AddTo(-f, g, x);
+    }
 }
 
 void ElemFin::ConstForce()
@@ -600,16 +700,33 @@ void ElemFin::ConstForce()
 void ElemFin::addPoids(std::int64_t n, double w)
 {
     const std::int64_t column = (TypePb == 41) ? 4 : 3;
-    for (std::int64_t i = 1; i <= NFEXT; ++i) {
-        if (IndexConv::toIndex(cFEXT->Get(i, 1)) == n) {
-            cFEXT->Put(i, column, cFEXT->Get(i, column) - w);
-            return;
-        }
+    // The first load row of each node, indexed once for the whole table and
+    // indexed again when the table or its row count changed under the index.
+    auto index = [this] {
+        premiereCharge_.clear();
+        for (std::int64_t i = 1; i <= NFEXT; ++i)
+            premiereCharge_.try_emplace(IndexConv::toIndex(cFEXT->Get(i, 1)), i);
+        tableIndexee_ = cFEXT.get();
+        lignesIndexees_ = NFEXT;
+    };
+    if (tableIndexee_ != cFEXT.get() || lignesIndexees_ != NFEXT)
+        index();
+    auto row = premiereCharge_.find(n);
+    if (row != premiereCharge_.end() && IndexConv::toIndex(cFEXT->Get(row->second, 1)) != n) {
+        index(); // a row changed its node
+        row = premiereCharge_.find(n);
+    }
+    if (row != premiereCharge_.end()) {
+        const std::int64_t i = row->second;
+        cFEXT->Put(i, column, cFEXT->Get(i, column) - w);
+        return;
     }
     NFEXT = NFEXT + 1;
     cFEXT->AddLigne(NFEXT);
     cFEXT->Put(NFEXT, 1, static_cast<double>(n));
     cFEXT->Put(NFEXT, column, -w);
+    premiereCharge_.emplace(n, NFEXT);
+    lignesIndexees_ = NFEXT;
 }
 
 // ---- result queries --------------------------------------------------------------
@@ -726,6 +843,22 @@ void ElemFin::GetFrom(BinaryReader&) {}
 
 // ---- data file -----------------------------------------------------------------
 
+std::int64_t ElemFin::MaxOctetsSysteme()
+{
+    return std::int64_t{1} << 31;
+}
+
+std::int64_t ElemFin::OctetsSysteme() const
+{
+    if (!cVKG)
+        return 16;
+    const std::int64_t r = cVKG->NbLignes(), c = cVKG->NbColonnes();
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    if (r > 0 && c > (max - 16) / 8 / r)
+        return max;
+    return 16 + 8 * r * c;
+}
+
 void ElemFin::PutTo(BinaryWriter& out)
 {
     out.writeInt32(static_cast<std::int32_t>(TypePb));
@@ -771,8 +904,15 @@ void ElemFin::PutTo(BinaryWriter& out)
     out.writeString(Module1::PrefUniteF);
     cCORP->PutTo(out);
     out.writeDouble(TailleMaille);
-    out.writeInt32(bCalcul ? 1 : 0);
-    if (!bCalcul)
+    // Results whose triangulated system would not fit in its block are not
+    // saved: the document is saved as an uncomputed one, after a message.
+    bool resultats = bCalcul;
+    if (resultats && OctetsSysteme() > MaxOctetsSysteme()) {
+        Module1::MessageErreur(TextesAjoutes::erreurResultatsNonEnregistres());
+        resultats = false;
+    }
+    out.writeInt32(resultats ? 1 : 0);
+    if (!resultats)
         return;
     out.writeInt64(NNT);
     out.writeInt64(NELT);
@@ -848,6 +988,22 @@ std::shared_ptr<cArray> readTable(BinaryReader& in)
 std::shared_ptr<matrice> readMatrix(BinaryReader& in)
 {
     auto m = std::make_shared<matrice>();
+    m->GetFromFile(in);
+    return m;
+}
+
+// The triangulated system, kept sparse.
+std::shared_ptr<matrice> readSystem(BinaryReader& in)
+{
+    auto m = std::make_shared<SystemeCreux>();
+    m->GetFromFile(in);
+    return m;
+}
+
+// The rows of the blocked degrees of freedom, kept sparse.
+std::shared_ptr<matrice> readRows(BinaryReader& in)
+{
+    auto m = std::make_shared<LignesBloquees>();
     m->GetFromFile(in);
     return m;
 }
@@ -1028,8 +1184,8 @@ ElemFin::DocumentLu ElemFin::LireDocument(BinaryReader& in) const
             f.uno = readMatrix(in);
             f.vee = readMatrix(in);
             f.vke = readMatrix(in);
-            f.vkg = readMatrix(in);
-            f.vkr = readMatrix(in);
+            f.vkg = readSystem(in);
+            f.vkr = readRows(in);
             f.d = readMatrix(in);
             f.temps = in.readInt64();
         }

@@ -72,10 +72,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class matrice;
+class SystemeCreux;
 class cArray;
 class maillage;
 class BinaryReader;
@@ -123,14 +125,14 @@ public:
     double inertiex = 0;
     double inertiey = 0;
     double inertiez = 0;
-    std::shared_ptr<matrice> cVKG;  // NEQ x (NEQ + 1), loads in the last column
+    std::shared_ptr<matrice> cVKG;  // NEQ x (NEQ + 1), loads in the last column (sparse)
     std::shared_ptr<matrice> cIVK;  // (NNT*NDLN) x 1: equation numbers (+free, -blocked)
     std::shared_ptr<matrice> cUNO;  // NEQ x 1: displacements of the free equations
     std::shared_ptr<cArray> cCORG;  // working nodes
     std::shared_ptr<cArray> cCONEC; // working elements
     std::shared_ptr<cArray> cFEXT;  // working point loads (self weight included)
     std::shared_ptr<cArray> cREAC;  // working supports
-    std::shared_ptr<matrice> cVKR;  // NBLOC x NEQ: rows of the blocked dofs
+    std::shared_ptr<matrice> cVKR;  // NBLOC x NEQ: rows of the blocked dofs (sparse)
     std::shared_ptr<matrice> cVKE;  // current element stiffness, global axes
     std::shared_ptr<matrice> cBT;   // transpose of cB
     std::shared_ptr<matrice> cB;    // element rotation / strain-displacement
@@ -181,9 +183,12 @@ public:
     virtual bool VerifFext();
     virtual bool Verifreac();
     virtual bool VerifCarac();          // true here
-    // The solve: 0 when a data check, ElementsCalculables or the sizing
-    // stopped it, 1 when the system was built and eliminated (the outcome is
-    // bCalcul).
+    // The solve, in named steps: size (DimMatCalcul), number (ConstIVK),
+    // assemble (ConstRaid), loads (ConstForce), the size of the factor
+    // (SystemeCreux::Analyser), factor and solve (cVKG->Resolution), results
+    // into cUNO. 0 when a data check, ElementsCalculables, the sizing or a
+    // factor too large for memory ("Memory insufficient.") stopped it, 1 when
+    // the system was built and factored (the outcome is bCalcul).
     virtual std::int64_t CalculSysteme();
     // VerifNoeud, VerifElem, VerifFext, VerifFrep, Verifreac, VerifDDL,
     // VerifCarac, stopping at the first false.
@@ -264,10 +269,19 @@ public:
     // NEQ and NBLOC of the current numbering (cIVK).
     std::int64_t NbEquations() const;
     std::int64_t NbBloques() const;
-    // Largest number of doubles the solve may ask for at once (the global
-    // system plus the blocked rows); larger systems take the "Memory
-    // insufficient." path.
+    // Largest number of degrees of freedom the numbering may hold; larger
+    // models take the "Memory insufficient." path (the global system's own
+    // limit is that of its factor, SystemeCreux; the blocked rows are held
+    // sparse, LignesBloquees).
     static std::int64_t MaxDoublesSysteme();
+    // cVKG as the sparse system of the solve (null when the class left
+    // another matrix there and no sizing has replaced it yet).
+    SystemeCreux* Systeme();
+    // Bytes of the triangulated system's block in a data file, and the
+    // largest block a computed document is saved with (2 GiB): beyond it the
+    // document is saved without its results.
+    std::int64_t OctetsSysteme() const;
+    static std::int64_t MaxOctetsSysteme();
 
 protected:
     // Elements that must never reach the stiffness (a bar or a member without
@@ -323,4 +337,9 @@ private:
     void ValiderDonnees(const DocumentLu& f) const;
     void ValiderResultats(const DocumentLu& f) const;
     void ReprendreDocument(const DocumentLu& f);
+    SystemeCreux* systeme_ = nullptr;   // cVKG as last recognised
+    // addPoids: the first working load row of each node.
+    std::unordered_map<std::int64_t, std::int64_t> premiereCharge_;
+    const cArray* tableIndexee_ = nullptr;
+    std::int64_t lignesIndexees_ = -1;
 };

@@ -48,7 +48,9 @@ void cArray::AddLigne(std::int64_t n)
     const std::int64_t c = NbColonnes();
     if (n < 1 || n > r + 1)
         return;
-    std::vector<double> data = cells();
+    // Taken over, not copied: rows appended one by one cost no more than
+    // the vector's own growth.
+    std::vector<double> data = std::move(cells());
     data.insert(data.begin() + static_cast<std::ptrdiff_t>((n - 1) * c), static_cast<std::size_t>(c), 0.0);
     setStorage(r + 1, c, std::move(data));
 }

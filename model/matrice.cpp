@@ -268,12 +268,15 @@ bool matrice::EchangerLignes(std::int64_t l1, std::int64_t l2)
 
 namespace {
 
-bool pivotRefused(double a, double scale)
+// A pivot is refused when it is not finite, below the absolute floor, or at
+// most kPivotRelative times its own equation's diagonal coefficient as it
+// was before the elimination.
+bool pivotRefused(double a, double diagonal)
 {
     if (!std::isfinite(a))
         return true;
     const double m = std::fabs(a);
-    return m < matrice::kPivotMin || m < matrice::kPivotRelative * scale;
+    return m < matrice::kPivotMin || m <= matrice::kPivotRelative * std::fabs(diagonal);
 }
 
 } // namespace
@@ -287,14 +290,11 @@ std::int64_t matrice::Trianguler()
     if (nbColonnes_ != rhs)
         return 1;
 
-    // Scale of the system: the largest finite coefficient magnitude.
-    double scale = 0.0;
-    for (std::int64_t r = 1; r <= n; ++r)
-        for (std::int64_t c = 1; c <= std::min(n, nbColonnes_); ++c) {
-            double v = std::fabs(GetFast(r, c));
-            if (std::isfinite(v) && v > scale)
-                scale = v;
-        }
+    // Each equation's diagonal coefficient before the elimination: the
+    // yardstick of the pivot of its column.
+    std::vector<double> diagonal(static_cast<std::size_t>(n) + 1, 0.0);
+    for (std::int64_t r = 1; r <= std::min(n, nbColonnes_); ++r)
+        diagonal[static_cast<std::size_t>(r)] = GetFast(r, r);
 
     bool go = true;
 
@@ -348,7 +348,7 @@ std::int64_t matrice::Trianguler()
 
         const double* pr = row(i);
         const double a = pr[ci];
-        if (pivotRefused(a, scale)) {
+        if (pivotRefused(a, diagonal[static_cast<std::size_t>(i)])) {
             go = false;
         } else {
             std::int64_t lastCol = ci; // offset of the pivot row's last non-zero

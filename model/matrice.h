@@ -32,8 +32,9 @@ public:
     // Widest dimension a matrix block read from a file may announce.
     static constexpr std::int64_t kMaxDimension = std::int64_t{1} << 24;
     // Pivot tests of the elimination: an absolute floor, and a floor relative
-    // to the largest coefficient magnitude of the system when the elimination
-    // starts (a pivot below it means the structure is a mechanism).
+    // to the pivot's own equation's diagonal coefficient before the
+    // elimination (a pivot at most that small means the structure is a
+    // mechanism); stiff and soft parts side by side pass.
     static constexpr double kPivotMin = 1e-18;
     static constexpr double kPivotRelative = 1e-12;
 
@@ -70,9 +71,10 @@ public:
     // On return this matrix holds the triangulated system.
     virtual bool Resolution(matrice& X);
     // Reduces the augmented system to upper triangular form in place, with
-    // partial pivoting; 0 done, 1 failed (a pivot below kPivotMin, below
-    // kPivotRelative times the largest coefficient, or not finite; or more
-    // than 10 failed exchanges). Lets pending events run once per column.
+    // partial pivoting; 0 done, 1 failed (a pivot below kPivotMin, at most
+    // kPivotRelative times its column's diagonal coefficient as it was before
+    // the elimination, or not finite; or more than 10 failed exchanges).
+    // Lets pending events run once per column.
     virtual std::int64_t Trianguler();
     virtual std::int64_t Unite();
     virtual std::int64_t Zero();
@@ -112,7 +114,7 @@ public:
     }
     // Coefficient (i, j), or 0 outside the matrix, silently (no beep): for
     // reading cells that a damaged or edited table may lack.
-    double Lire(std::int64_t i, std::int64_t j) const { return inside(i, j) ? GetFast(i, j) : 0.0; }
+    double Lire(std::int64_t i, std::int64_t j) const { return inside(i, j) ? Get(i, j) : 0.0; }
     // Coefficient (i, j) read as Lire and taken as a node, element or row
     // number (IndexConv::toIndex): 0 outside the matrix or for a value that
     // is no number.

@@ -48,6 +48,9 @@ const struct {
      "The mesh would have too many nodes. Increase the mesh size. Estimated nodes"},
     {TextesAjoutes::erreurFichierEndommage, "TextesAjoutes.erreurFichierEndommage",
      "This file is damaged or is not a document of this program."},
+    {TextesAjoutes::erreurResultatsNonEnregistres, "TextesAjoutes.erreurResultatsNonEnregistres",
+     "The results of this document are too large for its file: it is saved with its data only, without results. "
+     "Compute it again after opening it."},
     {TextesAjoutes::erreurFichierNonOuvert, "TextesAjoutes.erreurFichierNonOuvert",
      "The file \"%1\" cannot be opened."},
     {TextesAjoutes::erreurTypeNonDisponible, "TextesAjoutes.erreurTypeNonDisponible",

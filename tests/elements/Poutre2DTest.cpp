@@ -704,10 +704,10 @@ TEST_F(Poutre2DTest, WithTheChecksOnTheirMessagesComeFirst)
     }
 }
 
-TEST_F(Poutre2DTest, ImpossibleSizesGiveMemoryInsufficient)
+TEST_F(Poutre2DTest, SplitMembersBeyondTheDenseLimitSolve)
 {
     // 600 weighted members in a chain: 6001 working nodes, 18000 equations,
-    // beyond what the solve may ask for.
+    // beyond what a dense system could hold; the sparse one solves them.
     Rows noeuds, membres;
     for (int i = 0; i <= 600; ++i)
         noeuds.push_back({100.0 * i, 0});
@@ -720,9 +720,10 @@ TEST_F(Poutre2DTest, ImpossibleSizesGiveMemoryInsufficient)
     EXPECT_EQ(recorder().messages, (std::vector<std::string>{}));
     p->Pesanteur = 1;
     recorder().clear();
-    EXPECT_EQ(p->CalculSysteme(), 0);
-    EXPECT_FALSE(p->bCalcul);
-    EXPECT_EQ(recorder().messages, (std::vector<std::string>{"Memory insufficient."}));
+    EXPECT_EQ(p->CalculSysteme(), 1);
+    EXPECT_TRUE(p->bCalcul);
+    EXPECT_EQ(p->cUNO->NbLignes(), 18000);
+    EXPECT_EQ(recorder().messages, (std::vector<std::string>{}));
 }
 
 TEST_F(Poutre2DTest, MemberWithoutWorkingElementsGivesZeros)

@@ -746,9 +746,10 @@ TEST_F(Poutre3DTest, RowsOnNodesWithoutWorkingNodeAndOddFlags)
     EXPECT_EQ(recorder().beeps, 1); // the solve's own
 }
 
-TEST_F(Poutre3DTest, ImpossibleSizesGiveMemoryInsufficient)
+TEST_F(Poutre3DTest, SplitMembersBeyondTheDenseLimitSolve)
 {
-    // 300 weighted members: 3001 working nodes, 18000 equations.
+    // 300 weighted members: 3001 working nodes, 18000 equations, beyond what
+    // a dense system could hold; the sparse one solves them.
     Rows noeuds, membres;
     for (int i = 0; i <= 300; ++i)
         noeuds.push_back({100.0 * i, 0, 0});
@@ -757,9 +758,10 @@ TEST_F(Poutre3DTest, ImpossibleSizesGiveMemoryInsufficient)
     donnees(*p, noeuds, membres, {}, {{1, 1, 1, 1, 1, 1, 1}});
     p->PrefVerifData = 0;
     p->Pesanteur = 1;
-    EXPECT_EQ(p->CalculSysteme(), 0);
-    EXPECT_FALSE(p->bCalcul);
-    EXPECT_EQ(recorder().messages, (std::vector<std::string>{"Memory insufficient."}));
+    EXPECT_EQ(p->CalculSysteme(), 1);
+    EXPECT_TRUE(p->bCalcul);
+    EXPECT_EQ(p->cUNO->NbLignes(), 18000);
+    EXPECT_EQ(recorder().messages, (std::vector<std::string>{}));
 }
 
 TEST_F(Poutre3DTest, MemberWithoutWorkingElementsGivesZeros)

@@ -95,9 +95,9 @@ TEST_F(ElemFinSolve, ProgressStagesEventsBeepAndTime)
                                            "progress:System resolution", "events"};
     ASSERT_GE(log.size(), head.size() + 2);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + static_cast<long>(head.size())), head);
-    // One event pause per pivot column (4 free equations), then the beep of
-    // success, then the window goes.
-    const std::vector<std::string> tail = {"events", "events", "events", "events", "beep", "progress-hide"};
+    // One event pause after the factorisation, then the beep of success,
+    // then the window goes.
+    const std::vector<std::string> tail = {"events", "beep", "progress-hide"};
     EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<long>(tail.size()), log.end()), tail);
     EXPECT_EQ(rec().progressWindowsOpen, 0);
     EXPECT_GT(p->TempsCalcul, 0);
@@ -292,9 +292,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Node 3 has no stiffness in y: a mechanism.
         FailureCase{"mechanism", {{1, 2, 1000, 500, 0}, {2, 3, 2000, 0, 0}}},
-        // A spring a trillion times softer than the others: a mechanism in
-        // all but rounding, not a "solution" with absurd displacements.
-        FailureCase{"near_mechanism", {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1e-13, 0}}},
+        // The chain hangs in y on a spring a trillion times softer than the
+        // next one: a mechanism in all but rounding (the pivot of uy3 is
+        // rounding noise beside its own diagonal), not a "solution" with
+        // absurd displacements.
+        FailureCase{"near_mechanism", {{1, 2, 1000, 1e-13, 0}, {2, 3, 2000, 1000, 0}}},
         FailureCase{"stiffness_not_a_number", {{1, 2, 1000, 500, 0}, {2, 3, std::nan(""), 1000, 0}}},
         FailureCase{"infinite_stiffness",
                     {{1, 2, 1000, 500, 0}, {2, 3, std::numeric_limits<double>::infinity(), 1000, 0}}}),
@@ -437,7 +439,7 @@ struct Huge : Ressort {
     void constDonnees() override
     {
         Ressort::constDonnees();
-        NNT = 3000000; // six million equations
+        NNT = ElemFin::MaxDoublesSysteme(); // a billion equations
     }
 };
 

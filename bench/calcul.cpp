@@ -1,0 +1,310 @@
+// The whole compute (checks, sizing, numbering, assembly, factorisation and
+// solve, then the stresses) on the models engineers bring at the mesher's
+// scale, each in a process of its own so that its peak memory is its own:
+// plane stress and plates of 15,840 and about 64,000 equations, a space frame
+// of 4,896 members, a plane-stress rectangle meshed by the program, the
+// largest mesh the mesher accepts, a model whose factor cannot fit, and the
+// save and reopen of a computed 15,840-equation document. Prints seconds,
+// peak memory (getrusage) and, for the file, MB/s.
+#include "bench/BenchMaillage.h"
+#include "elements/ContPlane.h"
+#include "elements/FlexPlaque.h"
+#include "elements/Poutre3D.h"
+#include "model/BinaryReader.h"
+#include "model/BinaryWriter.h"
+#include "model/cArray.h"
+#include "model/matrice.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point t0)
+{
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+double peakMB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// Runs one case in a child process, so each peak is the case's own.
+void isole(const std::function<void()>& cas)
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        cas();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+// The whole compute as the Compute command runs it, then the stresses.
+void calcul(ElemFin& p, const char* nom, const char* visee)
+{
+    const auto t0 = Clock::now();
+    const auto r = p.CalculSysteme();
+    if (p.bCalcul)
+        p.Contraintes();
+    const double s = since(t0);
+    std::printf("%-48s %7lld eq  %7.2f s  %7.0f MB  %s  (aim %s)\n", nom,
+                static_cast<long long>(p.cUNO->NbLignes()), s, peakMB(),
+                p.bCalcul ? "solved" : (r == 0 ? "REFUSED" : "FAILED"), visee);
+}
+
+// Plane stress strip: nx x ny cells of two triangles, edge x = 0 held.
+std::shared_ptr<ContPlane> planeStress(int nx, int ny)
+{
+    auto p = std::make_shared<ContPlane>();
+    p->iElemFin();
+    benchmaillage::bande(*p, 0, 10.0 * nx, 10.0 * ny, nx, ny);
+    return p;
+}
+
+// Plate nx x ny rectangles of 10 mm, clamped along x = 0, self weight and a
+// load on the far corner.
+std::shared_ptr<FlexPlaque> plate(int nx, int ny)
+{
+    auto p = std::make_shared<FlexPlaque>();
+    p->iElemFin();
+    p->Young = 200000;
+    p->poisson = 0.3;
+    p->section = 10;
+    auto num = [ny](int i, int j) { return static_cast<double>(i * (ny + 1) + j + 1); };
+    p->NNTu = static_cast<std::int64_t>(nx + 1) * (ny + 1);
+    p->cCORGu->iArray(p->NNTu, 2);
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 0; j <= ny; ++j) {
+            p->cCORGu->Put(static_cast<std::int64_t>(num(i, j)), 1, 10.0 * i);
+            p->cCORGu->Put(static_cast<std::int64_t>(num(i, j)), 2, 10.0 * j);
+        }
+    p->NELTu = static_cast<std::int64_t>(nx) * ny;
+    p->cCONECu->iArray(p->NELTu, 4);
+    std::int64_t e = 0;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            ++e;
+            p->cCONECu->Put(e, 1, num(i, j));
+            p->cCONECu->Put(e, 2, num(i, j + 1));
+            p->cCONECu->Put(e, 3, num(i + 1, j));
+            p->cCONECu->Put(e, 4, num(i + 1, j + 1));
+        }
+    p->NFEXTu = 1;
+    p->cFEXTu->iArray(1, 4);
+    p->cFEXTu->Put(1, 1, num(nx, ny));
+    p->cFEXTu->Put(1, 4, -100);
+    p->NREACu = ny + 1;
+    p->cREACu->iArray(p->NREACu, 4);
+    for (int j = 0; j <= ny; ++j) {
+        p->cREACu->Put(j + 1, 1, num(0, j));
+        for (int c = 2; c <= 4; ++c)
+            p->cREACu->Put(j + 1, c, 1);
+    }
+    p->Pesanteur = 1;
+    p->Densite = 7850;
+    return p;
+}
+
+// Space frame: an n x n x n grid of nodes 1 m apart, every pair of
+// neighbours joined, and each node of the lowest level tied to a node below
+// it; those nodes are fixed (all of them, or only the four corners).
+std::shared_ptr<Poutre3D> spaceFrame(int n, bool coinsSeulement = false)
+{
+    auto p = std::make_shared<Poutre3D>();
+    p->iElemFin();
+    const std::vector<double> modele = [&] {
+        std::vector<double> r;
+        for (std::int64_t c = 1; c <= p->cCONECu->NbColonnes(); ++c)
+            r.push_back(p->cCONECu->Get(1, c));
+        return r;
+    }();
+    auto id = [n](int i, int j, int k) { return static_cast<double>(1 + i + n * (j + n * k)); };
+    const std::int64_t grille = static_cast<std::int64_t>(n) * n * n;
+    p->NNTu = grille + static_cast<std::int64_t>(n) * n;
+    p->cCORGu->iArray(p->NNTu, p->cCORGu->NbColonnes());
+    for (int k = 0; k < n; ++k)
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const auto r = static_cast<std::int64_t>(id(i, j, k));
+                p->cCORGu->Put(r, 1, 1000.0 * i);
+                p->cCORGu->Put(r, 2, 1000.0 * j);
+                p->cCORGu->Put(r, 3, 1000.0 * (k + 1));
+            }
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const std::int64_t r = grille + 1 + i + n * j;
+            p->cCORGu->Put(r, 1, 1000.0 * i + 1);
+            p->cCORGu->Put(r, 2, 1000.0 * j + 1);
+            p->cCORGu->Put(r, 3, 0);
+        }
+    std::vector<std::pair<double, double>> membres;
+    for (int k = 0; k < n; ++k)
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                if (i + 1 < n)
+                    membres.emplace_back(id(i, j, k), id(i + 1, j, k));
+                if (j + 1 < n)
+                    membres.emplace_back(id(i, j, k), id(i, j + 1, k));
+                if (k + 1 < n)
+                    membres.emplace_back(id(i, j, k), id(i, j, k + 1));
+            }
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            membres.emplace_back(static_cast<double>(grille + 1 + i + n * j), id(i, j, 0));
+    p->NELTu = static_cast<std::int64_t>(membres.size());
+    p->cCONECu->iArray(p->NELTu, static_cast<std::int64_t>(modele.size()));
+    for (std::int64_t e = 1; e <= p->NELTu; ++e) {
+        for (std::size_t c = 0; c < modele.size(); ++c)
+            p->cCONECu->Put(e, static_cast<std::int64_t>(c) + 1, modele[c]);
+        p->cCONECu->Put(e, 1, membres[static_cast<std::size_t>(e - 1)].first);
+        p->cCONECu->Put(e, 2, membres[static_cast<std::size_t>(e - 1)].second);
+    }
+    std::vector<std::int64_t> appuis;
+    for (std::int64_t r = 1; r <= static_cast<std::int64_t>(n) * n; ++r)
+        appuis.push_back(grille + r);
+    if (coinsSeulement)
+        appuis = {grille + 1, grille + n, grille + static_cast<std::int64_t>(n) * (n - 1) + 1,
+                  grille + static_cast<std::int64_t>(n) * n};
+    p->NREACu = static_cast<std::int64_t>(appuis.size());
+    p->cREACu->iArray(p->NREACu, 7);
+    for (std::int64_t r = 1; r <= p->NREACu; ++r) {
+        p->cREACu->Put(r, 1, static_cast<double>(appuis[static_cast<std::size_t>(r - 1)]));
+        for (int c = 2; c <= 7; ++c)
+            p->cREACu->Put(r, c, 1);
+    }
+    p->NFEXTu = 1;
+    p->cFEXTu->iArray(1, p->cFEXTu->NbColonnes());
+    p->cFEXTu->Put(1, 1, id(n - 1, n - 1, n - 1));
+    p->cFEXTu->Put(1, 2, 1000);
+    p->cFEXTu->Put(1, 4, -1000);
+    p->NFREPu = 0;
+    p->cFREPu->iArray(0, p->cFREPu->NbColonnes());
+    p->Pesanteur = 0; // self weight would split every member
+    return p;
+}
+
+// A rectangle lx x ly meshed by the program at the given step, the side
+// x = 0 held and the side x = lx loaded downward.
+std::shared_ptr<ContPlane> meshed(double lx, double ly, double step, double& meshSeconds)
+{
+    auto p = std::make_shared<ContPlane>();
+    p->iElemFin();
+    p->cCORP->iArray(5, 2);
+    const double pts[5][2] = {{0, 0}, {lx, 0}, {lx, ly}, {0, ly}, {0, 0}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 2; ++c)
+            p->cCORP->Put(r + 1, c + 1, pts[r][c]);
+    p->TailleMaille = step;
+    const auto t0 = Clock::now();
+    p->Maillage();
+    meshSeconds = since(t0);
+    std::vector<std::int64_t> gauche, droite;
+    for (std::int64_t i = 1; i <= p->NNTu; ++i) {
+        if (p->cCORGu->Get(i, 1) < 1e-9)
+            gauche.push_back(i);
+        if (p->cCORGu->Get(i, 1) > lx - 1e-9)
+            droite.push_back(i);
+    }
+    p->NREACu = static_cast<std::int64_t>(gauche.size());
+    p->cREACu->iArray(p->NREACu, 3);
+    for (std::size_t k = 0; k < gauche.size(); ++k) {
+        p->cREACu->Put(static_cast<std::int64_t>(k) + 1, 1, static_cast<double>(gauche[k]));
+        p->cREACu->Put(static_cast<std::int64_t>(k) + 1, 2, 1);
+        p->cREACu->Put(static_cast<std::int64_t>(k) + 1, 3, 1);
+    }
+    p->NFEXTu = static_cast<std::int64_t>(droite.size());
+    p->cFEXTu->iArray(p->NFEXTu, 3);
+    for (std::size_t k = 0; k < droite.size(); ++k) {
+        p->cFEXTu->Put(static_cast<std::int64_t>(k) + 1, 1, static_cast<double>(droite[k]));
+        p->cFEXTu->Put(static_cast<std::int64_t>(k) + 1, 3, -10);
+    }
+    return p;
+}
+
+void saveAndReopen()
+{
+    auto p = planeStress(120, 65);
+    p->CalculSysteme();
+    const std::string path = "/tmp/quarnel-bench-calcul.qnl";
+    auto t0 = Clock::now();
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        BinaryWriter w(f);
+        p->PutTo(w);
+        w.flush();
+    }
+    const double save = since(t0);
+    std::ifstream probe(path, std::ios::binary | std::ios::ate);
+    const double mb = static_cast<double>(probe.tellg()) / 1e6;
+    auto q = std::make_shared<ContPlane>();
+    q->iElemFin();
+    t0 = Clock::now();
+    {
+        std::ifstream f(path, std::ios::binary);
+        BinaryReader r(f);
+        q->GetFrom(r);
+    }
+    const double open = since(t0);
+    std::remove(path.c_str());
+    std::printf("%-48s %7lld eq  file %.0f MB: save %.2f s (%.0f MB/s), reopen %.2f s (%.0f MB/s)  "
+                "%7.0f MB  %s  (aim above 300 MB/s)\n",
+                "save and reopen, computed plane stress", static_cast<long long>(p->cUNO->NbLignes()), mb,
+                save, mb / save, open, mb / open, peakMB(), q->bCalcul ? "reopened computed" : "NOT COMPUTED");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmaillage::reglagesParDefaut();
+    const std::string only = argc > 1 ? argv[1] : "";
+    auto run = [&](const char* key, const std::function<void()>& f) {
+        if (only.empty() || only == key)
+            isole(f);
+    };
+    run("ps15840", [] { calcul(*planeStress(120, 65), "plane stress, whole compute", "< 0.5 s, < 200 MB"); });
+    run("plate15840", [] { calcul(*plate(80, 65), "plate, whole compute", "-"); });
+    run("frame", [] { calcul(*spaceFrame(12), "space frame 4,896 members", "< 1.5 s"); });
+    run("ps64k", [] { calcul(*planeStress(250, 127), "plane stress 64k, whole compute", "< 2 s, < 1 GB"); });
+    run("plate64k", [] { calcul(*plate(160, 132), "plate 64k, whole compute", "< 6 s, < 1 GB"); });
+    run("ps51840", [] { calcul(*planeStress(240, 107), "plane stress 51,840 (once refused)", "-"); });
+    run("mesh5151", [] {
+        double m = 0;
+        auto p = meshed(100, 50, 1, m);
+        std::printf("  (meshed %lld nodes in %.2f s)\n", static_cast<long long>(p->NNTu), m);
+        calcul(*p, "plane stress 100 x 50 meshed at step 1", "< 0.5 s");
+    });
+    run("mesh200k", [] {
+        double m = 0;
+        auto p = meshed(440, 440, 1, m);
+        std::printf("  (meshed %lld nodes in %.2f s)\n", static_cast<long long>(p->NNTu), m);
+        calcul(*p, "largest mesh, whole compute", "within 8 GB");
+    });
+    run("refused", [] {
+        calcul(*spaceFrame(60), "space frame 60^3 nodes, 3,600 supports", "refused < 1 s");
+    });
+    run("refused2", [] {
+        calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports", "refused < 1 s");
+    });
+    run("file", saveAndReopen);
+    return 0;
+}
