@@ -19,9 +19,9 @@
 
 namespace {
 
-using Indice = std::int64_t;
-using Creuse = Eigen::SparseMatrix<double, Eigen::ColMajor, Indice>;
-using Ldlt = Eigen::SimplicialLDLT<Creuse, Eigen::Upper, Eigen::AMDOrdering<Indice>>;
+using IndiceCreux = std::int64_t;
+using Creuse = Eigen::SparseMatrix<double, Eigen::ColMajor, IndiceCreux>;
+using Ldlt = Eigen::SimplicialLDLT<Creuse, Eigen::Upper, Eigen::AMDOrdering<IndiceCreux>>;
 
 void beep()
 {
@@ -46,8 +46,8 @@ public:
 struct Terme {
     std::int32_t i = 0, j = 0;
     double v = 0;
-    Indice row() const { return i; }
-    Indice col() const { return j; }
+    IndiceCreux row() const { return i; }
+    IndiceCreux col() const { return j; }
     double value() const { return v; }
 };
 
@@ -101,8 +101,8 @@ struct SystemeCreux::Donnees {
     double triangule(std::int64_t i, std::int64_t j) const
     {
         const auto& p = facteur->permutationP().indices();
-        const Indice k = p[i];
-        const Indice m = p[j];
+        const IndiceCreux k = p[i];
+        const IndiceCreux m = p[j];
         if (m == k)
             return facteur->vectorD()[k];
         if (m < k)
@@ -299,13 +299,13 @@ std::int64_t SystemeCreux::Trianguler()
         // Each pivot against its own equation's diagonal as assembled.
         const auto& pinv = f.permutationPinv().indices();
         const auto& diag = f.vectorD();
-        for (Indice k = 0; k < d.n && bon; ++k) {
-            const Indice i = pinv[k];
+        for (IndiceCreux k = 0; k < d.n && bon; ++k) {
+            const IndiceCreux i = pinv[k];
             bon = !PivotRefuse(diag[k], d.a.coeff(i, i));
         }
         // A factor that is not finite leaves no usable solution.
         const Creuse& l = f.L();
-        for (Indice t = 0; t < l.nonZeros() && bon; ++t)
+        for (IndiceCreux t = 0; t < l.nonZeros() && bon; ++t)
             bon = std::isfinite(l.valuePtr()[t]);
     }
     if (!bon)
@@ -313,10 +313,10 @@ std::int64_t SystemeCreux::Trianguler()
     // Loads reduced in the elimination order: c = L^-1 P b.
     const auto& p = f.permutationP().indices();
     std::vector<double> c(static_cast<std::size_t>(d.n));
-    for (Indice i = 0; i < d.n; ++i)
+    for (IndiceCreux i = 0; i < d.n; ++i)
         c[static_cast<std::size_t>(p[i])] = d.charges[static_cast<std::size_t>(i)];
     const Creuse& l = f.L();
-    for (Indice k = 0; k < d.n; ++k) {
+    for (IndiceCreux k = 0; k < d.n; ++k) {
         const double ck = c[static_cast<std::size_t>(k)];
         if (ck == 0.0)
             continue;
@@ -348,19 +348,19 @@ bool SystemeCreux::Resolution(matrice& X)
     const Creuse& l = f.L();
     const auto& diag = f.vectorD();
     std::vector<double> y(static_cast<std::size_t>(d.n));
-    for (Indice k = d.n - 1; k >= 0; --k) {
+    for (IndiceCreux k = d.n - 1; k >= 0; --k) {
         double s = d.reduit[static_cast<std::size_t>(k)] / diag[k];
         for (Creuse::InnerIterator it(l, k); it; ++it)
             s -= it.value() * y[static_cast<std::size_t>(it.row())];
         y[static_cast<std::size_t>(k)] = s;
     }
     const auto& p = f.permutationP().indices();
-    for (Indice i = 0; i < d.n; ++i)
+    for (IndiceCreux i = 0; i < d.n; ++i)
         if (!std::isfinite(y[static_cast<std::size_t>(p[i])])) {
             Module1::MessageErreur(Module1::Erreur10());
             return false;
         }
-    for (Indice i = 0; i < d.n; ++i)
+    for (IndiceCreux i = 0; i < d.n; ++i)
         X.Put(i + 1, 1, y[static_cast<std::size_t>(p[i])]);
     return true;
 }
@@ -391,7 +391,7 @@ void SystemeCreux::LigneBloc(std::int64_t i, double* out) const
             break;
         const Facteur& f = *d.facteur;
         const auto& pinv = f.permutationPinv().indices();
-        const Indice k = f.permutationP().indices()[i - 1];
+        const IndiceCreux k = f.permutationP().indices()[i - 1];
         const double dk = f.vectorD()[k];
         out[i - 1] = dk;
         for (Creuse::InnerIterator it(f.L(), k); it; ++it)

@@ -5,6 +5,8 @@
 #include "tests/support/ui/EntreeEnAttente.h"
 #include "tests/ui/DocumentTestSupport.h"
 
+#include "app/RetenueSaisie.h"
+
 #include "ui/grid/FenetreInfo.h"
 #include "ui/grid/FenetreInfoProgress.h"
 
@@ -83,13 +85,17 @@ TEST_F(Fenetre1LongueDureeTest, ASolveKeepsRepaintingAndThrowsAwayTheClicksMadeM
     bool fermee = true;
     plateforme().pendantEvenements = [&] {
         ++appels;
-        if (debut < 0) {
-            debut = horloge.elapsed();
-            CliqueEnAttente(c.ButCalcul, c.ButCalcul->rect().center());
-            fermee = w->close();
+        if (debut >= 0)
+            return;
+        debut = horloge.elapsed();
+        CliqueEnAttente(c.ButCalcul, c.ButCalcul->rect().center());
+        fermee = w->close();
+        // However fast the solve, the run lasts 1.2 s from here, letting
+        // events through every 40 ms as a long elimination does.
+        while (horloge.elapsed() - debut < 1200) {
+            QThread::msleep(40);
+            RetenueSaisie::LaisserPasser();
         }
-        if (horloge.elapsed() - debut < 1200)
-            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(40, 1200 - (horloge.elapsed() - debut))));
     };
     QTest::mouseClick(c.ButCalcul, Qt::LeftButton);
     const qint64 fin = horloge.elapsed();

@@ -266,7 +266,9 @@ TEST_F(CaractPoutreTest, NothingIsWrittenWhileTheDocumentComputes)
     });
     QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_TRUE(presse);
-    EXPECT_EQ(recorder().beeps, 2); // the refused OK, then the solve's end
+    // The key reaches nothing: a run throws the user's input away (the
+    // editor's own refusal stands behind that); only the solve's end beeps.
+    EXPECT_EQ(recorder().beeps, 1);
     EXPECT_TRUE(p->bCalcul);
     EXPECT_EQ(p->cCONECu->Get(1, 4), avant);
     ASSERT_TRUE(e);
