@@ -11,7 +11,7 @@
 // raises Event_Opening before any document is made.
 #pragma once
 
-#include "app/MenuClient.h"
+#include "ui/services/MenuClient.h"
 #include "platform/Platform.h"
 
 #include <QObject>

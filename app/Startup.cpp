@@ -1,9 +1,9 @@
 #include "app/Startup.h"
 
 #include "app/Capplication.h"
-#include "app/Menu.h"
-#include "app/Pictures.h"
-#include "app/QuarnelFileTypes.h"
+#include "ui/services/Menu.h"
+#include "ui/services/Pictures.h"
+#include "ui/services/QuarnelFileTypes.h"
 
 #include <QApplication>
 #include <QIcon>

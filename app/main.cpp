@@ -1,6 +1,6 @@
-#include "app/QtPlatform.h"
+#include "ui/services/QtPlatform.h"
 #include "app/Startup.h"
-#include "app/Translations.h"
+#include "ui/services/Translations.h"
 #include "ui/grid/FenetreInfo.h"
 #include "ui/grid/FenetreInfoProgress.h"
 

@@ -5,12 +5,13 @@
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
 #include "mesh/maillage.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryStreamError.h"
-#include "model/BinaryWriter.h"
-#include "model/IndexConv.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryStreamError.h"
+#include "model/base/BinaryWriter.h"
+#include "model/base/IndexConv.h"
+#include "model/base/ProblemTypes.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -600,7 +601,7 @@ void ElemFin::ConstForce()
 
 void ElemFin::addPoids(std::int64_t n, double w)
 {
-    const std::int64_t column = (TypePb == 41) ? 4 : 3;
+    const std::int64_t column = ProblemTypes::IsPlate(TypePb) ? 4 : 3;
     for (std::int64_t i = 1; i <= NFEXT; ++i) {
         if (idx(cFEXT->Get(i, 1)) == n) {
             cFEXT->Put(i, column, cFEXT->Get(i, column) - w);
@@ -1156,3 +1157,5 @@ std::int64_t ElemFin::Maillage()
     bModif = true;
     return r;
 }
+
+std::int64_t ElemFin::DureeMaillage() const { return cMaillage ? cMaillage->DureeTicks : 0; }

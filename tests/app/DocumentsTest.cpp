@@ -2,10 +2,11 @@
 // of each type code, an unknown code, truncated and unreadable files, and a
 // document given on the command line.
 #include "tests/app/AppTestSupport.h"
-#include "app/ProblemTypes.h"
-#include "model/BinaryWriter.h"
+#include "elements/ProblemFactory.h"
+#include "model/base/ProblemTypes.h"
+#include "model/base/BinaryWriter.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
+#include "model/base/cArray.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,18 +44,16 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 // A new problem of code, set up with its example.
 std::shared_ptr<ElemFin> example(std::int64_t code)
 {
-    auto p = ProblemTypes::Make(*ProblemTypes::ByCode(code));
-    if (p)
-        p->iElemFin();
+    auto p = ProblemFactory::Make(*ProblemTypes::ByCode(code));
+    p->iElemFin();
     return p;
 }
 
-QList<std::int64_t> availableCodes()
+QList<std::int64_t> allCodes()
 {
     QList<std::int64_t> codes;
     for (const auto& t : ProblemTypes::All())
-        if (t.make)
-            codes << t.code;
+        codes << t.code;
     return codes;
 }
 
@@ -82,12 +81,6 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(DocumentsTest, TheTrussClassesAreBuiltIn)
-{
-    EXPECT_TRUE(availableCodes().contains(12));
-    EXPECT_TRUE(availableCodes().contains(13));
-}
-
 TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
 {
     const char* titles[] = {"Bars 2D", "Bars 3D", "Beams 2D", "Beams 3D", "Plane Stresses",
@@ -99,13 +92,6 @@ TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
         apptest::recorder().clear();
         const auto before = apptest::documentWindows();
         Menu::Shared().Choose(type.item);
-        if (!type.make) {
-            // A type whose class is not part of the program is refused.
-            EXPECT_EQ(apptest::documentWindows().size(), before.size());
-            ASSERT_EQ(apptest::recorder().messages.size(), 1u);
-            EXPECT_EQ(apptest::recorder().messages[0], ProblemTypes::NotAvailableMessage(type));
-            continue;
-        }
         Fenetre1* w = apptest::newDocument(before);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(apptest::recorder().messages.empty());
@@ -134,7 +120,7 @@ TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
 
 TEST_F(DocumentsTest, OpenReadsAGoodFileOfEachAvailableType)
 {
-    for (std::int64_t code : availableCodes()) {
+    for (std::int64_t code : allCodes()) {
         SCOPED_TRACE(code);
         auto original = example(code);
         ASSERT_TRUE(original);
@@ -215,22 +201,6 @@ TEST_F(DocumentsTest, UnknownTypeCodesAreRefused)
     }
 }
 
-TEST_F(DocumentsTest, ATypeWhoseClassIsMissingIsRefusedWithAMessage)
-{
-    for (const auto& type : ProblemTypes::All()) {
-        if (type.make)
-            continue;
-        QByteArray bytes(64, '\0');
-        bytes[3] = char(type.code);
-        const QString path = file("missing.dat");
-        writeBytes(path, bytes);
-        apptest::recorder().clear();
-        EXPECT_EQ(App().OpenDocument(path), nullptr);
-        ASSERT_EQ(apptest::recorder().messages.size(), 1u);
-        EXPECT_EQ(apptest::recorder().messages[0], ProblemTypes::NotAvailableMessage(type));
-    }
-}
-
 TEST_F(DocumentsTest, ATruncatedFileShowsTheReadersMessageAndLosesNothing)
 {
     // A document already open, with its own units.
@@ -279,7 +249,7 @@ TEST_F(DocumentsTest, DamagedBytesNeverBreakTheOpen)
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
     };
-    for (std::int64_t code : availableCodes()) {
+    for (std::int64_t code : allCodes()) {
         SCOPED_TRACE(code);
         std::vector<QByteArray> originals;
         auto plain = example(code);

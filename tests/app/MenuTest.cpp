@@ -2,8 +2,8 @@
 // items are enabled with no window, a document window or another window in
 // front; the shortcuts follow the enabled states.
 #include "tests/app/AppTestSupport.h"
-#include "app/MenuClient.h"
-#include "app/MenuItems.h"
+#include "ui/services/MenuClient.h"
+#include "ui/services/MenuItems.h"
 #include "model/ElemFin.h"
 #include "ui/document/FenetresAnnexes.h"
 

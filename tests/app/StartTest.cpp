@@ -1,4 +1,4 @@
-#include "app/QtPlatform.h"
+#include "ui/services/QtPlatform.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,7 +19,7 @@ TEST(Start, QtPlatformAnswersLocaleAndTicks)
     EXPECT_GE(desktop.ticks(), 0);
 }
 
-#include "app/Translations.h"
+#include "ui/services/Translations.h"
 #include "common/Catalogue.h"
 
 TEST(Start, FrenchTextsComeFromTheProgramsResources)
@@ -31,7 +31,7 @@ TEST(Start, FrenchTextsComeFromTheProgramsResources)
 }
 
 #include "tests/app/AppTestSupport.h"
-#include "app/Menu.h"
+#include "ui/services/Menu.h"
 #include "model/ElemFin.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // English.
 #include "common/Catalogue.h"
 #include "common/Module1.h"
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

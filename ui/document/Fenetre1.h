@@ -38,7 +38,7 @@
 // is missing, the command that opens it stays disabled.
 #pragma once
 
-#include "app/MenuClient.h"
+#include "ui/services/MenuClient.h"
 #include "ui/grid/FDemandeNumClient.h"
 
 #include <QMainWindow>

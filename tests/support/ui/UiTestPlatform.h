@@ -2,7 +2,7 @@
 // and doEvents runs Qt's pending non-input events.
 #pragma once
 
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 class UiTestPlatform : public platform::RecordingPlatform {
 public:
