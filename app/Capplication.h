@@ -98,7 +98,7 @@ public:
     // ---- services to the rest of the program ----------------------------------
     // The application's menu bar (the shared one).
     Menu& MenuBar() const;
-    // The version text: "3.7.0".
+    // The version text, the project version: "3.7.0".
     QString VersionText() const;
     void MouseCursor(platform::Cursor cursor);
     void DoEvents();

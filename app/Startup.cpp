@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "QuarnelVersion.h"
 
 #include "app/Capplication.h"
 #include "ui/services/Menu.h"
@@ -14,13 +15,13 @@ void Startup::_NewAppInstance()
 {
     auto* app = new Capplication();
     Capplication::VersionData& v = app->Version;
-    v.MajorVersion = 3;
-    v.MinorVersion = 7;
-    v.BugVersion = 0;
+    v.MajorVersion = QUARNEL_VERSION_MAJOR;
+    v.MinorVersion = QUARNEL_VERSION_MINOR;
+    v.BugVersion = QUARNEL_VERSION_PATCH;
     v.NonReleaseVersion = 0;
     v.StageCode = 3;
-    v.LongVersion = QStringLiteral("Quarnel 3.7.0");
-    v.ShortVersion = QStringLiteral("3.7.0");
+    v.LongVersion = QStringLiteral("Quarnel " QUARNEL_VERSION);
+    v.ShortVersion = QStringLiteral(QUARNEL_VERSION);
     v.PackageInfo.clear();
     Menu& bar = Menu::Shared();
     bar.SetQuitHandler([app] { app->Quit(); });
