@@ -53,56 +53,63 @@ bool printsResults(Fenetre1& w, const QString& pdf)
 
 } // namespace
 
-TEST_F(EndToEndEditTest, ATypedValueAfterASolveMakesTheResultsGoEverywhere)
+// Per problem type, so that ctest runs the types side by side.
+class ATypedValueAfterASolve : public EndToEndEditTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(ATypedValueAfterASolve, MakesTheResultsGoEverywhere)
 {
-    for (const auto& t : ProblemTypes::All()) {
-        SCOPED_TRACE(t.className);
-        Fenetre1* w = fileNew(t.code);
-        ASSERT_TRUE(w);
-        compute(*w);
-        ASSERT_TRUE(w->itsContents->bCalcul);
-        const std::vector<double> sums = reactionSums(*w);
-        EXPECT_TRUE(printsResults(*w, file("before.pdf")));
+    const ProblemTypes::Type& t = *ProblemTypes::ByCode(GetParam());
+    Fenetre1* w = fileNew(t.code);
+    ASSERT_TRUE(w);
+    compute(*w);
+    ASSERT_TRUE(w->itsContents->bCalcul);
+    const std::vector<double> sums = reactionSums(*w);
+    EXPECT_TRUE(printsResults(*w, file("before.pdf")));
 
-        // Every load doubled by typing into its cells.
-        press(w->ButEditFponct);
-        const auto [c, load] = mainLoad(*w);
-        for (std::int64_t r = 1; r <= rows(*w); ++r)
-            for (std::int64_t j = 2; j <= columns(*w); ++j)
-                if (const double f = number(*w, r, j); f != 0)
-                    typeInto(*w, j, r, QString::number(2 * f));
-        EXPECT_NEAR(number(*w, 1, c), 2 * load, kShown);
-        EXPECT_FALSE(w->itsContents->bCalcul);
-        EXPECT_TRUE(w->itsContents->bModif);
-        for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts})
-            EXPECT_FALSE(b->isEnabled());
-        EXPECT_FALSE(printsResults(*w, file("after.pdf")));
+    // Every load doubled by typing into its cells.
+    press(w->ButEditFponct);
+    const auto [c, load] = mainLoad(*w);
+    for (std::int64_t r = 1; r <= rows(*w); ++r)
+        for (std::int64_t j = 2; j <= columns(*w); ++j)
+            if (const double f = number(*w, r, j); f != 0)
+                typeInto(*w, j, r, QString::number(2 * f));
+    EXPECT_NEAR(number(*w, 1, c), 2 * load, kShown);
+    EXPECT_FALSE(w->itsContents->bCalcul);
+    EXPECT_TRUE(w->itsContents->bModif);
+    for (QPushButton* b : {w->ButDeplts, w->ButContraintes, w->ButReacts})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(printsResults(*w, file("after.pdf")));
 
-        const QString path = file(QString("edited-%1.dat").arg(t.code));
-        ASSERT_TRUE(saveAs(*w, path));
-        closeWindow(w);
-        ASSERT_TRUE(apptest::documentWindows().isEmpty());
+    const QString path = file(QString("edited-%1.dat").arg(t.code));
+    ASSERT_TRUE(saveAs(*w, path));
+    closeWindow(w);
+    ASSERT_TRUE(apptest::documentWindows().isEmpty());
 
-        Fenetre1* v = fileOpen(path);
-        ASSERT_TRUE(v);
-        EXPECT_FALSE(v->itsContents->bCalcul);
-        EXPECT_TRUE(v->tfDureeCalcul->text().isEmpty());
-        for (QPushButton* b : {v->ButDeplts, v->ButContraintes, v->ButReacts})
-            EXPECT_FALSE(b->isEnabled());
-        EXPECT_FALSE(printsResults(*v, file("opened.pdf")));
-        press(v->ButEditFponct);
-        EXPECT_NEAR(number(*v, 1, c), 2 * load, kShown);
+    Fenetre1* v = fileOpen(path);
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(v->itsContents->bCalcul);
+    EXPECT_TRUE(v->tfDureeCalcul->text().isEmpty());
+    for (QPushButton* b : {v->ButDeplts, v->ButContraintes, v->ButReacts})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(printsResults(*v, file("opened.pdf")));
+    press(v->ButEditFponct);
+    EXPECT_NEAR(number(*v, 1, c), 2 * load, kShown);
 
-        // Computed again: the reactions are twice the first ones.
-        compute(*v);
-        ASSERT_TRUE(v->itsContents->bCalcul);
-        const std::vector<double> doubled = reactionSums(*v);
-        ASSERT_EQ(doubled.size(), sums.size());
-        for (std::size_t i = 0; i < sums.size(); ++i)
-            EXPECT_NEAR(doubled[i], 2 * sums[i], 2 * kShown * rows(*v)) << "column " << i + 2;
-        closeAll();
-    }
+    // Computed again: the reactions are twice the first ones.
+    compute(*v);
+    ASSERT_TRUE(v->itsContents->bCalcul);
+    const std::vector<double> doubled = reactionSums(*v);
+    ASSERT_EQ(doubled.size(), sums.size());
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        EXPECT_NEAR(doubled[i], 2 * sums[i], 2 * kShown * rows(*v)) << "column " << i + 2;
+    closeAll();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryType, ATypedValueAfterASolve,
+                         ::testing::Values(12, 13, 22, 23, 31, 32, 41, 52),
+                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
+                             return std::string(ProblemTypes::ByCode(info.param)->className);
+                         });
 
 TEST_F(EndToEndEditTest, TheSelfWeightBoxAddsTheWeightToTheReactions)
 {
@@ -240,8 +247,9 @@ TEST_F(EndToEndEditTest, AMeshedPlaneStressStripHeldAtOneEndBalancesItsLoads)
         EXPECT_EQ(rows(*w), static_cast<std::int64_t>(supports.size()));
         const double n = static_cast<double>(loads.size());
         EXPECT_NEAR(columnSum(*w, 3), 100 * n, 0.01);
-        if (code != 52)
+        if (code != 52) {
             EXPECT_NEAR(columnSum(*w, 2), -10 * n, 0.01);
+        }
         closeAll();
     }
 }

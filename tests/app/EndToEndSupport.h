@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/ui/PdfText.h"
 
 #include "model/base/ProblemTypes.h"
 #include "model/ElemFin.h"
@@ -30,6 +31,8 @@
 #include <vector>
 
 namespace e2e {
+
+using testsupport::pdfPages;
 
 inline platform::RecordingPlatform& recorder() { return apptest::recorder(); }
 
@@ -174,20 +177,6 @@ inline void typeInto(Fenetre1& w, std::int64_t column, std::int64_t row, const Q
 inline void press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 inline void compute(Fenetre1& w) { press(w.ButCalcul); }
-
-// The pages of a PDF file as text, one entry per page (-layout).
-inline std::vector<std::string> pdfPages(const QString& path)
-{
-    std::vector<std::string> pages;
-    for (int n = 1; n < 100; ++n) {
-        QProcess p;
-        p.start("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), path, "-"});
-        if (!p.waitForFinished(20000) || p.exitCode() != 0)
-            break;
-        pages.push_back(p.readAllStandardOutput().toStdString());
-    }
-    return pages;
-}
 
 // Prints the document of w with File > Print into a PDF file at path.
 inline bool printToPdf(Fenetre1& w, const QString& path)

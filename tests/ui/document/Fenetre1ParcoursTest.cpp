@@ -2,6 +2,7 @@
 // computed, read, saved, reopened and printed; and the ways results could
 // outlive the data they were computed from.
 #include "tests/ui/DocumentTestSupport.h"
+#include "tests/support/ui/PdfText.h"
 #include "elements/ProblemFactory.h"
 
 #include "model/base/BinaryReader.h"
@@ -44,23 +45,6 @@ protected:
     QPointer<Fenetre1> w;
     QPointer<Fenetre1> w2;
 };
-
-// The pages of a PDF file as text.
-std::vector<std::string> pagesPdf(const QString& path)
-{
-    std::vector<std::string> pages;
-    for (int n = 1; n < 50; ++n) {
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), path, "-"});
-        if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0)
-            break;
-        // Fonts may join "fl" and "fi" into one glyph.
-        QString page = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        page.replace(QChar(0xFB02), "fl").replace(QChar(0xFB01), "fi");
-        pages.push_back(page.toStdString());
-    }
-    return pages;
-}
 
 bool contient(const std::string& s, const std::string& t) { return s.find(t) != std::string::npos; }
 
@@ -174,7 +158,7 @@ TEST_F(Fenetre1ParcoursTest, ATrussTypedInFromScratchIsComputedSavedReopenedAndP
     recorder().clear();
     choisit(*w2, "FilePrint");
     EXPECT_TRUE(recorder().messages.empty());
-    const auto pages = pagesPdf(pdf);
+    const auto pages = testsupport::pdfPages(pdf);
     ASSERT_GE(pages.size(), 1u);
     std::string tout;
     for (const auto& s : pages)
@@ -406,7 +390,7 @@ TEST_F(Fenetre1ParcoursTest, EveryProblemTypeComputesShowsAndPrintsItsExample)
         EXPECT_FALSE(p->bModif);
         EXPECT_TRUE(p->bCalcul);
         std::string tout;
-        for (const auto& s : pagesPdf(pdf))
+        for (const auto& s : testsupport::pdfPages(pdf))
             tout += s;
         EXPECT_TRUE(contient(tout, p->TitrePb));
         for (const auto& t : {p->cCORGu, p->cCONECu, p->cFEXTu, p->cREACu})

@@ -3,6 +3,7 @@
 // page breaks, the page range), and whole printouts of the example truss to
 // PDF files whose pages are read back with pdftotext.
 #include "tests/ui/DocumentTestSupport.h"
+#include "tests/support/ui/PdfText.h"
 
 #include "ui/document/ContexteImpression.h"
 
@@ -119,20 +120,6 @@ protected:
     QPointer<Fenetre1> w;
     std::shared_ptr<ElemFin> p;
 };
-
-// The pages of a PDF file as text, one entry per page.
-std::vector<std::string> pagesPdf(const QString& path)
-{
-    std::vector<std::string> pages;
-    for (int n = 1; n < 200; ++n) {
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), path, "-"});
-        if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0)
-            break;
-        pages.push_back(pdftotext.readAllStandardOutput().toStdString());
-    }
-    return pages;
-}
 
 // Keeps a copy under <build>/shots for a look.
 void garde(const QString& pdf, const QString& nom)
@@ -321,7 +308,7 @@ TEST_F(PrintTest, AComputedTrussPrintsItsDataAndResultTablesToPdf)
 
     // A6 sheets, so that the tables take bands and pages.
     garde(pdf, "print-truss-a6.pdf");
-    const auto pages = pagesPdf(pdf);
+    const auto pages = testsupport::pdfPages(pdf);
     ASSERT_EQ(pages.size(), 3u);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(i + 1);
@@ -381,7 +368,7 @@ TEST_F(PrintTest, ADocumentWithoutResultsPrintsItsDataAfterAWarning)
     EXPECT_EQ(recorder().messages[0], "The results will not print because they did not computed.");
     EXPECT_EQ(w->BoundTable(), p->cCORGu);
     garde(pdf, "print-truss-data.pdf");
-    const auto pages = pagesPdf(pdf);
+    const auto pages = testsupport::pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(contient(pages[0], "Pt Load"));
     EXPECT_TRUE(contient(pages[0], "Reactions number"));
