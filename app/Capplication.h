@@ -84,8 +84,7 @@ public:
     std::int64_t ReadMaterial();
 
     // A new document of type code: its window titled "Untitled" with the
-    // type's example problem. nullptr (after a message) when the class of
-    // the type is not part of this program.
+    // type's example problem. nullptr when code is no problem type.
     Fenetre1* NewDocument(std::int64_t code);
     // The document of the data file at path, in a new window; nullptr
     // (after a message, no window made) when the file cannot be read.

@@ -188,8 +188,7 @@ TEST(Start, TheApplicationServesExactlyItsFiveEvents)
 TEST(Start, TheBuiltProgramRunsOffscreen)
 {
     const QString program = QCoreApplication::applicationDirPath() + "/quarnel";
-    if (!QFile::exists(program))
-        GTEST_SKIP() << "the program is not built";
+    ASSERT_TRUE(QFile::exists(program)) << "the test is built with the program beside it";
     QTemporaryDir config;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

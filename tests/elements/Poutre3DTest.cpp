@@ -335,7 +335,7 @@ TEST_F(Poutre3DTest, StiffnessOfTheExampleMember)
 
 // ---- the example solved -------------------------------------------------------------------
 
-TEST_F(Poutre3DTest, ExampleSolvesToTheValuesOfTheParts)
+TEST_F(Poutre3DTest, ExampleSolvesToTheCantileverFormulas)
 {
     ASSERT_TRUE(resoudre(*p));
     EXPECT_TRUE(recorder().messages.empty());

@@ -178,7 +178,7 @@ inline QString photo(QWidget* w, const QString& name)
 }
 
 // The fixture of the window tests: settings, an empty recorder with a clock
-// that moves on, no window of the later parts, the default dialogs.
+// that moves on, no annex window registered, the default dialogs.
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override

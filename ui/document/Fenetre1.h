@@ -33,9 +33,9 @@
 // Long runs. While a solve or a mesh runs, user input to the window is held
 // back: no second Compute, no editing, no closing until it has ended.
 //
-// Windows of later parts of the program (views, details, editors,
-// preferences, colour scale) are reached through FenetresAnnexes; while one
-// is missing, the command that opens it stays disabled.
+// The annex windows (views, details, editors, preferences, colour scale)
+// are reached through FenetresAnnexes; while one is missing, the command
+// that opens it stays disabled.
 #pragma once
 
 #include "ui/services/MenuClient.h"

@@ -250,8 +250,7 @@ TEST_F(Fenetre1CalculTest, InputIsHeldBackWhileASolveRuns)
 TEST_F(Fenetre1CalculTest, TheMeshStepIsStoredOnlyWhenFiniteAndPositive)
 {
     w = nouveau(31);
-    if (!w)
-        GTEST_SKIP() << "plane stress is not part of this build";
+    ASSERT_TRUE(w);
     auto p = w->itsContents;
     const double pas = p->TailleMaille;
     for (const char* typed : {"abc", "-3", "0", "1e999", "", "-"}) {
@@ -283,8 +282,7 @@ TEST_F(Fenetre1CalculTest, TheMeshStepIsStoredOnlyWhenFiniteAndPositive)
 TEST_F(Fenetre1CalculTest, MeshingReplacesTheNodesAndElementsAndMarksTheDocument)
 {
     w = nouveau(31);
-    if (!w)
-        GTEST_SKIP() << "plane stress is not part of this build";
+    ASSERT_TRUE(w);
     auto p = w->itsContents;
     // A square perimeter typed in through the clipboard, a step of 2.5.
     QTest::mouseClick(w->ButEditPerimetre, Qt::LeftButton);

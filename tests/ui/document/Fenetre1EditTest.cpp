@@ -475,7 +475,7 @@ TEST_F(Fenetre1EditTest, TheMenusFollowTheDocumentsState)
         EXPECT_FALSE(actif(item)) << item;
     EXPECT_TRUE(actif("EditCopy"));
 
-    // The windows of the later parts enable their items once they exist.
+    // An annex window's item is enabled once its window is registered.
     FenetresAnnexes::Preferences = [](Fenetre1&) {};
     FenetresAnnexes::CodeCouleurs = [](const std::shared_ptr<ElemFin>&) {};
     EXPECT_TRUE(actif("SaisiePref"));

@@ -149,8 +149,8 @@ TEST(FileType, TheDesktopFilesDeclareTheSameTypeForDataFiles)
     EXPECT_EQ(globs, QStringList{"*.dat"});
     EXPECT_EQ(magic, QStringList({"12", "13", "22", "23", "31", "32", "41", "52"}));
 
-    // The desktop entry starts the program with the files to open and names
-    // that type.
+    // The desktop entry starts the program with the files to open, names
+    // that type and shows the program's icon (installed as quarnel.svg).
     QFile entry(QString(QUARNEL_SOURCE_DIR) + "/resources/quarnel.desktop");
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     QHash<QString, QString> keys;
@@ -163,6 +163,8 @@ TEST(FileType, TheDesktopFilesDeclareTheSameTypeForDataFiles)
     EXPECT_EQ(keys.value("Exec"), "quarnel %F");
     EXPECT_EQ(keys.value("MimeType"), type + ";");
     EXPECT_EQ(keys.value("Type"), "Application");
+    EXPECT_EQ(keys.value("Icon"), "quarnel");
+    EXPECT_TRUE(QFile::exists(QString(QUARNEL_SOURCE_DIR) + "/resources/pictures/quarnel.svg"));
 }
 
 } // namespace
