@@ -1,19 +1,20 @@
 #include "app/Capplication.h"
 
-#include "app/Menu.h"
+#include "ui/services/Menu.h"
 #include "app/MenuBarWindow.h"
-#include "app/MenuItems.h"
-#include "app/MaterialLibrary.h"
-#include "app/PageSetupText.h"
-#include "app/PrefsFile.h"
-#include "app/ProblemTypes.h"
-#include "app/QuarnelFileTypes.h"
-#include "app/RetenueSaisie.h"
+#include "ui/services/MenuItems.h"
+#include "ui/services/MaterialLibrary.h"
+#include "ui/services/PageSetupText.h"
+#include "ui/services/PrefsFile.h"
+#include "model/base/ProblemTypes.h"
+#include "ui/services/QuarnelFileTypes.h"
+#include "ui/services/RetenueSaisie.h"
 #include "app/aproposelemfin.h"
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryStreamError.h"
+#include "elements/ProblemFactory.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryStreamError.h"
 #include "model/ElemFin.h"
 #include "ui/document/Fenetre1.h"
 
@@ -226,11 +227,7 @@ Fenetre1* Capplication::NewDocument(std::int64_t code)
     const ProblemTypes::Type* type = ProblemTypes::ByCode(code);
     if (!type)
         return nullptr;
-    std::shared_ptr<ElemFin> problem = ProblemTypes::Make(*type);
-    if (!problem) {
-        Module1::MessageErreur(ProblemTypes::NotAvailableMessage(*type));
-        return nullptr;
-    }
+    std::shared_ptr<ElemFin> problem = ProblemFactory::Make(*type);
     Fenetre1* window = ShowDocument(problem);
     window->setWindowTitle(QString::fromStdString(Module1::Titre08()));
     problem->iElemFin();
@@ -282,11 +279,7 @@ Fenetre1* Capplication::OpenDocument(const QString& path)
             Module1::MessageErreur(Module1::erreur18());
             return nullptr;
         }
-        problem = ProblemTypes::Make(*type);
-        if (!problem) {
-            Module1::MessageErreur(ProblemTypes::NotAvailableMessage(*type));
-            return nullptr;
-        }
+        problem = ProblemFactory::Make(*type);
         problem->iElemFin();
         problem->GetFrom(reader);
     } catch (const DataFileError& e) {

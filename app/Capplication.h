@@ -11,7 +11,7 @@
 // raises Event_Opening before any document is made.
 #pragma once
 
-#include "app/MenuClient.h"
+#include "ui/services/MenuClient.h"
 #include "platform/Platform.h"
 
 #include <QObject>
@@ -84,8 +84,7 @@ public:
     std::int64_t ReadMaterial();
 
     // A new document of type code: its window titled "Untitled" with the
-    // type's example problem. nullptr (after a message) when the class of
-    // the type is not part of this program.
+    // type's example problem. nullptr when code is no problem type.
     Fenetre1* NewDocument(std::int64_t code);
     // The document of the data file at path, in a new window; nullptr
     // (after a message, no window made) when the file cannot be read.
@@ -98,7 +97,7 @@ public:
     // ---- services to the rest of the program ----------------------------------
     // The application's menu bar (the shared one).
     Menu& MenuBar() const;
-    // The version text: "3.7.0".
+    // The version text, the project version: "3.7.0".
     QString VersionText() const;
     void MouseCursor(platform::Cursor cursor);
     void DoEvents();

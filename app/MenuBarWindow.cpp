@@ -1,7 +1,7 @@
 #include "app/MenuBarWindow.h"
 
 #include "app/Capplication.h"
-#include "app/Menu.h"
+#include "ui/services/Menu.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,9 +1,10 @@
 #include "app/Startup.h"
+#include "QuarnelVersion.h"
 
 #include "app/Capplication.h"
-#include "app/Menu.h"
-#include "app/Pictures.h"
-#include "app/QuarnelFileTypes.h"
+#include "ui/services/Menu.h"
+#include "ui/services/Pictures.h"
+#include "ui/services/QuarnelFileTypes.h"
 #include "ui/details/EnregistrerDetails.h"
 #include "ui/editors/EnregistrerEditeurs.h"
 #include "ui/settings/EnregistrerReglages.h"
@@ -18,13 +19,13 @@ void Startup::_NewAppInstance()
 {
     auto* app = new Capplication();
     Capplication::VersionData& v = app->Version;
-    v.MajorVersion = 3;
-    v.MinorVersion = 7;
-    v.BugVersion = 0;
+    v.MajorVersion = QUARNEL_VERSION_MAJOR;
+    v.MinorVersion = QUARNEL_VERSION_MINOR;
+    v.BugVersion = QUARNEL_VERSION_PATCH;
     v.NonReleaseVersion = 0;
     v.StageCode = 3;
-    v.LongVersion = QStringLiteral("Quarnel 3.7.0");
-    v.ShortVersion = QStringLiteral("3.7.0");
+    v.LongVersion = QStringLiteral("Quarnel " QUARNEL_VERSION);
+    v.ShortVersion = QStringLiteral(QUARNEL_VERSION);
     v.PackageInfo.clear();
     Menu& bar = Menu::Shared();
     bar.SetQuitHandler([app] { app->Quit(); });

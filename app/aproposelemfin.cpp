@@ -1,7 +1,7 @@
 #include "app/aproposelemfin.h"
 
 #include "app/Capplication.h"
-#include "app/Pictures.h"
+#include "ui/services/Pictures.h"
 #include "common/Module1.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
-#include "app/QtPlatform.h"
+#include "ui/services/QtPlatform.h"
 #include "app/Startup.h"
-#include "app/Translations.h"
+#include "QuarnelVersion.h"
+#include "ui/services/Translations.h"
 #include "ui/grid/FenetreInfo.h"
 #include "ui/grid/FenetreInfoProgress.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quarnel");
-    QApplication::setApplicationVersion("3.7.0");
+    QApplication::setApplicationVersion(QUARNEL_VERSION);
     QtPlatform desktop;
     platform::install(&desktop);
     // The solver's and the mesher's progress windows.

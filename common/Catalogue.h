@@ -5,7 +5,7 @@
 // loaded and holds the key, and the English text otherwise. Texts are
 // returned exactly as stored (trailing spaces, TABs and quotes included).
 //
-// Translations are not built in: the program hands them over at start
+// Translations are not compiled in: the program hands them over at start
 // (the Qt program reads ":/i18n/fr.txt" and calls loadTranslation("fr", ...)).
 // Translation format, UTF-8, one entry a line:
 //     key<TAB>text

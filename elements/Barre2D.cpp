@@ -1,8 +1,8 @@
 #include "elements/Barre2D.h"
 
 #include "common/Module1.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include "common/Module1.h"
 #include "elements/OutilsTables.h"
 #include "model/ElemFin.h"
-#include "model/IndexConv.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
+#include "model/base/IndexConv.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,10 +5,10 @@
 
 #include "common/Module1.h"
 #include "elements/OutilsTables.h"
-#include "model/BinaryReader.h"
-#include "model/IndexConv.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/IndexConv.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
 
 #include <algorithm>
 #include <cmath>

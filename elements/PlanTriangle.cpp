@@ -2,9 +2,9 @@
 #include "elements/PlanTriangle.h"
 
 #include "common/Module1.h"
-#include "model/IndexConv.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
+#include "model/base/IndexConv.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,8 +14,9 @@
 #include "mesh/Distance.h"
 #include "mesh/GrilleSpatiale.h"
 #include "mesh/TextesMaillage.h"
-#include "model/IndexConv.h"
-#include "model/cArray.h"
+#include "model/base/IndexConv.h"
+#include "model/base/ProblemTypes.h"
+#include "model/base/cArray.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ std::int64_t maillage::MarquePosition(std::int64_t k) const
 
 void maillage::ChargerTables()
 {
-    plaque = TypePb == 41;
+    plaque = ProblemTypes::IsPlate(TypePb);
     RAZ();
     const cArray& p = *Points;
     for (std::int64_t i = 1; i <= p.NbLignes(); ++i) {
@@ -442,7 +443,7 @@ std::int64_t maillage::Executer()
     const std::int64_t t0 = platform::get().ticks();
     platform::get().setCursor(platform::Cursor::Wait);
     NbreErreurs = 0;
-    plaque = TypePb == 41;
+    plaque = ProblemTypes::IsPlate(TypePb);
     appelsEvenements = 0;
 
     if (Perimetre->NbLignes() < 4) return Fin(kPerimetreTropCourt);

@@ -5,15 +5,16 @@
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
 #include "mesh/maillage.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryStreamError.h"
-#include "model/BinaryWriter.h"
-#include "model/IndexConv.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryStreamError.h"
+#include "model/base/BinaryWriter.h"
+#include "model/base/IndexConv.h"
 #include "model/LignesBloquees.h"
 #include "model/RecherchePaires.h"
 #include "model/SystemeCreux.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
+#include "model/base/ProblemTypes.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -699,7 +700,7 @@ void ElemFin::ConstForce()
 
 void ElemFin::addPoids(std::int64_t n, double w)
 {
-    const std::int64_t column = (TypePb == 41) ? 4 : 3;
+    const std::int64_t column = ProblemTypes::IsPlate(TypePb) ? 4 : 3;
     // The first load row of each node, indexed once for the whole table and
     // indexed again when the table or its row count changed under the index.
     auto index = [this] {
@@ -1378,3 +1379,5 @@ std::int64_t ElemFin::Maillage()
     bModif = true;
     return r;
 }
+
+std::int64_t ElemFin::DureeMaillage() const { return cMaillage ? cMaillage->DureeTicks : 0; }

@@ -245,8 +245,10 @@ public:
     // mesher's status, 0 for success; only then are its nodes and elements
     // copied into cCORGu and cCONECu (the same table objects), NNTu and NELTu
     // set from them, the results marked invalid (bCalcul false) and the
-    // document modified. The meshing time is cMaillage->DureeTicks.
+    // document modified. The meshing time is DureeMaillage().
     virtual std::int64_t Maillage();
+    // Ticks (60 a second) the last mesh run took; 0 before any run.
+    std::int64_t DureeMaillage() const;
     // Largest entry 7 of ContrainteElement (the von Mises stress) over
     // elements 1 to ElementsContrainteMax(); 0 when there is none.
     virtual double ContrainteMax();

@@ -1,8 +1,8 @@
 #include "model/LignesBloquees.h"
 
-#include "model/BinaryReader.h"
-#include "model/BinaryStreamError.h"
-#include "model/BinaryWriter.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryStreamError.h"
+#include "model/base/BinaryWriter.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

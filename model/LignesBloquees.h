@@ -11,7 +11,7 @@
 // used on it.
 #pragma once
 
-#include "model/matrice.h"
+#include "model/base/matrice.h"
 
 #include <cstdint>
 #include <vector>

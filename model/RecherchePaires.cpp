@@ -1,7 +1,7 @@
 #include "model/RecherchePaires.h"
 
-#include "model/IndexConv.h"
-#include "model/matrice.h"
+#include "model/base/IndexConv.h"
+#include "model/base/matrice.h"
 
 #include <array>
 #include <bit>

@@ -1,9 +1,9 @@
 #include "model/SystemeCreux.h"
 
 #include "common/Module1.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryStreamError.h"
-#include "model/BinaryWriter.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryStreamError.h"
+#include "model/base/BinaryWriter.h"
 #include "platform/Platform.h"
 
 #include <Eigen/OrderingMethods>

@@ -33,7 +33,7 @@
 // accessors of matrice (GetFast, PutFast, RowPtr) must never be used on it.
 #pragma once
 
-#include "model/matrice.h"
+#include "model/base/matrice.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 // The about window and the page setup command.
 #include "tests/app/AppTestSupport.h"
-#include "app/PageSetupText.h"
+#include "ui/services/PageSetupText.h"
 #include "app/aproposelemfin.h"
 
 #include <QLabel>

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "app/Capplication.h"
-#include "app/MaterialLibrary.h"
+#include "ui/services/MaterialLibrary.h"
 #include "app/MenuBarWindow.h"
-#include "app/Menu.h"
-#include "app/PrefsFile.h"
+#include "ui/services/Menu.h"
+#include "ui/services/PrefsFile.h"
 #include "app/Startup.h"
 #include "common/Module1.h"
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/ui/ControlesFenetre1.h"
 #include "ui/document/Fenetre1.h"
 

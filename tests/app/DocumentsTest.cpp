@@ -2,10 +2,11 @@
 // of each type code, an unknown code, truncated and unreadable files, and a
 // document given on the command line.
 #include "tests/app/AppTestSupport.h"
-#include "app/ProblemTypes.h"
-#include "model/BinaryWriter.h"
+#include "elements/ProblemFactory.h"
+#include "model/base/ProblemTypes.h"
+#include "model/base/BinaryWriter.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
+#include "model/base/cArray.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -43,18 +45,16 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 // A new problem of code, set up with its example.
 std::shared_ptr<ElemFin> example(std::int64_t code)
 {
-    auto p = ProblemTypes::Make(*ProblemTypes::ByCode(code));
-    if (p)
-        p->iElemFin();
+    auto p = ProblemFactory::Make(*ProblemTypes::ByCode(code));
+    p->iElemFin();
     return p;
 }
 
-QList<std::int64_t> availableCodes()
+QList<std::int64_t> allCodes()
 {
     QList<std::int64_t> codes;
     for (const auto& t : ProblemTypes::All())
-        if (t.make)
-            codes << t.code;
+        codes << t.code;
     return codes;
 }
 
@@ -82,12 +82,6 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(DocumentsTest, TheTrussClassesAreBuiltIn)
-{
-    EXPECT_TRUE(availableCodes().contains(12));
-    EXPECT_TRUE(availableCodes().contains(13));
-}
-
 TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
 {
     const char* titles[] = {"Bars 2D", "Bars 3D", "Beams 2D", "Beams 3D", "Plane Stresses",
@@ -99,13 +93,6 @@ TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
         apptest::recorder().clear();
         const auto before = apptest::documentWindows();
         Menu::Shared().Choose(type.item);
-        if (!type.make) {
-            // A type whose class is not part of the program is refused.
-            EXPECT_EQ(apptest::documentWindows().size(), before.size());
-            ASSERT_EQ(apptest::recorder().messages.size(), 1u);
-            EXPECT_EQ(apptest::recorder().messages[0], ProblemTypes::NotAvailableMessage(type));
-            continue;
-        }
         Fenetre1* w = apptest::newDocument(before);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(apptest::recorder().messages.empty());
@@ -134,7 +121,7 @@ TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
 
 TEST_F(DocumentsTest, OpenReadsAGoodFileOfEachAvailableType)
 {
-    for (std::int64_t code : availableCodes()) {
+    for (std::int64_t code : allCodes()) {
         SCOPED_TRACE(code);
         auto original = example(code);
         ASSERT_TRUE(original);
@@ -215,22 +202,6 @@ TEST_F(DocumentsTest, UnknownTypeCodesAreRefused)
     }
 }
 
-TEST_F(DocumentsTest, ATypeWhoseClassIsMissingIsRefusedWithAMessage)
-{
-    for (const auto& type : ProblemTypes::All()) {
-        if (type.make)
-            continue;
-        QByteArray bytes(64, '\0');
-        bytes[3] = char(type.code);
-        const QString path = file("missing.dat");
-        writeBytes(path, bytes);
-        apptest::recorder().clear();
-        EXPECT_EQ(App().OpenDocument(path), nullptr);
-        ASSERT_EQ(apptest::recorder().messages.size(), 1u);
-        EXPECT_EQ(apptest::recorder().messages[0], ProblemTypes::NotAvailableMessage(type));
-    }
-}
-
 TEST_F(DocumentsTest, ATruncatedFileShowsTheReadersMessageAndLosesNothing)
 {
     // A document already open, with its own units.
@@ -268,54 +239,78 @@ TEST_F(DocumentsTest, ATruncatedFileShowsTheReadersMessageAndLosesNothing)
     }
 }
 
-TEST_F(DocumentsTest, DamagedBytesNeverBreakTheOpen)
+// Files of each type, with and without results where the type solves its
+// example, each with a few bytes overwritten at places drawn by one fixed
+// sequence run through the types in turn; by type code.
+const std::map<std::int64_t, std::vector<QByteArray>>& damagedFiles()
 {
-    // Files of each type, with and without results where the type solves
-    // its example, each with a few bytes overwritten at places drawn by a
-    // fixed sequence: the open either gives a document or shows one
-    // message, and never leaves a half-made window.
-    std::uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    for (std::int64_t code : availableCodes()) {
-        SCOPED_TRACE(code);
-        std::vector<QByteArray> originals;
-        auto plain = example(code);
-        writeDocument(file("base.dat"), *plain);
-        originals.push_back(bytesOf(file("base.dat")));
-        auto solved = example(code);
-        solved->PrefVerifData = 0;
-        if (solved->CalculSysteme() == 1 && solved->bCalcul) {
-            writeDocument(file("base.dat"), *solved);
-            originals.push_back(bytesOf(file("base.dat")));
-        }
-        for (const QByteArray& original : originals) {
-            for (int trial = 0; trial < 100; ++trial) {
-                QByteArray bytes = original;
-                const int changes = 1 + static_cast<int>(next() % 4);
-                for (int c = 0; c < changes; ++c) {
-                    // Past the type code, so that the class's own reader runs.
-                    const auto at = 4 + static_cast<qsizetype>(next() % static_cast<std::uint32_t>(bytes.size() - 4));
-                    bytes[at] = static_cast<char>(next() % 2 ? next() : 0xff);
-                }
-                const QString path = file("damaged.dat");
-                writeBytes(path, bytes);
-                apptest::recorder().clear();
-                Fenetre1* w = App().OpenDocument(path);
-                if (w) {
-                    EXPECT_TRUE(w->itsContents);
-                    EXPECT_EQ(apptest::documentWindows().size(), 1);
-                    apptest::closeDocuments();
-                } else {
-                    EXPECT_EQ(apptest::recorder().messages.size(), 1u);
-                    EXPECT_TRUE(apptest::documentWindows().isEmpty());
+    static const auto files = [] {
+        std::map<std::int64_t, std::vector<QByteArray>> m;
+        QTemporaryDir work;
+        const QString base = work.filePath("base.dat");
+        std::uint32_t seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        for (std::int64_t code : allCodes()) {
+            std::vector<QByteArray> originals;
+            auto plain = example(code);
+            writeDocument(base, *plain);
+            originals.push_back(bytesOf(base));
+            auto solved = example(code);
+            solved->PrefVerifData = 0;
+            if (solved->CalculSysteme() == 1 && solved->bCalcul) {
+                writeDocument(base, *solved);
+                originals.push_back(bytesOf(base));
+            }
+            for (const QByteArray& original : originals) {
+                for (int trial = 0; trial < 100; ++trial) {
+                    QByteArray bytes = original;
+                    const int changes = 1 + static_cast<int>(next() % 4);
+                    for (int c = 0; c < changes; ++c) {
+                        // Past the type code, so that the class's own reader runs.
+                        const auto at = 4 + static_cast<qsizetype>(next() % static_cast<std::uint32_t>(bytes.size() - 4));
+                        bytes[at] = static_cast<char>(next() % 2 ? next() : 0xff);
+                    }
+                    m[code].push_back(bytes);
                 }
             }
         }
+        return m;
+    }();
+    return files;
+}
+
+// Per problem type, so that ctest runs the types side by side.
+class DamagedBytes : public DocumentsTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(DamagedBytes, NeverBreakTheOpen)
+{
+    // The open either gives a document or shows one message, and never
+    // leaves a half-made window.
+    const auto& variants = damagedFiles().at(GetParam());
+    ASSERT_GE(variants.size(), 100u);
+    for (const QByteArray& bytes : variants) {
+        const QString path = file("damaged.dat");
+        writeBytes(path, bytes);
+        apptest::recorder().clear();
+        Fenetre1* w = App().OpenDocument(path);
+        if (w) {
+            EXPECT_TRUE(w->itsContents);
+            EXPECT_EQ(apptest::documentWindows().size(), 1);
+            apptest::closeDocuments();
+        } else {
+            EXPECT_EQ(apptest::recorder().messages.size(), 1u);
+            EXPECT_TRUE(apptest::documentWindows().isEmpty());
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryType, DamagedBytes, ::testing::Values(12, 13, 22, 23, 31, 32, 41, 52),
+                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
+                             return std::string(ProblemTypes::ByCode(info.param)->className);
+                         });
 
 TEST_F(DocumentsTest, AFileThatCannotBeOpenedShowsAMessage)
 {

@@ -2,8 +2,9 @@
 // items are enabled with no window, a document window or another window in
 // front; the shortcuts follow the enabled states.
 #include "tests/app/AppTestSupport.h"
-#include "app/MenuClient.h"
-#include "app/MenuItems.h"
+#include "model/base/ProblemTypes.h"
+#include "ui/services/MenuClient.h"
+#include "ui/services/MenuItems.h"
 #include "model/ElemFin.h"
 #include "ui/document/FenetresAnnexes.h"
 
@@ -360,24 +361,56 @@ TEST_F(MenuTest, TheMenuBarWindowShowsTheBarWhileNoDocumentIsOpen)
 
 TEST_F(MenuTest, OpenMenuShowsItsItems)
 {
+    // Each menu opened as the user opens it shows its items, one under the
+    // other inside the menu, under their captions.
     ASSERT_TRUE(apptest::bringToFront(App().MenuWindow()));
+    const auto shows = [](QMenu* m) {
+        ASSERT_TRUE(m->isVisible()) << m->objectName().toStdString();
+        int below = -1;
+        int items = 0;
+        for (QAction* a : m->actions()) {
+            if (!a->isVisible())
+                continue;
+            const QRect r = m->actionGeometry(a);
+            EXPECT_TRUE(m->rect().contains(r)) << a->text().toStdString();
+            EXPECT_GE(r.top(), below) << a->text().toStdString();
+            below = r.bottom();
+            if (!a->isSeparator()) {
+                EXPECT_FALSE(a->text().isEmpty());
+                ++items;
+            }
+        }
+        EXPECT_GT(items, 0) << m->objectName().toStdString();
+        EXPECT_FALSE(m->grab().isNull());
+    };
     QMenu* file = Menu::Shared().SubMenu("FileMenu");
     file->popup(App().MenuWindow()->mapToGlobal(QPoint(0, 20)));
     QTest::qWait(20);
+    shows(file);
     apptest::shoot(file, "file-menu");
     QMenu* fileNew = Menu::Shared().SubMenu("FileNew");
     fileNew->popup(App().MenuWindow()->mapToGlobal(QPoint(150, 20)));
     QTest::qWait(20);
+    shows(fileNew);
+    // File > New lists the eight problem types in their order.
+    QStringList shown;
+    for (QAction* a : fileNew->actions())
+        if (a->isVisible() && !a->isSeparator())
+            shown << a->text().remove('&');
+    QStringList captions;
+    for (const auto& t : ProblemTypes::All())
+        captions << QString::fromStdString(t.caption({})).remove('&');
+    EXPECT_EQ(shown, captions);
     apptest::shoot(fileNew, "file-new-menu");
     fileNew->hide();
     file->hide();
     for (QMenu* m : {Menu::Shared().SubMenu("Edition"), Menu::Shared().SubMenu("Saisie")}) {
         m->popup(App().MenuWindow()->mapToGlobal(QPoint(0, 20)));
         QTest::qWait(20);
+        shows(m);
         apptest::shoot(m, m->objectName());
         m->hide();
     }
-    SUCCEED();
 }
 
 } // namespace

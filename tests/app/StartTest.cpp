@@ -1,4 +1,4 @@
-#include "app/QtPlatform.h"
+#include "ui/services/QtPlatform.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,7 +19,7 @@ TEST(Start, QtPlatformAnswersLocaleAndTicks)
     EXPECT_GE(desktop.ticks(), 0);
 }
 
-#include "app/Translations.h"
+#include "ui/services/Translations.h"
 #include "common/Catalogue.h"
 
 TEST(Start, FrenchTextsComeFromTheProgramsResources)
@@ -31,7 +31,7 @@ TEST(Start, FrenchTextsComeFromTheProgramsResources)
 }
 
 #include "tests/app/AppTestSupport.h"
-#include "app/Menu.h"
+#include "ui/services/Menu.h"
 #include "model/ElemFin.h"
 
 #include <QFile>
@@ -188,8 +188,7 @@ TEST(Start, TheApplicationServesExactlyItsFiveEvents)
 TEST(Start, TheBuiltProgramRunsOffscreen)
 {
     const QString program = QCoreApplication::applicationDirPath() + "/quarnel";
-    if (!QFile::exists(program))
-        GTEST_SKIP() << "the program is not built";
+    ASSERT_TRUE(QFile::exists(program)) << "the test is built with the program beside it";
     QTemporaryDir config;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -5,9 +5,9 @@
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
 #include "mesh/TextesMaillage.h"
-#include "model/BinaryReader.h"
+#include "model/base/BinaryReader.h"
 #include "model/ElemFin.h"
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Typed-number checks and number formats, under both decimal separators.
 #include "common/Module1.h"
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Program-wide settings, unit factors, message boxes and plane geometry.
 #include "common/Module1.h"
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

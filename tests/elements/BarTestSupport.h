@@ -55,8 +55,9 @@ inline void verifierResultats(ElemFin& q, const Attendu& a, double tol, std::siz
     for (std::size_t i = 0; i < r.size(); ++i)
         for (std::size_t j = 0; j < ndim + 1; ++j)
             EXPECT_NEAR(r[i][j], a.reactions[i][j], tol) << "support " << i + 1 << " col " << j + 1;
-    if (nonEditable)
+    if (nonEditable) {
         EXPECT_FALSE(q.cResult->bEditable);
+    }
 }
 
 } // namespace bartest

@@ -6,12 +6,12 @@
 #include "tests/support/core/Ressort.h" // testsupport::fillTable, testsupport::Rows
 
 #include "common/Module1.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryWriter.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <algorithm>
 #include <cmath>

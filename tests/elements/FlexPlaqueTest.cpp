@@ -5,11 +5,11 @@
 
 #include "common/Module1.h"
 #include "elements/PlaqueRectangle.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryWriter.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

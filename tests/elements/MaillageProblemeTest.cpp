@@ -8,8 +8,8 @@
 
 #include "common/Module1.h"
 #include "mesh/maillage.h"
-#include "model/cArray.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

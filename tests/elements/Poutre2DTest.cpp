@@ -664,8 +664,9 @@ TEST_F(Poutre2DTest, ZeroLengthMemberIsRefusedWhateverTheCheckSetting)
             EXPECT_EQ(p->CalculSysteme(), 0);
             EXPECT_FALSE(p->bCalcul);
             ASSERT_EQ(recorder().messages.size(), 1u) << verif;
-            if (verif == 0)
+            if (verif == 0) {
                 EXPECT_EQ(recorder().messages[0], c.message);
+            }
         }
     // A member so short that its split pieces have no length.
     recorder().clear();

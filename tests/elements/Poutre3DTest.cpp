@@ -335,7 +335,7 @@ TEST_F(Poutre3DTest, StiffnessOfTheExampleMember)
 
 // ---- the example solved -------------------------------------------------------------------
 
-TEST_F(Poutre3DTest, ExampleSolvesToTheValuesOfTheParts)
+TEST_F(Poutre3DTest, ExampleSolvesToTheCantileverFormulas)
 {
     ASSERT_TRUE(resoudre(*p));
     EXPECT_TRUE(recorder().messages.empty());
@@ -559,8 +559,9 @@ TEST_F(Poutre3DTest, SimplySupportedMemberUnderADistributedLoadSplitIntoTen)
         p->Reactions();
         for (int row = 1; row <= 2; ++row)
             for (int k = 0; k < 3; ++k)
-                if (dot(c.u, V3{k == 0 ? 1.0 : 0, k == 1 ? 1.0 : 0, k == 2 ? 1.0 : 0}) == 0)
+                if (dot(c.u, V3{k == 0 ? 1.0 : 0, k == 1 ? 1.0 : 0, k == 2 ? 1.0 : 0}) == 0) {
                     EXPECT_TRUE(proche(p->cResult->Get(row, k + 2), -c.q[k] * L / 2, 1e-9)) << row << " " << k;
+                }
 
         // Midspan (working node 6): the lumped loads' deflection, and within
         // 1 % of 5 q L^4 / 384 EI in each bending plane.
@@ -578,8 +579,9 @@ TEST_F(Poutre3DTest, SimplySupportedMemberUnderADistributedLoadSplitIntoTen)
         const double exactV = 5 * qv * std::pow(L, 4) / (384 * E0 * sec.Iw);
         const double exactW = 5 * qw * std::pow(L, 4) / (384 * E0 * sec.Iv);
         EXPECT_NEAR(dot(f, c.v) / exactV, 1, 0.01);
-        if (qw != 0)
+        if (qw != 0) {
             EXPECT_NEAR(dot(f, c.w) / exactW, 1, 0.01);
+        }
 
         // Member end values: the first end from the first element, the
         // second from the tenth; the length of the member, then of the tenth.
@@ -690,8 +692,9 @@ TEST_F(Poutre3DTest, ZeroLengthMemberIsRefusedWhateverTheCheckSetting)
         EXPECT_EQ(p->CalculSysteme(), 0);
         EXPECT_FALSE(p->bCalcul);
         ASSERT_EQ(recorder().messages.size(), 1u);
-        if (verif == 0)
+        if (verif == 0) {
             EXPECT_EQ(recorder().messages[0], "Two nodes have same the co-ordinates.: \r2\r3");
+        }
     }
     recorder().clear();
     donnees(*p, {{0, 0, 0}, {5, 5, 5}}, {membre(1, 1)}, {{2, 0, -10, 0, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});

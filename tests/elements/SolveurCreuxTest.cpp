@@ -14,12 +14,12 @@
 #include "elements/Poutre2D.h"
 #include "elements/Poutre3D.h"
 #include "elements/SolideRevolution.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryWriter.h"
 #include "model/SystemeCreux.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <array>
 #include <cstdint>

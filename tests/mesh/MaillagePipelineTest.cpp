@@ -4,8 +4,8 @@
 #include "common/Module1.h"
 #include "mesh/TextesMaillage.h"
 #include "mesh/maillage.h"
-#include "model/cArray.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/MeshCases.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // message sequences a user sees.
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 
 #include <gtest/gtest.h>

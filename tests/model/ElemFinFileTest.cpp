@@ -2,12 +2,12 @@
 // versions, and the reader's refusal of damaged files (with a fuzz run over
 // thousands of truncated and mutated files).
 #include "common/Module1.h"
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryWriter.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +45,19 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The nothrow forms too: every form of new and delete of the process goes
+// through the same pair, so that none frees what another allocated.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using testsupport::Ressort;
 using testsupport::Rows;

@@ -3,9 +3,9 @@
 #include "common/Module1.h"
 #include "mesh/maillage.h"
 #include "model/ElemFin.h"
-#include "model/IndexConv.h"
-#include "model/cArray.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/IndexConv.h"
+#include "model/base/cArray.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // Every number is checked against the hand answer of springs in series.
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/IndexConv.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/IndexConv.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 
 #include <gtest/gtest.h>

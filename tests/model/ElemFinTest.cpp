@@ -3,9 +3,9 @@
 #include "common/Module1.h"
 #include "mesh/maillage.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
-#include "model/matrice.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "model/base/matrice.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // dense matrix they stand for: coefficients added up, replaced, read; the
 // same matrix block, and a block read back written out byte for byte (signed
 // zeros included).
-#include "model/BinaryReader.h"
-#include "model/BinaryWriter.h"
+#include "model/base/BinaryReader.h"
+#include "model/base/BinaryWriter.h"
 #include "model/LignesBloquees.h"
-#include "model/matrice.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/matrice.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

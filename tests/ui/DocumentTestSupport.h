@@ -3,11 +3,12 @@
 // under the mouse, typing into the edit field, pictures of windows.
 #pragma once
 
-#include "app/Menu.h"
-#include "app/ProblemTypes.h"
+#include "ui/services/Menu.h"
+#include "elements/ProblemFactory.h"
+#include "model/base/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
+#include "model/base/cArray.h"
 #include "tests/support/ui/ControlesFenetre1.h"
 #include "tests/support/ui/UiTestPlatform.h"
 #include "ui/document/Fenetre1.h"
@@ -82,11 +83,11 @@ inline bool devant(QWidget* w)
 inline Fenetre1* nouveau(std::int64_t code)
 {
     const ProblemTypes::Type* type = ProblemTypes::ByCode(code);
-    if (!type || !type->make)
+    if (!type)
         return nullptr;
     auto* w = new Fenetre1();
     w->setWindowTitle(QString::fromStdString(Module1::Titre08()));
-    std::shared_ptr<ElemFin> p = ProblemTypes::Make(*type);
+    std::shared_ptr<ElemFin> p = ProblemFactory::Make(*type);
     w->itsContents = p;
     p->iElemFin();
     w->MajWin();
@@ -178,7 +179,7 @@ inline QString photo(QWidget* w, const QString& name)
 }
 
 // The fixture of the window tests: settings, an empty recorder with a clock
-// that moves on, no window of the later parts, the default dialogs.
+// that moves on, no annex window registered, the default dialogs.
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override

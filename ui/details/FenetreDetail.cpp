@@ -1,6 +1,6 @@
 #include "ui/details/FenetreDetail.h"
 
-#include "app/MenuItems.h"
+#include "ui/services/MenuItems.h"
 #include "common/Module1.h"
 #include "common/Texts.h"
 #include "model/ElemFin.h"

@@ -11,7 +11,7 @@
 // the element. It closes with its document.
 #pragma once
 
-#include "app/MenuClient.h"
+#include "ui/services/MenuClient.h"
 #include "ui/details/DetailElement.h"
 
 #include <QWidget>

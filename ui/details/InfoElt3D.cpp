@@ -1,6 +1,6 @@
 #include "ui/details/InfoElt3D.h"
 
-#include "app/Pictures.h"
+#include "ui/services/Pictures.h"
 #include "common/Texts.h"
 
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "ui/document/EnregistrementDocument.h"
 
-#include "app/QuarnelFileTypes.h"
-#include "app/RetenueSaisie.h"
+#include "ui/services/QuarnelFileTypes.h"
+#include "ui/services/RetenueSaisie.h"
 #include "common/Module1.h"
-#include "model/BinaryWriter.h"
+#include "model/base/BinaryWriter.h"
 #include "model/ElemFin.h"
 #include "ui/document/Fenetre1.h"
 

@@ -1,15 +1,16 @@
 #include "ui/document/Fenetre1.h"
 
-#include "app/Menu.h"
-#include "app/Pictures.h"
-#include "app/QuarnelFileTypes.h"
-#include "app/RetenueSaisie.h"
+#include "ui/services/Menu.h"
+#include "ui/services/Pictures.h"
+#include "ui/services/QuarnelFileTypes.h"
+#include "ui/services/RetenueSaisie.h"
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
 #include "mesh/maillage.h"
-#include "model/BinaryWriter.h"
+#include "model/base/BinaryWriter.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
+#include "model/base/ProblemTypes.h"
+#include "model/base/cArray.h"
 #include "platform/Platform.h"
 #include "ui/document/CollageTexte.h"
 #include "ui/document/ContexteImpression.h"
@@ -628,11 +629,11 @@ void Fenetre1::MajWin()
     NbreReacts->setText(QString::number(p.NREACu));
     UniteMaille->setText(qs(Module1::PrefUniteLg));
     CBpoids->setChecked(p.Pesanteur == 1);
-    const bool repartie = p.TypePb == 22 || p.TypePb == 23;
+    const bool repartie = ProblemTypes::IsFrame(p.TypePb);
     for (QWidget* w : {static_cast<QWidget*>(StaticNbreFrepart), static_cast<QWidget*>(NbreFrepart),
                        static_cast<QWidget*>(ButEditFrepart)})
         w->setVisible(repartie);
-    const bool maillage = p.TypePb == 31 || p.TypePb == 32 || p.TypePb == 41 || p.TypePb == 52;
+    const bool maillage = ProblemTypes::HasMesher(p.TypePb);
     for (QWidget* w : {static_cast<QWidget*>(StaticDefPerimetre), static_cast<QWidget*>(ButEditPerimetre),
                        static_cast<QWidget*>(ButMaillage), static_cast<QWidget*>(StaticPasMaillage),
                        static_cast<QWidget*>(FdPasMaille), static_cast<QWidget*>(UniteMaille),
@@ -651,7 +652,7 @@ void Fenetre1::Calculfait(bool computed)
         ButContraintes->setEnabled(true);
         ButReacts->setEnabled(true);
         ButGraphResult->setEnabled(VueDisponible());
-        if (itsContents && itsContents->TypePb < 30)
+        if (itsContents && ProblemTypes::IsTrussOrFrame(itsContents->TypePb))
             ButDetails->setEnabled(DetailDisponible());
     } else {
         for (QPushButton* b : {ButDeplts, ButContraintes, ButReacts, ButGraphResult, ButDetails})
@@ -672,10 +673,10 @@ bool Fenetre1::DetailDisponible() const
     if (!itsContents)
         return false;
     switch (itsContents->TypePb) {
-    case 12:
-    case 22: return static_cast<bool>(FenetresAnnexes::Detail2D);
-    case 13:
-    case 23: return static_cast<bool>(FenetresAnnexes::Detail3D);
+    case ProblemTypes::kBarre2D:
+    case ProblemTypes::kPoutre2D: return static_cast<bool>(FenetresAnnexes::Detail2D);
+    case ProblemTypes::kBarre3D:
+    case ProblemTypes::kPoutre3D: return static_cast<bool>(FenetresAnnexes::Detail3D);
     default: return false;
     }
 }
@@ -685,14 +686,14 @@ bool Fenetre1::CaractDisponible() const
     if (!itsContents)
         return false;
     switch (itsContents->TypePb) {
-    case 22:
-    case 23: return static_cast<bool>(FenetresAnnexes::CaractPoutre);
-    case 12:
-    case 13: return static_cast<bool>(FenetresAnnexes::CaractBarre);
-    case 31:
-    case 32:
-    case 41: return static_cast<bool>(FenetresAnnexes::CaractPlaque);
-    case 52: return static_cast<bool>(FenetresAnnexes::CaractMatiere);
+    case ProblemTypes::kPoutre2D:
+    case ProblemTypes::kPoutre3D: return static_cast<bool>(FenetresAnnexes::CaractPoutre);
+    case ProblemTypes::kBarre2D:
+    case ProblemTypes::kBarre3D: return static_cast<bool>(FenetresAnnexes::CaractBarre);
+    case ProblemTypes::kContPlane:
+    case ProblemTypes::kDefPlane:
+    case ProblemTypes::kFlexPlaque: return static_cast<bool>(FenetresAnnexes::CaractPlaque);
+    case ProblemTypes::kSolideRevolution: return static_cast<bool>(FenetresAnnexes::CaractMatiere);
     default: return false;
     }
 }
@@ -1123,13 +1124,13 @@ void Fenetre1::AfficheDetailElem(std::int64_t n)
     if (occupe_ || !itsContents || !itsContents->bCalcul || n < 1 || n > itsContents->NELTu)
         return;
     switch (itsContents->TypePb) {
-    case 12:
-    case 22:
+    case ProblemTypes::kBarre2D:
+    case ProblemTypes::kPoutre2D:
         if (FenetresAnnexes::Detail2D)
             FenetresAnnexes::Detail2D(itsContents, n);
         break;
-    case 13:
-    case 23:
+    case ProblemTypes::kBarre3D:
+    case ProblemTypes::kPoutre3D:
         if (FenetresAnnexes::Detail3D)
             FenetresAnnexes::Detail3D(itsContents, n);
         break;
@@ -1144,23 +1145,23 @@ void Fenetre1::AfficheCaractElem(std::int64_t n)
     const std::shared_ptr<ElemFin> p = itsContents;
     const bool ligne = p->cCONECu && n >= 1 && n <= p->cCONECu->NbLignes();
     switch (p->TypePb) {
-    case 22:
-    case 23:
+    case ProblemTypes::kPoutre2D:
+    case ProblemTypes::kPoutre3D:
         if (FenetresAnnexes::CaractPoutre && ligne)
             FenetresAnnexes::CaractPoutre(*this, n);
         break;
-    case 12:
-    case 13:
+    case ProblemTypes::kBarre2D:
+    case ProblemTypes::kBarre3D:
         if (FenetresAnnexes::CaractBarre && ligne)
             FenetresAnnexes::CaractBarre(*this, n);
         break;
-    case 31:
-    case 32:
-    case 41:
+    case ProblemTypes::kContPlane:
+    case ProblemTypes::kDefPlane:
+    case ProblemTypes::kFlexPlaque:
         if (FenetresAnnexes::CaractPlaque)
             FenetresAnnexes::CaractPlaque(p);
         break;
-    case 52:
+    case ProblemTypes::kSolideRevolution:
         if (FenetresAnnexes::CaractMatiere)
             FenetresAnnexes::CaractMatiere(p);
         break;
@@ -1189,7 +1190,7 @@ void Fenetre1::ButMaillage_Pressed()
     tfDureeCalcul->clear();
     std::int64_t statut = 0;
     Execute([&] { statut = p->Maillage(); });
-    const std::int64_t duree = statut == 0 && p->cMaillage ? p->cMaillage->DureeTicks : 0;
+    const std::int64_t duree = statut == 0 ? p->DureeMaillage() : 0;
     tfDureeCalcul->setText(qs(Module1::DureeTicks2hms(duree)));
     MajWin();
     // The nodes and elements tables have new rows: a grid showing one of
@@ -1522,15 +1523,15 @@ bool Fenetre1::_SaisieCaract_Action()
         return false;
     const std::shared_ptr<ElemFin> p = itsContents;
     switch (p->TypePb) {
-    case 31:
-    case 32:
-    case 41:
+    case ProblemTypes::kContPlane:
+    case ProblemTypes::kDefPlane:
+    case ProblemTypes::kFlexPlaque:
         if (FenetresAnnexes::CaractPlaque) {
             FenetresAnnexes::CaractPlaque(p);
             p->bModif = true;
         }
         break;
-    case 52:
+    case ProblemTypes::kSolideRevolution:
         if (FenetresAnnexes::CaractMatiere) {
             FenetresAnnexes::CaractMatiere(p);
             p->bModif = true;

@@ -35,12 +35,12 @@
 // (RetenueSaisie): no second Compute, no editing, no closing, and nothing
 // replayed once the run has ended.
 //
-// Windows of later parts of the program (views, details, editors,
-// preferences, colour scale) are reached through FenetresAnnexes; while one
-// is missing, the command that opens it stays disabled.
+// The annex windows (views, details, editors, preferences, colour scale)
+// are reached through FenetresAnnexes; while one is missing, the command
+// that opens it stays disabled.
 #pragma once
 
-#include "app/MenuClient.h"
+#include "ui/services/MenuClient.h"
 #include "ui/grid/FDemandeNumClient.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "ui/editors/CaractPlaque.h"
 
-#include "app/MenuItems.h"
+#include "ui/services/MenuItems.h"
 #include "common/Module1.h"
 
 #include <QAction>

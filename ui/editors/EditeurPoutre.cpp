@@ -2,7 +2,7 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
+#include "model/base/cArray.h"
 #include "ui/document/EnregistrementChamps.h"
 #include "ui/editors/ListeMateriaux.h"
 

@@ -1,6 +1,6 @@
 #include "ui/editors/FenetreEditeur.h"
 
-#include "app/MenuItems.h"
+#include "ui/services/MenuItems.h"
 #include "ui/editors/ListeMateriaux.h"
 
 #include <QAction>

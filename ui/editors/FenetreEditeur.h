@@ -7,7 +7,7 @@
 // only the user's choices.
 #pragma once
 
-#include "app/MenuClient.h"
+#include "ui/services/MenuClient.h"
 
 #include <QRect>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/editors/PanneauSections.h"
 
-#include "app/Pictures.h"
+#include "ui/services/Pictures.h"
 #include "common/Module1.h"
 
 #include <QLabel>

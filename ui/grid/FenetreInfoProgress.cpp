@@ -1,6 +1,6 @@
 #include "ui/grid/FenetreInfoProgress.h"
 
-#include "app/QtPlatform.h"
+#include "ui/services/QtPlatform.h"
 #include "ui/grid/FenetreInfo.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/views/FenetreVue.h"
 
-#include "app/Menu.h"
+#include "ui/services/Menu.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "ui/document/FenetresAnnexes.h"

@@ -17,7 +17,7 @@
 // holds its problem for its whole life.
 #pragma once
 
-#include "app/MenuClient.h"
+#include "ui/services/MenuClient.h"
 #include "ui/views/EtatVue.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "ui/views/winGraph3D.h"
 
-#include "app/Pictures.h"
+#include "ui/services/Pictures.h"
 #include "common/Module1.h"
 #include "ui/drawing/cGraphique3D.h"
 #include "ui/views/CanevasVue.h"

@@ -1,7 +1,7 @@
 #include "MeshCases.h"
 
-#include "model/IndexConv.h"
-#include "model/cArray.h"
+#include "model/base/IndexConv.h"
+#include "model/base/cArray.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Entry point of the core tests: every test runs with a recording platform
 // installed, so no message box ever waits for a user.
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
 

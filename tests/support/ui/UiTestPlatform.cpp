@@ -1,6 +1,6 @@
 #include "tests/support/ui/UiTestPlatform.h"
 
-#include "app/RetenueSaisie.h"
+#include "ui/services/RetenueSaisie.h"
 
 void UiTestPlatform::doEvents()
 {

@@ -3,7 +3,7 @@
 // (input only while a run holds it, to be thrown away).
 #pragma once
 
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // recording context.
 #include "tests/ui/drawing/Graphique3DSupport.h"
 
-#include "model/matrice.h"
+#include "model/base/matrice.h"
 
 #include <gtest/gtest.h>
 

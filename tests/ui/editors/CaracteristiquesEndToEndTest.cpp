@@ -6,7 +6,7 @@
 //
 // The structures (nodes, elements, loads, supports) are put into the tables
 // directly; every problem-wide value reaches the problem through a window.
-#include "tests/ui/EndToEndSupport.h"
+#include "tests/app/EndToEndSupport.h"
 
 #include "ui/editors/CaractMatiere.h"
 #include "ui/editors/CaractPlaque.h"

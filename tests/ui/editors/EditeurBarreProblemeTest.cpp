@@ -4,12 +4,13 @@
 // flags; bad or refused: one beep, nothing stored), the section area
 // calculators, the material, and the Poisson's ratio range against each
 // problem class's own data check.
-#include "app/MaterialLibrary.h"
-#include "app/ProblemTypes.h"
+#include "elements/ProblemFactory.h"
+#include "ui/services/MaterialLibrary.h"
+#include "model/base/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "ui/editors/EditeurBarre.h"
 #include "ui/editors/EditeurProbleme.h"
 
@@ -26,7 +27,7 @@ platform::RecordingPlatform& recorder() { return static_cast<platform::Recording
 
 std::shared_ptr<ElemFin> probleme(std::int64_t type)
 {
-    std::shared_ptr<ElemFin> p = ProblemTypes::Make(*ProblemTypes::ByCode(type));
+    std::shared_ptr<ElemFin> p = ProblemFactory::Make(*ProblemTypes::ByCode(type));
     p->iElemFin();
     p->bModif = false;
     p->bCalcul = true;

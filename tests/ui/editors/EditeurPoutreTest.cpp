@@ -3,12 +3,13 @@
 // (unchanged: nothing written and no flag; changed: written with the flags;
 // an empty or unreadable field: one beep, nothing written), the calculators
 // filling the section fields, and the material.
-#include "app/MaterialLibrary.h"
-#include "app/ProblemTypes.h"
+#include "elements/ProblemFactory.h"
+#include "ui/services/MaterialLibrary.h"
+#include "model/base/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/cArray.h"
-#include "platform/RecordingPlatform.h"
+#include "model/base/cArray.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "ui/editors/EditeurPoutre.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ platform::RecordingPlatform& recorder() { return static_cast<platform::Recording
 
 std::shared_ptr<ElemFin> probleme(std::int64_t type)
 {
-    std::shared_ptr<ElemFin> p = ProblemTypes::Make(*ProblemTypes::ByCode(type));
+    std::shared_ptr<ElemFin> p = ProblemFactory::Make(*ProblemTypes::ByCode(type));
     p->iElemFin();
     // Three elements; row 2 is the one edited.
     p->cCONECu->AddLigne(2);

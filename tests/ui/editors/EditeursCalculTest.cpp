@@ -3,10 +3,10 @@
 // library material in several units, and the field that keeps the stored
 // number while its text is unchanged with the OK that checks every field
 // before storing any.
-#include "app/MaterialLibrary.h"
+#include "ui/services/MaterialLibrary.h"
 #include "common/Catalogue.h"
 #include "common/Module1.h"
-#include "platform/RecordingPlatform.h"
+#include "tests/support/core/RecordingPlatform.h"
 #include "ui/document/ChampNombre.h"
 #include "ui/document/EnregistrementChamps.h"
 #include "ui/editors/CalculSection.h"

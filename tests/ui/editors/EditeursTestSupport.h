@@ -4,7 +4,7 @@
 // into it, select all, the keys), and the material list driven by keys.
 #pragma once
 
-#include "app/MaterialLibrary.h"
+#include "ui/services/MaterialLibrary.h"
 #include "tests/ui/DocumentTestSupport.h"
 #include "ui/editors/EnregistrerEditeurs.h"
 

@@ -3,7 +3,7 @@
 // document window's command and real key and mouse events.
 #include "tests/ui/DocumentTestSupport.h"
 
-#include "app/Translations.h"
+#include "ui/services/Translations.h"
 #include "common/Catalogue.h"
 #include "ui/settings/EtatPreferences.h"
 #include "ui/settings/Preferences.h"

@@ -1,10 +1,11 @@
 // The view windows' logic without widgets: the navigation steps on a plane
 // and a space canvas bound to the examples, the wheel as Qt reports it, the
 // display switches, the placement at opening and the anchored controls.
+#include "elements/ProblemFactory.h"
 #include "ui/views/EtatVue2D.h"
 #include "ui/views/EtatVue3D.h"
 
-#include "app/ProblemTypes.h"
+#include "model/base/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "ui/drawing/cGraphique2D.h"
@@ -20,7 +21,7 @@ namespace {
 std::shared_ptr<ElemFin> exemple(std::int64_t code)
 {
     const ProblemTypes::Type* type = ProblemTypes::ByCode(code);
-    std::shared_ptr<ElemFin> p = ProblemTypes::Make(*type);
+    std::shared_ptr<ElemFin> p = ProblemFactory::Make(*type);
     p->iElemFin();
     return p;
 }
