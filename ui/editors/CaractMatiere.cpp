@@ -30,7 +30,9 @@ CaractMatiere::CaractMatiere() : FenetreProbleme(QString::fromStdString(Module1:
     auto ici = [o](int x, int y, int w, int h) { return QRect(x - o.x(), y - o.y(), w, h); };
     Etiquette(cadre, "Label1", QStringLiteral("Young"), ici(32, 85, 106, 20));
     champs_[E::Young] = Champ(cadre, "TFyoung", ici(150, 84, 145, 22));
-    Etiquette(cadre, "Label2", QString::fromStdString(Module1::FpCoefPoisson()), ici(32, 116, 106, 20));
+    // A long caption (French) goes onto a second line beside its field.
+    Etiquette(cadre, "Label2", QString::fromStdString(Module1::FpCoefPoisson()), ici(32, 110, 114, 32))
+        ->setWordWrap(true);
     champs_[E::Poisson] = Champ(cadre, "TFpoisson", ici(150, 115, 145, 22));
     Etiquette(cadre, "UniteYoung",
               QString::fromStdString(Module1::PrefUniteF) + "/" + QString::fromStdString(Module1::PrefUniteLg) + "2",
