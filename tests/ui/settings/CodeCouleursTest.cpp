@@ -1,6 +1,6 @@
 // The colour-scale window: the top of the stress scale typed or automatic,
 // what OK and Cancel leave in the problem, and the colour strip.
-#include "tests/ui/DocumentTestSupport.h"
+#include "tests/ui/settings/ReglagesTestSupport.h"
 
 #include "tests/support/core/RecordingContext.h"
 #include "ui/drawing/RampeCouleurs.h"
@@ -20,25 +20,6 @@ using namespace doctest;
 
 namespace {
 
-// Runs action once the shared modal window D is up (the command that shows
-// it waits in its own event loop meanwhile).
-template <class D>
-void quandVisible(std::function<void()> action)
-{
-    auto* t = new QTimer();
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, action] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<D*>(w) && w->isVisible()) {
-                t->stop();
-                t->deleteLater();
-                action();
-                return;
-            }
-    });
-    t->start();
-}
-
 class CodeCouleursTest : public DocumentTest {
 protected:
     void SetUp() override
@@ -47,21 +28,10 @@ protected:
         EnregistrerReglages();
     }
 
-    // Runs the document window's Colors code command and acts on the modal
-    // window while it is up; a window still up afterwards is cancelled.
+    // The document window's Colors code command, acting on the window.
     bool codeCouleurs(Fenetre1& w, const std::function<void(CodeCouleurs&)>& action)
     {
-        bool encoreOuverte = false;
-        devant(&w);
-        quandVisible<CodeCouleurs>([&] {
-            CodeCouleurs& c = CodeCouleurs::instance();
-            action(c);
-            encoreOuverte = c.isVisible();
-            if (encoreOuverte)
-                c.boutonAnnuler()->click();
-        });
-        Menu::Shared().Choose("SaisieCodecouleurs");
-        return encoreOuverte;
+        return commandeModale<CodeCouleurs>(w, "SaisieCodecouleurs", action);
     }
 
     static void tapeTop(CodeCouleurs& c, const QString& texte)

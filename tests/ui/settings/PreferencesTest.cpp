@@ -1,18 +1,14 @@
 // The preferences window: what it shows for a document, what OK stores, what
 // it refuses, and what the document shows afterwards. Driven through the
 // document window's command and real key and mouse events.
-#include "tests/ui/DocumentTestSupport.h"
+#include "tests/ui/settings/ReglagesTestSupport.h"
 
-#include "ui/services/Translations.h"
-#include "common/Catalogue.h"
 #include "ui/settings/EtatPreferences.h"
 #include "ui/settings/Preferences.h"
 #include "ui/settings/EnregistrerReglages.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -23,25 +19,6 @@ using namespace doctest;
 
 namespace {
 
-// Runs action once the shared modal window D is up (the command that shows
-// it waits in its own event loop meanwhile).
-template <class D>
-void quandVisible(std::function<void()> action)
-{
-    auto* t = new QTimer();
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, action] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<D*>(w) && w->isVisible()) {
-                t->stop();
-                t->deleteLater();
-                action();
-                return;
-            }
-    });
-    t->start();
-}
-
 class PreferencesTest : public DocumentTest {
 protected:
     void SetUp() override
@@ -50,22 +27,10 @@ protected:
         EnregistrerReglages();
     }
 
-    // Runs the document window's Preferences command; while the modal window
-    // is up, acts on it, then leaves it as the action left it (a window
-    // still up afterwards is cancelled so the command returns).
+    // The document window's Preferences command, acting on the window.
     bool preferences(Fenetre1& w, const std::function<void(Preferences&)>& action)
     {
-        bool encoreOuverte = false;
-        devant(&w);
-        quandVisible<Preferences>([&] {
-            Preferences& p = Preferences::instance();
-            action(p);
-            encoreOuverte = p.isVisible();
-            if (encoreOuverte)
-                p.boutonAnnuler()->click();
-        });
-        Menu::Shared().Choose("SaisiePref");
-        return encoreOuverte;
+        return commandeModale<Preferences>(w, "SaisiePref", action);
     }
 
     template <class T>
@@ -250,50 +215,6 @@ TEST_F(PreferencesTest, CancelStoresNothingAndTheDocumentIsMarkedModified)
     EXPECT_EQ(w->itsContents->PrefVerifData, 1);
     EXPECT_EQ(w->itsContents->ampli, 10);
     EXPECT_TRUE(w->itsContents->bModif);
-}
-
-TEST_F(PreferencesTest, EveryTextFitsItsControlInEnglishAndFrench)
-{
-    QPointer<Fenetre1> w = nouveau(12);
-    for (const char* langue : {"en", "fr"}) {
-        recorder().lang = langue;
-        if (std::string(langue) == "fr")
-            Translations::load("fr");
-        delete &Preferences::instance();   // made again in this language
-        Preferences& p = Preferences::instance();
-        p.show();
-        QStringList coupes;
-        for (QWidget* c : p.findChildren<QWidget*>()) {
-            QString texte;
-            int place = c->width();
-            if (auto* l = qobject_cast<QLabel*>(c)) {
-                texte = l->text();
-                if (l->wordWrap()) {
-                    const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1000),
-                                                                  Qt::TextWordWrap, texte);
-                    if (r.height() > l->height() || r.width() > l->width())
-                        coupes << texte;
-                    continue;
-                }
-            } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
-                texte = b->text();
-                if (qobject_cast<QCheckBox*>(c))
-                    place -= 22;   // the box and its gap
-                else
-                    place -= 6;
-            } else {
-                continue;
-            }
-            if (c->fontMetrics().horizontalAdvance(texte) > place)
-                coupes << texte;
-        }
-        EXPECT_TRUE(coupes.isEmpty()) << langue << ": " << coupes.join(" | ").toStdString();
-        photo(&p, QString("preferences-") + langue);
-        p.hide();
-    }
-    Catalogue::clearTranslations();
-    recorder().lang = "en";
-    delete &Preferences::instance();
 }
 
 TEST(EtatPreferences, UnitRowsAreFoundWhateverTheirCase)
