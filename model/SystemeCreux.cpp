@@ -1,9 +1,7 @@
 #include "model/SystemeCreux.h"
 
 #include "common/Module1.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryStreamError.h"
-#include "model/base/BinaryWriter.h"
+#include "model/LignesCreuses.h"
 #include "platform/Platform.h"
 
 #include <Eigen/OrderingMethods>
@@ -11,11 +9,9 @@
 #include <Eigen/SparseCore>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <new>
-#include <string>
 
 namespace {
 
@@ -66,9 +62,7 @@ struct SystemeCreux::Donnees {
     std::vector<double> reduit;         // right-hand side reduced by L, factor order
     // A block read from a file: its non-zero coefficients row by row (every
     // column, the last one included), kept bit for bit.
-    std::vector<std::int64_t> debut;
-    std::vector<std::int32_t> colonne;
-    std::vector<double> valeur;
+    LignesCreuses lu;
 
     // Gathers the terms into a (duplicates add up).
     void rassembler()
@@ -123,9 +117,7 @@ struct SystemeCreux::Donnees {
         charges.assign(static_cast<std::size_t>(n), 0.0);
         facteur.reset();
         reduit.clear();
-        debut.clear();
-        colonne.clear();
-        valeur.clear();
+        lu = LignesCreuses();
         etat = Etat::Assemblage;
     }
 };
@@ -174,14 +166,8 @@ double SystemeCreux::Get(std::int64_t i, std::int64_t j) const
     }
     Donnees& d = *d_;
     switch (d.etat) {
-    case Etat::Lu: {
-        const auto b = d.colonne.begin() + d.debut[static_cast<std::size_t>(i - 1)];
-        const auto e = d.colonne.begin() + d.debut[static_cast<std::size_t>(i)];
-        const auto it = std::lower_bound(b, e, static_cast<std::int32_t>(j - 1));
-        if (it != e && *it == j - 1)
-            return d.valeur[static_cast<std::size_t>(it - d.colonne.begin())];
-        return 0.0;
-    }
+    case Etat::Lu:
+        return d.lu.Valeur(i - 1, j - 1);
     case Etat::Triangule:
         if (j == d.n + 1)
             return d.reduit[static_cast<std::size_t>(d.facteur->permutationP().indices()[i - 1])];
@@ -383,8 +369,7 @@ void SystemeCreux::LigneBloc(std::int64_t i, double* out) const
     std::fill(out, out + cols, 0.0);
     switch (d.etat) {
     case Etat::Lu:
-        for (std::int64_t t = d.debut[static_cast<std::size_t>(i - 1)]; t < d.debut[static_cast<std::size_t>(i)]; ++t)
-            out[d.colonne[static_cast<std::size_t>(t)]] = d.valeur[static_cast<std::size_t>(t)];
+        d.lu.Deposer(i - 1, out);
         return;
     case Etat::Triangule: {
         if (d.n == 0 || cols < d.n + 1)
@@ -406,97 +391,13 @@ void SystemeCreux::LigneBloc(std::int64_t i, double* out) const
         out[j - 1] = Get(i, j);
 }
 
-void SystemeCreux::PutTo(BinaryWriter& out) const
-{
-    out.writeInt64(NbLignes());
-    out.writeInt64(NbColonnes());
-    if (NbColonnes() == 0)
-        return;
-    std::vector<double> ligne(static_cast<std::size_t>(NbColonnes()));
-    for (std::int64_t i = 1; i <= NbLignes(); ++i) {
-        LigneBloc(i, ligne.data());
-        out.writeDoubles(ligne.data(), ligne.size());
-    }
-}
-
 void SystemeCreux::GetFromFile(BinaryReader& in)
 {
-    const std::int64_t at = in.position();
-    const std::int64_t rows = in.readInteger();
-    const std::int64_t cols = in.readInteger();
-    if (rows < 0 || cols < 0 || rows > kMaxDimension || cols > kMaxDimension)
-        throw BinaryStreamError("a matrix at offset " + std::to_string(at) + " has impossible sizes");
-    if (!in.fits(rows * cols, 8))
-        throw BinaryStreamError("a matrix at offset " + std::to_string(at)
-                                + " holds more numbers than the file");
-    std::vector<std::int64_t> debut(static_cast<std::size_t>(rows) + 1, 0);
-    std::vector<std::int32_t> colonne;
-    std::vector<double> valeur;
-    std::vector<double> ligne(static_cast<std::size_t>(cols));
-    for (std::int64_t i = 0; i < rows; ++i) {
-        in.readDoubles(ligne.data(), ligne.size());
-        for (std::int64_t j = 0; j < cols; ++j) {
-            const double v = ligne[static_cast<std::size_t>(j)];
-            if (std::bit_cast<std::uint64_t>(v) != 0) { // -0.0 is kept too
-                colonne.push_back(static_cast<std::int32_t>(j));
-                valeur.push_back(v);
-            }
-        }
-        debut[static_cast<std::size_t>(i) + 1] = static_cast<std::int64_t>(colonne.size());
-    }
+    std::int64_t rows = 0, cols = 0;
+    LignesCreuses lu = LignesCreuses::Lire(in, rows, cols);
     d_->n = rows;
     d_->vider();
     fixerTailles(rows, cols);
-    d_->debut = std::move(debut);
-    d_->colonne = std::move(colonne);
-    d_->valeur = std::move(valeur);
+    d_->lu = std::move(lu);
     d_->etat = Etat::Lu;
-}
-
-void SystemeCreux::GetFrom(BinaryReader& in)
-{
-    SystemeCreux::GetFromFile(in);
-}
-
-// ---- operations of a dense matrix ----------------------------------------------------
-
-std::int64_t SystemeCreux::Print()
-{
-    if (NbLignes() == 0 || NbColonnes() == 0)
-        return 1;
-    matrice dense;
-    if (!dense.tryImatrice(NbLignes(), NbColonnes()))
-        return 1;
-    for (std::int64_t i = 1; i <= NbLignes(); ++i)
-        LigneBloc(i, dense.RowPtr(i));
-    return dense.Print();
-}
-
-bool SystemeCreux::EchangerLignes(std::int64_t, std::int64_t)
-{
-    beep();
-    return true;
-}
-
-std::int64_t SystemeCreux::LignePivot(std::int64_t k) { return k; }
-
-std::int64_t SystemeCreux::Unite() { return 1; }
-
-std::int64_t SystemeCreux::Transpose()
-{
-    beep();
-    return 1;
-}
-
-std::int64_t SystemeCreux::MultipliK(double) { return 1; }
-std::int64_t SystemeCreux::Addition(const matrice&, const matrice&) { return 1; }
-std::int64_t SystemeCreux::Soustraction(const matrice&, const matrice&) { return 1; }
-std::int64_t SystemeCreux::Multiplication(const matrice&, const matrice&) { return 1; }
-std::int64_t SystemeCreux::Copie(const matrice&) { return 1; }
-std::int64_t SystemeCreux::CopieTranspose(const matrice&) { return 1; }
-
-std::int64_t SystemeCreux::Symetrise()
-{
-    beep();
-    return 1;
 }

@@ -23,23 +23,18 @@
 // The coefficient matrix is symmetric: the two halves of the assembly are
 // averaged (x added at (i, j) counts half at (i, j) and half at (j, i)).
 //
-// The block in a data file keeps the dense layout of every matrix block (rows
-// and columns as 64-bit integers, then every coefficient row by row); it is
-// streamed row by row, and a block read from a file is kept by its non-zero
-// coefficients only, so it is written back byte for byte.
-//
-// The coefficient storage of the base class stays empty: every access goes
-// through the virtual operations, which this class overrides; the unchecked
-// accessors of matrice (GetFast, PutFast, RowPtr) must never be used on it.
+// The block in a data file keeps the dense layout of every matrix block; it
+// is streamed row by row, and a block read from a file is kept by its
+// non-zero coefficients only, so it is written back byte for byte.
 #pragma once
 
-#include "model/base/matrice.h"
+#include "model/MatriceCreuse.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class SystemeCreux : public matrice {
+class SystemeCreux : public MatriceCreuse {
 public:
     SystemeCreux();
     ~SystemeCreux() override;
@@ -64,23 +59,7 @@ public:
     bool Resolution(matrice& X) override;
     // Factorisation alone: 0 done, 1 refused (as the dense elimination).
     std::int64_t Trianguler() override;
-    void PutTo(BinaryWriter& out) const override;
-    void GetFrom(BinaryReader& in) override;
     void GetFromFile(BinaryReader& in) override;
-    std::int64_t Print() override;
-    // Operations of a dense matrix that a system does not do: refused
-    // (beep where the dense matrix beeps, status 1).
-    bool EchangerLignes(std::int64_t l1, std::int64_t l2) override;
-    std::int64_t LignePivot(std::int64_t k) override;
-    std::int64_t Unite() override;
-    std::int64_t Transpose() override;
-    std::int64_t MultipliK(double k) override;
-    std::int64_t Addition(const matrice& A, const matrice& B) override;
-    std::int64_t Soustraction(const matrice& A, const matrice& B) override;
-    std::int64_t Multiplication(const matrice& A, const matrice& B) override;
-    std::int64_t Copie(const matrice& A) override;
-    std::int64_t CopieTranspose(const matrice& A) override;
-    std::int64_t Symetrise() override;
 
     // ---- the solve --------------------------------------------------------------
     // Adds x to coefficient (i, j), 1 <= i, j <= NbLignes(); outside: beep,
@@ -101,7 +80,7 @@ public:
     // Bytes of the block PutTo writes: 16 + 8 x rows x columns (saturated).
     std::int64_t OctetsBloc() const;
     // Row i of the block into out[0 .. NbColonnes() - 1].
-    void LigneBloc(std::int64_t i, double* out) const;
+    void LigneBloc(std::int64_t i, double* out) const override;
 
 private:
     struct Donnees;

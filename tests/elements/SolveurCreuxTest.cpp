@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -183,6 +184,26 @@ TEST_F(SolveurCreux, RandomSpringNetworksAgreeWithThePlainElimination)
 
 // ---- stiffness contrasts -----------------------------------------------------------
 
+// One table of a problem's data, `largeur` columns wide (0: as wide as the
+// problem keeps it; short rows end in zeros). Returns how many rows it holds.
+std::int64_t table(cArray& t, std::int64_t largeur, const Rows& rows)
+{
+    t.iArray(0, largeur > 0 ? largeur : t.NbColonnes());
+    testsupport::fillTable(t, rows);
+    return static_cast<std::int64_t>(rows.size());
+}
+
+// The data of a problem: nodes, elements, supports and loads, with the widths
+// of their tables in that order.
+void donnees(ElemFin& p, const std::array<std::int64_t, 4>& largeurs, const Rows& nodes, const Rows& elements,
+             const Rows& supports, const Rows& loads)
+{
+    p.NNTu = table(*p.cCORGu, largeurs[0], nodes);
+    p.NELTu = table(*p.cCONECu, largeurs[1], elements);
+    p.NREACu = table(*p.cREACu, largeurs[2], supports);
+    p.NFEXTu = table(*p.cFEXTu, largeurs[3], loads);
+}
+
 // A plane frame from its rows: nodes (x, y), members (n1, n2, E, A, I,
 // density), supports (node, x, y, rotation), loads (node, Fx, Fy, Mz).
 std::shared_ptr<Poutre2D> cadre(const Rows& nodes, const Rows& members, const Rows& supports,
@@ -190,24 +211,10 @@ std::shared_ptr<Poutre2D> cadre(const Rows& nodes, const Rows& members, const Ro
 {
     auto p = std::make_shared<Poutre2D>();
     p->iElemFin();
-    p->cCORGu->iArray(0, p->cCORGu->NbColonnes());
-    Rows n3;
-    for (const auto& r : nodes)
-        n3.push_back({r[0], r[1], 0});
-    testsupport::fillTable(*p->cCORGu, n3);
-    p->NNTu = static_cast<std::int64_t>(nodes.size());
-    p->cCONECu->iArray(0, p->cCONECu->NbColonnes());
     Rows m8;
     for (const auto& r : members)
         m8.push_back({r[0], r[1], r[2], r[3], r[4], 10, r[5], 0});
-    testsupport::fillTable(*p->cCONECu, m8);
-    p->NELTu = static_cast<std::int64_t>(members.size());
-    p->cREACu->iArray(0, 4);
-    testsupport::fillTable(*p->cREACu, supports);
-    p->NREACu = static_cast<std::int64_t>(supports.size());
-    p->cFEXTu->iArray(0, 4);
-    testsupport::fillTable(*p->cFEXTu, loads);
-    p->NFEXTu = static_cast<std::int64_t>(loads.size());
+    donnees(*p, {0, 0, 4, 4}, nodes, m8, supports, loads);
     p->Pesanteur = poids;
     return p;
 }
@@ -216,25 +223,7 @@ std::shared_ptr<Barre2D> treillis(const Rows& nodes, const Rows& bars, const Row
 {
     auto p = std::make_shared<Barre2D>();
     p->iElemFin();
-    p->cCORGu->iArray(0, p->cCORGu->NbColonnes());
-    testsupport::fillTable(*p->cCORGu, nodes);
-    p->NNTu = static_cast<std::int64_t>(nodes.size());
-    const std::int64_t w = p->cCONECu->NbColonnes();
-    p->cCONECu->iArray(0, w);
-    Rows b;
-    for (const auto& r : bars) {
-        std::vector<double> row(static_cast<std::size_t>(w), 0.0);
-        std::copy(r.begin(), r.end(), row.begin());
-        b.push_back(row);
-    }
-    testsupport::fillTable(*p->cCONECu, b);
-    p->NELTu = static_cast<std::int64_t>(bars.size());
-    p->cREACu->iArray(0, 3);
-    testsupport::fillTable(*p->cREACu, supports);
-    p->NREACu = static_cast<std::int64_t>(supports.size());
-    p->cFEXTu->iArray(0, 3);
-    testsupport::fillTable(*p->cFEXTu, loads);
-    p->NFEXTu = static_cast<std::int64_t>(loads.size());
+    donnees(*p, {0, 0, 3, 3}, nodes, bars, supports, loads);
     return p;
 }
 
@@ -385,7 +374,6 @@ TEST_F(SolveurCreux, SavedBlockBackSubstitutesToTheSavedDisplacements)
     auto p = std::make_shared<ContPlane>();
     p->iElemFin();
     // A strip of 4 x 3 cells, so the ordering has something to reorder.
-    p->cCORGu->iArray(0, 2);
     Rows nodes, elems, supports, loads;
     auto id = [](int i, int j) { return 1.0 + i + 5 * j; };
     for (int j = 0; j <= 3; ++j)
@@ -400,17 +388,7 @@ TEST_F(SolveurCreux, SavedBlockBackSubstitutesToTheSavedDisplacements)
         supports.push_back({id(0, j), 1, 1});
         loads.push_back({id(4, j), 10.0 * j, -100});
     }
-    testsupport::fillTable(*p->cCORGu, nodes);
-    p->NNTu = static_cast<std::int64_t>(nodes.size());
-    p->cCONECu->iArray(0, 3);
-    testsupport::fillTable(*p->cCONECu, elems);
-    p->NELTu = static_cast<std::int64_t>(elems.size());
-    p->cREACu->iArray(0, 3);
-    testsupport::fillTable(*p->cREACu, supports);
-    p->NREACu = static_cast<std::int64_t>(supports.size());
-    p->cFEXTu->iArray(0, 3);
-    testsupport::fillTable(*p->cFEXTu, loads);
-    p->NFEXTu = static_cast<std::int64_t>(loads.size());
+    donnees(*p, {2, 3, 3, 3}, nodes, elems, supports, loads);
     p->InitEntete();
     ASSERT_EQ(p->CalculSysteme(), 1);
     ASSERT_TRUE(p->bCalcul);
