@@ -2,9 +2,7 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "platform/Platform.h"
 #include "ui/document/Fenetre1.h"
-#include "ui/document/FenetresAnnexes.h"
 #include "ui/editors/PanneauSections.h"
 
 #include <QComboBox>
@@ -94,10 +92,8 @@ void CaractPoutre::iCaractElem(Fenetre1& document, std::int64_t n)
     setWindowTitle(QString::fromStdString(Module1::Titre81()) + QString::number(n));
     document_ = &document;
     const std::shared_ptr<ElemFin> p = document.itsContents;
-    if (p) {
+    if (p)
         editeur_.Remplir(*p, n);
-        FenetresAnnexes::Rattacher(p.get(), this);
-    }
     for (int i = 0; i < EditeurPoutre::kNombre; ++i) {
         const bool visible = editeur_.Visible(static_cast<EditeurPoutre::Champ>(i));
         for (QWidget* w : rangees_[i])
@@ -105,13 +101,7 @@ void CaractPoutre::iCaractElem(Fenetre1& document, std::int64_t n)
                 w->setVisible(visible);
     }
     Montre();
-    connect(&document, &Fenetre1::LignesElementsDeplacees, this, [this](qint64 premiere) {
-        if (premiere <= editeur_.Ligne())
-            close();
-    });
-    show();
-    raise();
-    activateWindow();
+    OuvreSurElement(document, [this] { return editeur_.Ligne(); });
     sections_->SelectionnePremiers();
 }
 
@@ -123,23 +113,5 @@ void CaractPoutre::Montre()
 
 void CaractPoutre::Valider()
 {
-    Fenetre1* doc = document_;
-    const std::shared_ptr<ElemFin> p = doc ? doc->itsContents : nullptr;
-    if (!p) {
-        close();
-        return;
-    }
-    // Nothing changes under a solve or a mesh that is running.
-    if (doc->Occupe()) {
-        platform::get().beep();
-        return;
-    }
-    int n = 0;
-    if (!editeur_.Valider(*p, &n))
-        return;
-    close();
-    if (n > 0)
-        doc->MarqueModifie();
-    doc->MajTab();
-    doc->update();
+    ValideElement(document_, [this](ElemFin& p, int* n) { return editeur_.Valider(p, n); });
 }

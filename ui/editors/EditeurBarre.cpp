@@ -3,7 +3,7 @@
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "model/base/cArray.h"
-#include "ui/document/EnregistrementChamps.h"
+#include "ui/editors/EnregistrementProbleme.h"
 #include "ui/editors/ListeMateriaux.h"
 
 namespace {
@@ -39,18 +39,12 @@ void EditeurBarre::SetDimension(DimensionsSection::Champ d, const std::string& t
 
 void EditeurBarre::ChoisirMateriau(std::int64_t ligne)
 {
-    ListeMateriaux::Materiau m;
-    if (!ListeMateriaux::Choisir(ligne, m))
-        return;
-    champs_[Young].Remplir(m.young, Module1::NumToText(m.young));
-    champs_[Densite].Remplir(m.densite, Module1::FormatNum(m.densite));
+    ListeMateriaux::Remplir(ligne, {.young = &champs_[Young], .densite = &champs_[Densite]});
 }
 
 bool EditeurBarre::Valider(ElemFin& p, int* nbEcrits) const
 {
-    if (nbEcrits)
-        *nbEcrits = 0;
-    EnregistrementChamps e;
+    EnregistrementProbleme e;
     const bool lisible = dansLaTable(p, ligne_);
     // The section first, then the modulus and the density, as they are read.
     for (Champ c : {Section, Young, Densite}) {
@@ -63,14 +57,5 @@ bool EditeurBarre::Valider(ElemFin& p, int* nbEcrits) const
         const int col = kColonnes[c];
         e.Ajoute(champs_[c], [&t, l, col] { return t.Get(l, col); }, [&t, l, col](double x) { t.Put(l, col, x); });
     }
-    int n = 0;
-    if (!e.Enregistre(&n))
-        return false;
-    if (n > 0) {
-        p.bModif = true;
-        p.bCalcul = false;
-    }
-    if (nbEcrits)
-        *nbEcrits = n;
-    return true;
+    return e.EnregistreDans(p, nbEcrits);
 }

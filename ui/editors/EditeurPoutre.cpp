@@ -3,7 +3,7 @@
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "model/base/cArray.h"
-#include "ui/document/EnregistrementChamps.h"
+#include "ui/editors/EnregistrementProbleme.h"
 #include "ui/editors/ListeMateriaux.h"
 
 #include <utility>
@@ -95,19 +95,13 @@ void EditeurPoutre::SetDimension(DimensionsSection::Champ d, const std::string& 
 
 void EditeurPoutre::ChoisirMateriau(std::int64_t ligne)
 {
-    ListeMateriaux::Materiau m;
-    if (!ListeMateriaux::Choisir(ligne, m))
-        return;
-    champs_[Young].Remplir(m.young, Module1::NumToText(m.young));
-    champs_[Trans].Remplir(m.trans, Module1::NumToText(m.trans));
-    champs_[Densite].Remplir(m.densite, Module1::FormatNum(m.densite));
+    ListeMateriaux::Remplir(ligne,
+                            {.young = &champs_[Young], .trans = &champs_[Trans], .densite = &champs_[Densite]});
 }
 
 bool EditeurPoutre::Valider(ElemFin& p, int* nbEcrits) const
 {
-    if (nbEcrits)
-        *nbEcrits = 0;
-    EnregistrementChamps e;
+    EnregistrementProbleme e;
     const bool lisible = dansLaTable(p, ligne_);
     for (int i = 0; i < kNombre; ++i) {
         const auto c = static_cast<Champ>(i);
@@ -122,14 +116,5 @@ bool EditeurPoutre::Valider(ElemFin& p, int* nbEcrits) const
         const std::int64_t l = ligne_;
         e.Ajoute(champs_[c], [&t, l, col] { return t.Get(l, col); }, [&t, l, col](double x) { t.Put(l, col, x); });
     }
-    int n = 0;
-    if (!e.Enregistre(&n))
-        return false;
-    if (n > 0) {
-        p.bModif = true;
-        p.bCalcul = false;
-    }
-    if (nbEcrits)
-        *nbEcrits = n;
-    return true;
+    return e.EnregistreDans(p, nbEcrits);
 }

@@ -2,7 +2,7 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "ui/document/EnregistrementChamps.h"
+#include "ui/editors/EnregistrementProbleme.h"
 #include "ui/editors/ListeMateriaux.h"
 
 #include <limits>
@@ -45,35 +45,20 @@ void EditeurProbleme::Remplir(const ElemFin& p)
 
 void EditeurProbleme::ChoisirMateriau(std::int64_t ligne)
 {
-    ListeMateriaux::Materiau m;
-    if (!ListeMateriaux::Choisir(ligne, m))
-        return;
-    champs_[Young].Remplir(m.young, Module1::NumToText(m.young));
-    champs_[Poisson].Remplir(m.poisson, Module1::NumToText(m.poisson));
-    champs_[Densite].Remplir(m.densite, Module1::FormatNum(m.densite));
+    ListeMateriaux::Remplir(ligne,
+                            {.young = &champs_[Young], .poisson = &champs_[Poisson], .densite = &champs_[Densite]});
 }
 
 bool EditeurProbleme::Valider(ElemFin& p, int* nbEcrits) const
 {
-    if (nbEcrits)
-        *nbEcrits = 0;
     const std::int64_t type = p.TypePb;
     auto positif = [](double x) { return x > 0; };
-    EnregistrementChamps e;
+    EnregistrementProbleme e;
     e.Ajoute(champs_[Young], [&p] { return p.Young; }, [&p](double x) { p.Young = x; }, positif);
     e.Ajoute(champs_[Poisson], [&p] { return p.poisson; }, [&p](double x) { p.poisson = x; },
              [type](double x) { return PoissonAdmis(type, x); });
     if (AvecEpaisseur())
         e.Ajoute(champs_[Epaisseur], [&p] { return p.section; }, [&p](double x) { p.section = x; }, positif);
     e.Ajoute(champs_[Densite], [&p] { return p.Densite; }, [&p](double x) { p.Densite = x; });
-    int n = 0;
-    if (!e.Enregistre(&n))
-        return false;
-    if (n > 0) {
-        p.bModif = true;
-        p.bCalcul = false;
-    }
-    if (nbEcrits)
-        *nbEcrits = n;
-    return true;
+    return e.EnregistreDans(p, nbEcrits);
 }

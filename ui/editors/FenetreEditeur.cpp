@@ -1,5 +1,9 @@
 #include "ui/editors/FenetreEditeur.h"
 
+#include "model/ElemFin.h"
+#include "platform/Platform.h"
+#include "ui/document/Fenetre1.h"
+#include "ui/document/FenetresAnnexes.h"
 #include "ui/services/MenuItems.h"
 #include "ui/editors/ListeMateriaux.h"
 
@@ -100,4 +104,39 @@ void FenetreEditeur::Selectionne(QLineEdit* champ)
     champ->setSelection(0, 255);
     champ->selectAll();
     champ->setFocus(Qt::OtherFocusReason);
+}
+
+void FenetreEditeur::OuvreSurElement(Fenetre1& document, std::function<std::int64_t()> ligne)
+{
+    if (const std::shared_ptr<ElemFin> p = document.itsContents)
+        FenetresAnnexes::Rattacher(p.get(), this);
+    connect(&document, &Fenetre1::LignesElementsDeplacees, this, [this, ligne = std::move(ligne)](qint64 premiere) {
+        if (premiere <= ligne())
+            close();
+    });
+    show();
+    raise();
+    activateWindow();
+}
+
+void FenetreEditeur::ValideElement(Fenetre1* document, const std::function<bool(ElemFin&, int*)>& valider)
+{
+    const std::shared_ptr<ElemFin> p = document ? document->itsContents : nullptr;
+    if (!p) {
+        close();
+        return;
+    }
+    // Nothing changes under a solve or a mesh that is running.
+    if (document->Occupe()) {
+        platform::get().beep();
+        return;
+    }
+    int n = 0;
+    if (!valider(*p, &n))
+        return;
+    close();
+    if (n > 0)
+        document->MarqueModifie();
+    document->MajTab();
+    document->update();
 }

@@ -13,10 +13,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
-
 #include <string>
 
+class ElemFin;
+class Fenetre1;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -53,4 +55,16 @@ protected:
     static void Montre(QLineEdit* champ, const std::string& texte);
     // Selects the whole text and gives the field the focus.
     static void Selectionne(QLineEdit* champ);
+
+    // For a window on one row of the elements table: binds it to the
+    // document's problem (it closes with the document) and to the row that
+    // ligne() gives (it closes when rows are inserted or deleted at or
+    // before it), then shows it in front, active.
+    void OuvreSurElement(Fenetre1& document, std::function<std::int64_t()> ligne);
+    // OK of such a window: closes when the document or its problem is gone;
+    // beeps and does nothing while the document is busy; else valider
+    // writes (false: refused, the window stays), the window closes, the
+    // document is marked modified when a value was written, and its table
+    // and picture are brought up to date.
+    void ValideElement(Fenetre1* document, const std::function<bool(ElemFin&, int*)>& valider);
 };

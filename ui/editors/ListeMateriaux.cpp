@@ -1,6 +1,7 @@
 #include "ui/editors/ListeMateriaux.h"
 
 #include "common/Module1.h"
+#include "ui/document/ChampNombre.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,5 +57,21 @@ bool ListeMateriaux::Choisir(std::int64_t ligne, Materiau& m)
     m.trans = Module1::TextToNum(cellule(i, 3)) * 1000000.0 / diviseur;
     m.poisson = Module1::TextToNum(cellule(i, 4));
     m.densite = Module1::TextToNum(cellule(i, 5));
+    return true;
+}
+
+bool ListeMateriaux::Remplir(std::int64_t ligne, const Champs& champs)
+{
+    Materiau m;
+    if (!Choisir(ligne, m))
+        return false;
+    if (champs.young)
+        champs.young->Remplir(m.young, Module1::NumToText(m.young));
+    if (champs.trans)
+        champs.trans->Remplir(m.trans, Module1::NumToText(m.trans));
+    if (champs.poisson)
+        champs.poisson->Remplir(m.poisson, Module1::NumToText(m.poisson));
+    if (champs.densite)
+        champs.densite->Remplir(m.densite, Module1::FormatNum(m.densite));
     return true;
 }

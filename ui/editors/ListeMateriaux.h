@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class ChampNombre;
+
 class ListeMateriaux {
 public:
     struct Materiau {
@@ -30,6 +32,20 @@ public:
     // The material of list row (from 0) in the current units; false when
     // the row is not a material of the library.
     static bool Choisir(std::int64_t ligne, Materiau& m);
+
+    // The fields of a window that a material fills; nullptr: the window has
+    // no such field.
+    struct Champs {
+        ChampNombre* young = nullptr;
+        ChampNombre* trans = nullptr;
+        ChampNombre* poisson = nullptr;
+        ChampNombre* densite = nullptr;
+    };
+    // The user chooses list row ligne: each field given receives the
+    // material's value, the moduli and Poisson's ratio in the plain number
+    // form, the density with FormatNum. Nothing changes when the row is not
+    // a material of the library (false).
+    static bool Remplir(std::int64_t ligne, const Champs& champs);
     // The number of materials the library holds (its cell (0, 0)).
     static std::int64_t Nombre();
 };

@@ -102,12 +102,7 @@ TEST_F(CaractBarreTest, UntouchedOkBadFieldAndCancelWriteNothing)
     e = ouvre(2);
     saisit(e, "TFyoung", "1e5");
     saisit(e, "TFdensite", "7,8,5");
-    recorder().clear();
-    touche(Qt::Key_Return);
-    purge();
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->isVisible());
-    EXPECT_EQ(recorder().beeps, 1);
+    ASSERT_NO_FATAL_FAILURE(okRefuse(e));
     EXPECT_EQ(ligne(2), avant);
     EXPECT_FALSE(p->bModif);
     // Cancel: still nothing.

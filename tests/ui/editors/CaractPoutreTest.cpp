@@ -166,12 +166,7 @@ TEST_F(CaractPoutreTest, CancelABadFieldAndAnUntouchedOkLeaveTheDocumentAsItWas)
     e = ouvre(1);
     saisit(e, "TFyoung", "5");
     saisit(e, "TFdensite", "");
-    recorder().clear();
-    touche(Qt::Key_Return);
-    purge();
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->isVisible());
-    EXPECT_EQ(recorder().beeps, 1);
+    ASSERT_NO_FATAL_FAILURE(okRefuse(e));
     EXPECT_TRUE(recorder().messages.empty());
     EXPECT_EQ(ligne(), avant);
     EXPECT_FALSE(p->bModif);

@@ -5,12 +5,11 @@
 // calculators, the material, and the Poisson's ratio range against each
 // problem class's own data check.
 #include "elements/ProblemFactory.h"
-#include "ui/services/MaterialLibrary.h"
 #include "model/base/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "model/base/cArray.h"
-#include "tests/support/core/RecordingPlatform.h"
+#include "tests/ui/editors/EditeurReglesTestSupport.h"
 #include "ui/editors/EditeurBarre.h"
 #include "ui/editors/EditeurProbleme.h"
 
@@ -23,7 +22,7 @@
 
 namespace {
 
-platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
+using edtest::recorder;
 
 std::shared_ptr<ElemFin> probleme(std::int64_t type)
 {
@@ -34,21 +33,7 @@ std::shared_ptr<ElemFin> probleme(std::int64_t type)
     return p;
 }
 
-class EditeurBarreProblemeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Module1::ResetSettings();
-        Module1::PrefUniteF = "N";
-        Module1::PrefUniteLg = "mm";
-        Module1::prefNbDigitEntier = 8;
-        Module1::prefNbDigitDeci = 3;
-        MaterialLibrary::LoadBuiltin();
-        recorder().clear();
-        recorder().separator = '.';
-    }
-    void TearDown() override { recorder().separator = '.'; }
-};
+using EditeurBarreProblemeTest = edtest::EditeurReglesTest;
 
 // ---- bar editor -------------------------------------------------------------------------------
 

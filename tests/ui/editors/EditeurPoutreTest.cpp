@@ -4,12 +4,11 @@
 // an empty or unreadable field: one beep, nothing written), the calculators
 // filling the section fields, and the material.
 #include "elements/ProblemFactory.h"
-#include "ui/services/MaterialLibrary.h"
 #include "model/base/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "model/base/cArray.h"
-#include "tests/support/core/RecordingPlatform.h"
+#include "tests/ui/editors/EditeurReglesTestSupport.h"
 #include "ui/editors/EditeurPoutre.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ namespace {
 
 using E = EditeurPoutre;
 
-platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
+using edtest::recorder;
 
 std::shared_ptr<ElemFin> probleme(std::int64_t type)
 {
@@ -50,19 +49,8 @@ const Colonnes kTypes[] = {
      {}},
 };
 
-class EditeurPoutreTest : public ::testing::Test {
+class EditeurPoutreTest : public edtest::EditeurReglesTest {
 protected:
-    void SetUp() override
-    {
-        Module1::ResetSettings();
-        Module1::PrefUniteF = "N";
-        Module1::PrefUniteLg = "mm";
-        Module1::prefNbDigitEntier = 8;
-        Module1::prefNbDigitDeci = 3;
-        MaterialLibrary::LoadBuiltin();
-        recorder().clear();
-        recorder().separator = '.';
-    }
     // Distinct values in every column of row 2, values that FormatNum
     // cannot show exactly among them.
     static void remplit(ElemFin& p)

@@ -1,7 +1,8 @@
 // Helpers of the editor window tests: a document window of a type with the
 // editors registered and the built-in material library, the open editor
 // windows of a class, typing into a named field as a user does (a click
-// into it, select all, the keys), and the material list driven by keys.
+// into it, select all, the keys), an OK that must be refused, and the
+// material list driven by keys.
 #pragma once
 
 #include "ui/services/MaterialLibrary.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -92,6 +94,19 @@ inline void tapeIci(const QString& t) { QTest::keyClicks(QApplication::focusWidg
 inline void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
     QTest::keyClick(QApplication::focusWidget(), k, m);
+}
+
+// Return pressed in window e when its OK must be refused: one beep, the
+// window still open. Call it under ASSERT_NO_FATAL_FAILURE.
+template <class T>
+void okRefuse(const QPointer<T>& e)
+{
+    recorder().clear();
+    touche(Qt::Key_Return);
+    purge();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(recorder().beeps, 1);
 }
 
 // Chooses row i (from 0) of the material list with the keyboard.
