@@ -281,22 +281,24 @@ void cGraphique::DrawFleche(GraphicsContext& g, Pixel x1, Pixel y1, Pixel x2, Pi
     g.drawLine(X1 + dx, Y1 + dy, X2, Y2);
 }
 
-void cGraphique::DrawCom(GraphicsContext& g, Pixel x1, Pixel y1, Pixel x2, Pixel y2)
+void cGraphique::DrawFlecheEn(GraphicsContext& g, double pen, Colour colour, Pixel x1,
+                              Pixel y1, Pixel x2, Pixel y2)
 {
-    g.setPenWidth(2);
-    g.setColour(GreenColor());
+    g.setPenWidth(pen);
+    g.setColour(colour);
     DrawFleche(g, x1, y1, x2, y2);
     g.setPenWidth(1);
     g.setColour(BlackColor());
 }
 
+void cGraphique::DrawCom(GraphicsContext& g, Pixel x1, Pixel y1, Pixel x2, Pixel y2)
+{
+    DrawFlecheEn(g, 2, GreenColor(), x1, y1, x2, y2);
+}
+
 void cGraphique::DrawComRep(GraphicsContext& g, Pixel x1, Pixel y1, Pixel x2, Pixel y2)
 {
-    g.setPenWidth(1);
-    g.setColour(blueColor());
-    DrawFleche(g, x1, y1, x2, y2);
-    g.setPenWidth(1);
-    g.setColour(BlackColor());
+    DrawFlecheEn(g, 1, blueColor(), x1, y1, x2, y2);
 }
 
 // Periods of 25 pixels along the stepping axis: dash 10, gap 5, dash 5,

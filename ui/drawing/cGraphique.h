@@ -173,4 +173,9 @@ public:
     // A stored node or element number as an integer (truncated toward zero);
     // false when the value is not finite or beyond the 32-bit range.
     static bool Numero(double v, std::int64_t& n);
+
+private:
+    // Arrow in the given colour and pen width; leaves black, pen 1.
+    void DrawFlecheEn(platform::GraphicsContext& g, double pen, platform::Colour colour, Pixel x1,
+                      Pixel y1, Pixel x2, Pixel y2);
 };

@@ -1084,21 +1084,20 @@ void cGraphique3D::Composantes(std::int64_t r, std::array<double, 6>& f) const
     }
 }
 
-// Elements, nodes with their numbers, supports, point loads, distributed
-// loads, then the axes marker, each over the ones before.
-void cGraphique3D::DrawGraphDonnee(GraphicsContext& g)
+// The nodes in blue with their numbers, then the supports and the point
+// loads on them: at the nodes as given, or displaced for the results.
+void cGraphique3D::DrawNoeudsAppuisCharges(GraphicsContext& g, bool deformes)
 {
-    if (!cElFin || !cProj)
-        return;
     const ElemFin& p = *cElFin;
-    for (std::int64_t e = 1; e <= p.NELTu; ++e)
-        DrawElemDon(g, e, p.PrefAffNumElem, false);
+    auto point = [&](std::int64_t n, double& x, double& y, double& z) {
+        return deformes ? PointDeforme(n, x, y, z) : PointU(n, x, y, z);
+    };
 
     g.setColour(blueColor());
     for (std::int64_t n = 1; n <= p.NNTu; ++n) {
         double x, y, z;
         Pixel px = 0, py = 0;
-        if (!PointU(n, x, y, z) || !Project(px, py, x, y, z) || !InAffichage(px, py))
+        if (!point(n, x, y, z) || !Project(px, py, x, y, z) || !InAffichage(px, py))
             continue;
         DrawPoint(g, px, py);
         if (p.PrefAffNumNoeud == 1)
@@ -1110,10 +1109,10 @@ void cGraphique3D::DrawGraphDonnee(GraphicsContext& g)
         for (std::int64_t r = 1; r <= p.NREACu; ++r) {
             std::int64_t n = 0;
             double x, y, z;
-            if (!Entier(p.cREACu, r, 1, n) || !PointU(n, x, y, z))
+            if (!Entier(p.cREACu, r, 1, n) || !point(n, x, y, z))
                 continue;
             std::array<std::int64_t, 6> c;
-            Drapeaux(r, true, c);
+            Drapeaux(r, !deformes, c);
             DrawReact(g, x, y, z, c[0], c[1], c[2], c[3], c[4], c[5], 0);
         }
     }
@@ -1121,12 +1120,27 @@ void cGraphique3D::DrawGraphDonnee(GraphicsContext& g)
         for (std::int64_t r = 1; r <= p.NFEXTu; ++r) {
             std::int64_t n = 0;
             double x, y, z;
-            if (!Entier(p.cFEXTu, r, 1, n) || !PointU(n, x, y, z))
+            if (!Entier(p.cFEXTu, r, 1, n) || !point(n, x, y, z))
                 continue;
             std::array<double, 6> f;
             Composantes(r, f);
             DrawFext(g, x, y, z, f[0], f[1], f[2], f[3], f[4], f[5]);
         }
+    }
+}
+
+// Elements, nodes with their numbers, supports, point loads, distributed
+// loads, then the axes marker, each over the ones before.
+void cGraphique3D::DrawGraphDonnee(GraphicsContext& g)
+{
+    if (!cElFin || !cProj)
+        return;
+    const ElemFin& p = *cElFin;
+    for (std::int64_t e = 1; e <= p.NELTu; ++e)
+        DrawElemDon(g, e, p.PrefAffNumElem, false);
+
+    DrawNoeudsAppuisCharges(g, false);
+    if (p.PrefAffFext == 1) {
         for (std::int64_t r = 1; r <= p.NFREPu; ++r) {
             std::int64_t e = 0;
             if (!Entier(p.cFREPu, r, 1, e))
@@ -1171,39 +1185,8 @@ void cGraphique3D::DrawGraphResult(GraphicsContext& g)
             DrawElemRes(g, e);
     }
 
-    g.setColour(blueColor());
-    for (std::int64_t n = 1; n <= p.NNTu; ++n) {
-        double x, y, z;
-        Pixel px = 0, py = 0;
-        if (!PointDeforme(n, x, y, z) || !Project(px, py, x, y, z) || !InAffichage(px, py))
-            continue;
-        DrawPoint(g, px, py);
-        if (p.PrefAffNumNoeud == 1)
-            DrawNum(g, px + 4, py - 1, n);
-    }
-    g.setColour(BlackColor());
-
-    if (p.PrefAffReac == 1) {
-        for (std::int64_t r = 1; r <= p.NREACu; ++r) {
-            std::int64_t n = 0;
-            double x, y, z;
-            if (!Entier(p.cREACu, r, 1, n) || !PointDeforme(n, x, y, z))
-                continue;
-            std::array<std::int64_t, 6> c;
-            Drapeaux(r, false, c);
-            DrawReact(g, x, y, z, c[0], c[1], c[2], c[3], c[4], c[5], 0);
-        }
-    }
+    DrawNoeudsAppuisCharges(g, true);
     if (p.PrefAffFext == 1) {
-        for (std::int64_t r = 1; r <= p.NFEXTu; ++r) {
-            std::int64_t n = 0;
-            double x, y, z;
-            if (!Entier(p.cFEXTu, r, 1, n) || !PointDeforme(n, x, y, z))
-                continue;
-            std::array<double, 6> f;
-            Composantes(r, f);
-            DrawFext(g, x, y, z, f[0], f[1], f[2], f[3], f[4], f[5]);
-        }
         if (p.TypePb == kPortique) {
             for (std::int64_t r = 1; r <= p.NFREPu; ++r) {
                 std::int64_t e = 0;

@@ -192,4 +192,7 @@ private:
     void Drapeaux(std::int64_t r, bool donnees, std::array<std::int64_t, 6>& c) const;
     // Row r of the point-load table as the six components (forces, moments).
     void Composantes(std::int64_t r, std::array<double, 6>& f) const;
+    // The nodes with their numbers, the supports and the point loads, at the
+    // given nodes or at the displaced ones (deformes).
+    void DrawNoeudsAppuisCharges(platform::GraphicsContext& g, bool deformes);
 };
