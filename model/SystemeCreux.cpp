@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "model/LignesCreuses.h"
+#include "model/TravailLong.h"
 #include "platform/Platform.h"
 
 #include <Eigen/OrderingMethods>
@@ -231,6 +232,7 @@ std::int64_t SystemeCreux::Zero()
 
 // ---- the solve ---------------------------------------------------------------------
 
+
 bool SystemeCreux::Analyser()
 {
     Donnees& d = *d_;
@@ -278,7 +280,9 @@ std::int64_t SystemeCreux::Trianguler()
     if (d.etat != Etat::Analyse && !Analyser())
         return 1;
     Facteur& f = *d.facteur;
-    f.factorize(d.a);
+    // The factorisation takes seconds on a large model: the windows repaint
+    // meanwhile.
+    TravailLong::Executer([&f, &d] { f.factorize(d.a); });
     platform::get().doEvents();
     bool bon = f.info() == Eigen::Success;
     if (bon) {
