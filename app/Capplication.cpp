@@ -86,9 +86,9 @@ void Capplication::Event_DocumentOpened(const QString& path)
 void Capplication::Event_MenuBarSelected()
 {
     using namespace MenuItems;
-    for (QAction* item : {FileNew(), FileNewB2D(), FileNewB3D(), FileNewP2D(), FileNewP3D(), FileNewContPlane(),
-                          FileNewDefplane(), FileNewFlexPlaque(), FileNewSolideRevolution(), aproposquarnel(),
-                          FileOpen(), FilePrintFt()})
+    for (QAction* item :
+         {FileNew(), FileNewB2D(), FileNewB3D(), FileNewP2D(), FileNewP3D(), FileNewContPlane(), FileNewDefplane(),
+          FileNewFlexPlaque(), FileNewSolideRevolution(), aproposquarnel(), FileOpen(), FilePrintFt()})
         if (item)
             item->setEnabled(true);
 }
@@ -98,7 +98,7 @@ void Capplication::Event_DocumentCreated() {}
 bool Capplication::ImplementsEvent(const QString& name)
 {
     return name == "Closing" || name == "Opening" || name == "DocumentOpened" || name == "MenuBarSelected"
-        || name == "DocumentCreated";
+           || name == "DocumentCreated";
 }
 
 // ---- menu commands -----------------------------------------------------------------
@@ -251,10 +251,7 @@ void Capplication::BringToFront(QWidget* window)
     window->activateWindow();
 }
 
-std::string Capplication::DamagedFileMessage()
-{
-    return TextesAjoutes::erreurFichierEndommage();
-}
+std::string Capplication::DamagedFileMessage() { return TextesAjoutes::erreurFichierEndommage(); }
 
 Fenetre1* Capplication::OpenDocument(const QString& path)
 {
@@ -265,7 +262,8 @@ Fenetre1* Capplication::OpenDocument(const QString& path)
     if (info.isFile())
         in.open(QFile::encodeName(path).toStdString(), std::ios::in | std::ios::binary);
     if (!in.is_open()) {
-        Module1::MessageErreur(TextesAjoutes::remplir(TextesAjoutes::erreurFichierNonOuvert(), info.fileName().toStdString()));
+        Module1::MessageErreur(
+            TextesAjoutes::remplir(TextesAjoutes::erreurFichierNonOuvert(), info.fileName().toStdString()));
         return nullptr;
     }
     // While the file is read, the user's input is thrown away, not replayed.

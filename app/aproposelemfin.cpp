@@ -46,8 +46,7 @@ aproposelemfin& aproposelemfin::Shared()
     return *window;
 }
 
-aproposelemfin::aproposelemfin()
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+aproposelemfin::aproposelemfin() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("aproposelemfin");
     setWindowTitle(QStringLiteral("Sans titre"));
@@ -79,8 +78,8 @@ aproposelemfin::aproposelemfin()
     staticText5_ = makeLabel(canvas1_, "StaticText5", QRect(192, 76, 279, 16), QString(), true, 12);
     labelQuarnel_ = makeLabel(canvas1_, "LabelQuarnel", QRect(20, 173, 111, 45), QStringLiteral("Quarnel"), false, 0);
     labelVersion_ = makeLabel(canvas1_, "LabelVersion", QRect(20, 205, 111, 20), QStringLiteral("version"), false, 0);
-    titre1_ = makeLabel(this, "Titre1", QRect(0, 294, 431, 16), QString::fromStdString(Module1::AproposVersion()),
-                        false, 12);
+    titre1_ =
+        makeLabel(this, "Titre1", QRect(0, 294, 431, 16), QString::fromStdString(Module1::AproposVersion()), false, 12);
     // A caption longer than its line (the French one) goes on a second line
     // below, in the room left at the foot of the window.
     if (QFontMetricsF(titre1_->font()).horizontalAdvance(titre1_->text()) > titre1_->width()) {

@@ -32,10 +32,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 double peakMB()
 {
@@ -66,9 +63,8 @@ void calcul(ElemFin& p, const char* nom, const char* visee)
     if (p.bCalcul)
         p.Contraintes();
     const double s = since(t0);
-    std::printf("%-48s %7lld eq  %7.2f s  %7.0f MB  %s  (aim %s)\n", nom,
-                static_cast<long long>(p.cUNO->NbLignes()), s, peakMB(),
-                p.bCalcul ? "solved" : (r == 0 ? "REFUSED" : "FAILED"), visee);
+    std::printf("%-48s %7lld eq  %7.2f s  %7.0f MB  %s  (aim %s)\n", nom, static_cast<long long>(p.cUNO->NbLignes()), s,
+                peakMB(), p.bCalcul ? "solved" : (r == 0 ? "REFUSED" : "FAILED"), visee);
 }
 
 // Plane stress strip: nx x ny cells of two triangles, edge x = 0 held.
@@ -267,8 +263,8 @@ void saveAndReopen()
     std::remove(path.c_str());
     std::printf("%-48s %7lld eq  file %.0f MB: save %.2f s (%.0f MB/s), reopen %.2f s (%.0f MB/s)  "
                 "%7.0f MB  %s  (aim above 300 MB/s)\n",
-                "save and reopen, computed plane stress", static_cast<long long>(p->cUNO->NbLignes()), mb,
-                save, mb / save, open, mb / open, peakMB(), q->bCalcul ? "reopened computed" : "NOT COMPUTED");
+                "save and reopen, computed plane stress", static_cast<long long>(p->cUNO->NbLignes()), mb, save,
+                mb / save, open, mb / open, peakMB(), q->bCalcul ? "reopened computed" : "NOT COMPUTED");
 }
 
 } // namespace
@@ -299,12 +295,8 @@ int main(int argc, char** argv)
         std::printf("  (meshed %lld nodes in %.2f s)\n", static_cast<long long>(p->NNTu), m);
         calcul(*p, "largest mesh, whole compute", "within 8 GB");
     });
-    run("refused", [] {
-        calcul(*spaceFrame(60), "space frame 60^3 nodes, 3,600 supports", "refused < 1 s");
-    });
-    run("refused2", [] {
-        calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports", "refused < 1 s");
-    });
+    run("refused", [] { calcul(*spaceFrame(60), "space frame 60^3 nodes, 3,600 supports", "refused < 1 s"); });
+    run("refused2", [] { calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports", "refused < 1 s"); });
     run("file", saveAndReopen);
     return 0;
 }

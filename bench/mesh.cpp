@@ -44,16 +44,18 @@ int main()
     const Polygone carre = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
     // Outer square 0..105 counter-clockwise; bridge from (0, 0) to the hole's
     // corner (40, 40); hole 40..60 walked clockwise; back along the bridge.
-    const Polygone troue = {{0, 0}, {105, 0}, {105, 105}, {0, 105}, {0, 0}, {40, 40},
-                            {40, 60}, {60, 60}, {60, 40}, {40, 40}, {0, 0}};
+    const Polygone troue = {{0, 0},   {105, 0}, {105, 105}, {0, 105}, {0, 0}, {40, 40},
+                            {40, 60}, {60, 60}, {60, 40},   {40, 40}, {0, 0}};
     mesure("square 100 x 100, step 1", carre, 1, 31);
     mesure("holed square 105 x 105, step 1", troue, 1, 31);
     mesure("plate 100 x 100, step 1", carre, 1, 41);
     // A hostile perimeter: one vertex given 190,000 times in a row (the
     // spacing check must not compare every pair of its positions).
     Polygone repete = {{0, 0}};
-    for (int i = 0; i < 190000; ++i) repete.push_back({0, 0});
-    for (const auto& s : {std::pair<double, double>{10, 0}, {10, 10}, {0, 10}, {0, 0}}) repete.push_back(s);
+    for (int i = 0; i < 190000; ++i)
+        repete.push_back({0, 0});
+    for (const auto& s : {std::pair<double, double>{10, 0}, {10, 10}, {0, 10}, {0, 0}})
+        repete.push_back(s);
     mesure("square, a vertex 190,000 times", repete, 1, 31);
     return 0;
 }

@@ -16,17 +16,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 // A plate lx by ly in nx by ny cells of two triangles (see
 // benchmaillage::bande); the edge x = 0 held, the edge x = lx loaded downward.
-void plate(ElemFin& p, int nx, int ny, double lx, double ly)
-{
-    benchmaillage::bande(p, 0, lx, ly, nx, ny);
-}
+void plate(ElemFin& p, int nx, int ny, double lx, double ly) { benchmaillage::bande(p, 0, lx, ly, nx, ny); }
 
 void stages(int nx, int ny)
 {
@@ -73,8 +67,8 @@ void stages(int nx, int ny)
                 "whole solve %.3f s%s\n",
                 static_cast<long long>(p->NNTu), static_cast<long long>(p->NELTu),
                 static_cast<long long>(p->cVKG->NbLignes()), checks, checked ? "" : " (FAILED)", sizing,
-                sized ? "" : " (FAILED)", numbering, assembly, loads, elimination, solved ? "" : " (FAILED)",
-                whole, q->bCalcul ? "" : " (FAILED)");
+                sized ? "" : " (FAILED)", numbering, assembly, loads, elimination, solved ? "" : " (FAILED)", whole,
+                q->bCalcul ? "" : " (FAILED)");
 }
 
 } // namespace
@@ -82,8 +76,8 @@ void stages(int nx, int ny)
 int main()
 {
     benchmaillage::reglagesParDefaut();
-    stages(40, 17);  // about 1,400 equations
-    stages(74, 26);  // about 4,000 equations, half-bandwidth about 150
+    stages(40, 17); // about 1,400 equations
+    stages(74, 26); // about 4,000 equations, half-bandwidth about 150
     stages(100, 40); // about 8,000 equations
     return 0;
 }

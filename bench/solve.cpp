@@ -16,10 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double>(b - a).count();
-}
+double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 // Stiffness of a constant-strain triangle in plane stress, 6 x 6, into ke.
 void triangleStiffness(const double x[3], const double y[3], double E, double nu, double t, matrice& ke)
@@ -114,8 +111,7 @@ void banded()
     const double G = E / (2 * (1 + nu)), shearArea = 5.0 / 6.0 * thickness * H;
     std::printf("banded system: %lld equations, half-bandwidth %lld\n", static_cast<long long>(neq),
                 static_cast<long long>(band));
-    std::printf("  assembly %.3f s, solve %.3f s, %s\n", seconds(t0, t1), seconds(t1, t2),
-                ok ? "solved" : "FAILED");
+    std::printf("  assembly %.3f s, solve %.3f s, %s\n", seconds(t0, t1), seconds(t1, t2), ok ? "solved" : "FAILED");
     // The strip is deep (short and wide): shear counts as much as bending.
     std::printf("  tip deflection %.6g (Timoshenko cantilever estimate %.6g)\n", tip,
                 load * L * L * L / (3 * E * I) + load * L / (G * shearArea));

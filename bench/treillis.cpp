@@ -73,9 +73,8 @@ int main()
 
     auto t0 = std::chrono::steady_clock::now();
     p->CalculSysteme();
-    std::printf("solve, %lld nodes, %lld bars, self weight: %s  %7.3f s\n",
-                static_cast<long long>(nn), static_cast<long long>(e),
-                p->bCalcul ? "ok" : "FAILED", secondes(t0));
+    std::printf("solve, %lld nodes, %lld bars, self weight: %s  %7.3f s\n", static_cast<long long>(nn),
+                static_cast<long long>(e), p->bCalcul ? "ok" : "FAILED", secondes(t0));
     t0 = std::chrono::steady_clock::now();
     p->Deplacements();
     std::printf("displacement table                       %7.3f s\n", secondes(t0));

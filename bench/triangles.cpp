@@ -19,10 +19,7 @@ double seconds(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void strip(ElemFin& p, double x0, double lx, double ly, int nx, int ny)
-{
-    benchmaillage::bande(p, x0, lx, ly, nx, ny);
-}
+void strip(ElemFin& p, double x0, double lx, double ly, int nx, int ny) { benchmaillage::bande(p, x0, lx, ly, nx, ny); }
 
 void measure(const char* name, ElemFin& p)
 {

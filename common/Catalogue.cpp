@@ -76,10 +76,7 @@ const std::string* Catalogue::english(std::string_view key)
     return e == idx.end() ? nullptr : e->second;
 }
 
-bool Catalogue::contains(std::string_view key)
-{
-    return english(key) != nullptr;
-}
+bool Catalogue::contains(std::string_view key) { return english(key) != nullptr; }
 
 std::vector<std::string> Catalogue::keys()
 {
@@ -139,10 +136,7 @@ bool Catalogue::loadTranslationFile(std::string_view language, const std::string
     return true;
 }
 
-void Catalogue::clearTranslations()
-{
-    translations().clear();
-}
+void Catalogue::clearTranslations() { translations().clear(); }
 
 bool Catalogue::hasTranslation(std::string_view language, std::string_view key)
 {
@@ -151,10 +145,7 @@ bool Catalogue::hasTranslation(std::string_view language, std::string_view key)
     return l != t.end() && l->second.count(std::string(key)) != 0;
 }
 
-std::string Catalogue::resourceName(std::string_view language)
-{
-    return "i18n/" + lowerAscii(language) + ".txt";
-}
+std::string Catalogue::resourceName(std::string_view language) { return "i18n/" + lowerAscii(language) + ".txt"; }
 
 std::string Catalogue::escape(std::string_view text)
 {
@@ -181,10 +172,22 @@ std::string Catalogue::unescape(std::string_view text)
         if (c == '\\' && i + 1 < text.size()) {
             char n = text[i + 1];
             switch (n) {
-            case '\\': r += '\\'; ++i; continue;
-            case 't': r += '\t'; ++i; continue;
-            case 'r': r += '\r'; ++i; continue;
-            case 'n': r += '\n'; ++i; continue;
+            case '\\':
+                r += '\\';
+                ++i;
+                continue;
+            case 't':
+                r += '\t';
+                ++i;
+                continue;
+            case 'r':
+                r += '\r';
+                ++i;
+                continue;
+            case 'n':
+                r += '\n';
+                ++i;
+                continue;
             default: break;
             }
         }

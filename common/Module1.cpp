@@ -52,8 +52,8 @@ struct UnitFactor {
 
 const std::array<UnitFactor, 4> forceUnits{{
     {"N", 1.0},
-    {"Kg", 9.81},          // kilogram-force, g taken as 9.81
-    {"ton", 9810.0},       // tonne-force
+    {"Kg", 9.81}, // kilogram-force, g taken as 9.81
+    {"ton", 9810.0}, // tonne-force
     {"lbf", 4.4497405},
 }};
 
@@ -63,7 +63,7 @@ const std::array<UnitFactor, 7> lengthUnits{{
     {"dm", 10.0},
     {"m", 1.0},
     {"in", 39.370079},
-    {"ft", 1.0 / 0.3048006},  // the foot taken as 0.3048006 m
+    {"ft", 1.0 / 0.3048006}, // the foot taken as 0.3048006 m
     {"yd", 1.0 / 0.9144},
 }};
 
@@ -97,15 +97,9 @@ double lookUp(const std::array<UnitFactor, N>& table, const std::string& unit, b
 
 } // namespace
 
-double CoefForceOf(const std::string& unit, bool& ok)
-{
-    return lookUp(forceUnits, unit, ok);
-}
+double CoefForceOf(const std::string& unit, bool& ok) { return lookUp(forceUnits, unit, ok); }
 
-double CoefLongOf(const std::string& unit, bool& ok)
-{
-    return lookUp(lengthUnits, unit, ok);
-}
+double CoefLongOf(const std::string& unit, bool& ok) { return lookUp(lengthUnits, unit, ok); }
 
 double CoefUniteForce()
 {
@@ -153,22 +147,13 @@ char DecimalSeparator()
     return c == ',' ? ',' : '.';
 }
 
-bool Chiffre(const std::string& c)
-{
-    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
-}
+bool Chiffre(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isE(char c)
-{
-    return c == 'e' || c == 'E';
-}
+bool isE(char c) { return c == 'e' || c == 'E'; }
 
 } // namespace
 
@@ -305,8 +290,7 @@ namespace {
 void roundDecimal(double value, std::size_t decimals, std::string& integer, std::string& fraction)
 {
     std::array<char, 64> buf{};
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                           std::chars_format::scientific);
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::scientific);
     std::string sci(buf.data(), r.ptr); // d[.ddd]e[+-]XX
     const std::size_t ePos = sci.find('e');
     std::string digits;
@@ -383,14 +367,9 @@ std::string Format(double value, const std::string& pattern)
                 ++intZeros;
             }
             break;
-        case '.':
-            hasMark = true;
-            break;
-        case '-':
-            (seenDigitPos ? signAfter : signBefore) = true;
-            break;
-        default:
-            break;
+        case '.': hasMark = true; break;
+        case '-': (seenDigitPos ? signAfter : signBefore) = true; break;
+        default: break;
         }
     }
 

@@ -36,7 +36,7 @@ std::string remplir(std::string_view texte, std::string_view valeur)
 } // namespace TextesAjoutes
 
 #define QUARNEL_TEXT(group, name, english)
-#define QUARNEL_ADDED_TEXT(group, name, english)                                            \
+#define QUARNEL_ADDED_TEXT(group, name, english)                                                                       \
     std::string group::name(std::string_view language) { return Catalogue::text(#group "." #name, language); }
 #include "common/TextTable.inc"
 #undef QUARNEL_TEXT

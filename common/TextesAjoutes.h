@@ -38,9 +38,9 @@ std::string remplir(std::string_view texte, std::string_view valeur);
 // One accessor per added text of common/TextTable.inc (what each text says
 // and where it is shown is noted there).
 #define QUARNEL_TEXT(group, name, english)
-#define QUARNEL_ADDED_TEXT(group, name, english) \
-    namespace group {                            \
-    std::string name(std::string_view language = {}); \
+#define QUARNEL_ADDED_TEXT(group, name, english)                                                                       \
+    namespace group {                                                                                                  \
+    std::string name(std::string_view language = {});                                                                  \
     }
 #include "common/TextTable.inc"
 #undef QUARNEL_TEXT

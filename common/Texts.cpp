@@ -18,7 +18,7 @@ const std::size_t builtinCount = sizeof(builtin) / sizeof(builtin[0]);
 
 } // namespace Texts
 
-#define QUARNEL_TEXT(group, name, english)                                                  \
+#define QUARNEL_TEXT(group, name, english)                                                                             \
     std::string group::name(std::string_view language) { return Catalogue::text(#group "." #name, language); }
 #define QUARNEL_ADDED_TEXT(group, name, english)
 #include "common/TextTable.inc"

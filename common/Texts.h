@@ -23,9 +23,9 @@ extern const std::size_t builtinCount;
 
 } // namespace Texts
 
-#define QUARNEL_TEXT(group, name, english) \
-    namespace group {                      \
-    std::string name(std::string_view language = {}); \
+#define QUARNEL_TEXT(group, name, english)                                                                             \
+    namespace group {                                                                                                  \
+    std::string name(std::string_view language = {});                                                                  \
     }
 #define QUARNEL_ADDED_TEXT(group, name, english)
 #include "common/TextTable.inc"

@@ -91,8 +91,8 @@ void Barre::InitEntete()
         cArray& t = *cCORGu;
         OutilsTables::Entete(t, 0, Module1::Titre17(), 80, fLigne);
         for (std::int64_t j = 1; j <= n; ++j)
-            OutilsTables::Entete(t, j, std::string(kAxes[j - 1]) + " [" + Lg + "]",
-                   std::max<std::int64_t>(80, W), fValeur);
+            OutilsTables::Entete(t, j, std::string(kAxes[j - 1]) + " [" + Lg + "]", std::max<std::int64_t>(80, W),
+                                 fValeur);
     }
     if (cCONECu) {
         cArray& t = *cCONECu;
@@ -100,9 +100,8 @@ void Barre::InitEntete()
         OutilsTables::Entete(t, 1, Module1::Titre22(), 80, fEntier);
         OutilsTables::Entete(t, 2, Module1::Titre23(), 80, fEntier);
         OutilsTables::Entete(t, 3, "Young" + OutilsTables::UniteContrainte(),
-               std::max<std::int64_t>(forme_.largeurYoung, W), fEntier);
-        OutilsTables::Entete(t, 4, Module1::Titre66() + " [" + Lg + "2]", std::max<std::int64_t>(100, W),
-               fValeur);
+                             std::max<std::int64_t>(forme_.largeurYoung, W), fEntier);
+        OutilsTables::Entete(t, 4, Module1::Titre66() + " [" + Lg + "2]", std::max<std::int64_t>(100, W), fValeur);
         OutilsTables::Entete(t, 5, Module1::Titre14(), std::max<std::int64_t>(80, W), fValeur);
     }
     if (cFEXTu) {
@@ -111,7 +110,7 @@ void Barre::InitEntete()
         OutilsTables::Entete(t, 1, Module1::Titre219(), 80, fEntier);
         for (std::int64_t j = 1; j <= n; ++j)
             OutilsTables::Entete(t, j + 1, "F" + std::string(kAxes[j - 1]) + " [" + F + "]",
-                   std::max<std::int64_t>(80, W), fValeur);
+                                 std::max<std::int64_t>(80, W), fValeur);
     }
     if (cREACu) {
         cArray& t = *cREACu;
@@ -288,10 +287,7 @@ double Barre::deplacementNoeud(std::int64_t n, std::int64_t j) const
     return 0.0;
 }
 
-double Barre::FindDeplacementU(std::int64_t a, std::int64_t b)
-{
-    return deplacementNoeud(a, b);
-}
+double Barre::FindDeplacementU(std::int64_t a, std::int64_t b) { return deplacementNoeud(a, b); }
 
 bool Barre::noeudsElement(std::int64_t a, std::int64_t& p, std::int64_t& q) const
 {
@@ -398,15 +394,14 @@ void Barre::Deplacements()
     const std::string& Lg = Module1::PrefUniteLg;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
-    const std::int64_t lignes =
-        std::max<std::int64_t>(0, forme_.resultatsUtilisateur ? NNTu : NNT);
+    const std::int64_t lignes = std::max<std::int64_t>(0, forme_.resultatsUtilisateur ? NNTu : NNT);
     cArray& t = *cResult;
     t.iArray(lignes, NDLN);
     t.quoi = 11;
     OutilsTables::Entete(t, 0, Module1::Titre21(), 80, Module1::MadeFormatCol(E, 0));
     for (std::int64_t j = 1; j <= forme_.ndim; ++j)
-        OutilsTables::Entete(t, j, "d" + std::string(kAxes[j - 1]) + " [" + Lg + "]",
-               std::max<std::int64_t>(80, W), fValeur);
+        OutilsTables::Entete(t, j, "d" + std::string(kAxes[j - 1]) + " [" + Lg + "]", std::max<std::int64_t>(80, W),
+                             fValeur);
 
     for (std::int64_t n = 1; n <= lignes; ++n)
         for (std::int64_t j = 1; j <= NDLN; ++j)
@@ -419,14 +414,13 @@ void Barre::Contraintes()
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t W = OutilsTables::LargeurValeur();
 
-    const std::int64_t lignes =
-        std::max<std::int64_t>(0, forme_.resultatsUtilisateur ? NELTu : NELT);
+    const std::int64_t lignes = std::max<std::int64_t>(0, forme_.resultatsUtilisateur ? NELTu : NELT);
     cArray& t = *cResult;
     t.iArray(lignes, 1);
     t.quoi = 12;
     OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
     OutilsTables::Entete(t, 1, Module1::Titre36() + OutilsTables::UniteContrainte(),
-           std::max<std::int64_t>(forme_.largeurContrainte, W), Module1::MadeFormatCol(E, D));
+                         std::max<std::int64_t>(forme_.largeurContrainte, W), Module1::MadeFormatCol(E, D));
 
     for (std::int64_t i = 1; i <= lignes; ++i) {
         ContElem(i, TorCont);
@@ -449,8 +443,8 @@ void Barre::Reactions()
     OutilsTables::Entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
     OutilsTables::Entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
     for (std::int64_t j = 1; j <= forme_.ndim; ++j)
-        OutilsTables::Entete(t, j + 1, "R" + std::string(kAxes[j - 1]) + " [" + F + "]",
-               std::max<std::int64_t>(80, W), fValeur);
+        OutilsTables::Entete(t, j + 1, "R" + std::string(kAxes[j - 1]) + " [" + F + "]", std::max<std::int64_t>(80, W),
+                             fValeur);
 
     const std::int64_t nDdl = NNT * NDLN;
     for (std::int64_t i = 1; i <= lignes; ++i) {

@@ -78,9 +78,9 @@ protected:
 
     // What tells the two trusses apart beyond their rotation.
     struct Forme {
-        std::int64_t ndim;              // translations per node: 2 or 3
-        std::size_t tailleResultats;    // entries written in a per-bar array
-        std::int64_t largeurYoung;      // least width of the Young's modulus column
+        std::int64_t ndim; // translations per node: 2 or 3
+        std::size_t tailleResultats; // entries written in a per-bar array
+        std::int64_t largeurYoung; // least width of the Young's modulus column
         std::int64_t largeurContrainte; // least width of the stress result column
         // Displacement and stress tables sized on the user counts (NNTu,
         // NELTu) rather than on the working ones (NNT, NELT).

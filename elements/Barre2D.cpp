@@ -9,8 +9,7 @@
 Barre2D::Barre2D()
     : Barre(Forme{/*ndim*/ 2, kResultSize, /*largeurYoung*/ 110, /*largeurContrainte*/ 120,
                   /*resultatsUtilisateur*/ true})
-{
-}
+{}
 
 // ---- set-up ---------------------------------------------------------------------
 

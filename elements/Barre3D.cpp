@@ -9,8 +9,7 @@
 Barre3D::Barre3D()
     : Barre(Forme{/*ndim*/ 3, kResultSize, /*largeurYoung*/ 120, /*largeurContrainte*/ 130,
                   /*resultatsUtilisateur*/ false})
-{
-}
+{}
 
 // ---- set-up ---------------------------------------------------------------------
 
@@ -77,8 +76,8 @@ void Barre3D::ConstB(double a, double b, double c, double d, double, double)
     cBT->Transpose();
 }
 
-bool Barre3D::Direction(double x1, double y1, double z1, double x2, double y2, double z2,
-                        double& a, double& b, double& c, double& d, double& L)
+bool Barre3D::Direction(double x1, double y1, double z1, double x2, double y2, double z2, double& a, double& b,
+                        double& c, double& d, double& L)
 {
     const double dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
     const double Lh = std::sqrt(dx * dx + dz * dz);

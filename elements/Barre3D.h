@@ -53,14 +53,13 @@ public:
     // with a = dy/L, b = Lh/L, c = (z1 - z2)/Lh, d = dx/Lh (c = d = 0 for a
     // vertical bar), Lh the length of the horizontal projection. The last
     // two arguments are not read (callers pass 0 and 1).
-    virtual void ConstB(double a, double b, double c, double d, double = 0.0,
-                        double = 1.0);
+    virtual void ConstB(double a, double b, double c, double d, double = 0.0, double = 1.0);
 
     // Direction values a, b, c, d of ConstB for a bar from (x1, y1, z1) to
     // (x2, y2, z2); L receives its length. False (a = b = c = d = 0) for a bar
     // without length.
-    static bool Direction(double x1, double y1, double z1, double x2, double y2, double z2,
-                          double& a, double& b, double& c, double& d, double& L);
+    static bool Direction(double x1, double y1, double z1, double x2, double y2, double z2, double& a, double& b,
+                          double& c, double& d, double& L);
 
 protected:
     double orienter(const double* a, const double* b) override;

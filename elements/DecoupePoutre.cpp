@@ -92,13 +92,11 @@ void DecoupePoutre::ConstElem(ElemFin& p, const Disposition& d, std::int64_t j)
     const std::int64_t a = NoeudCalcul(p, d, p.cCONECu->Indice(j, 1));
     const std::int64_t b = NoeudCalcul(p, d, p.cCONECu->Indice(j, 2));
     ++p.NELT;
-    ajouterLigne(*p.cCONEC, p.NELT,
-                 {static_cast<double>(a), static_cast<double>(b), static_cast<double>(j)});
+    ajouterLigne(*p.cCONEC, p.NELT, {static_cast<double>(a), static_cast<double>(b), static_cast<double>(j)});
     ecrire(*p.cCONECu, j, d.colLien, static_cast<double>(p.NELT));
 }
 
-void DecoupePoutre::ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64_t j,
-                                    const double* q, bool poids)
+void DecoupePoutre::ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64_t j, const double* q, bool poids)
 {
     const std::int64_t n1 = p.cCONECu->Indice(j, 1);
     const std::int64_t n2 = p.cCONECu->Indice(j, 2);
@@ -141,8 +139,7 @@ void DecoupePoutre::ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64
             ecrire(*p.cFEXT, p.NFEXT, c + 2, f[static_cast<std::size_t>(c)]);
         ++p.NELT;
         ajouterLigne(*p.cCONEC, p.NELT,
-                     {static_cast<double>(prev), static_cast<double>(p.NNT),
-                      static_cast<double>(j)});
+                     {static_cast<double>(prev), static_cast<double>(p.NNT), static_cast<double>(j)});
         if (k == 1)
             ecrire(*p.cCONECu, j, d.colLien, -static_cast<double>(p.NELT));
         prev = p.NNT;
@@ -151,8 +148,7 @@ void DecoupePoutre::ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64
     }
     const std::int64_t last = NoeudCalcul(p, d, n2);
     ++p.NELT;
-    ajouterLigne(*p.cCONEC, p.NELT,
-                 {static_cast<double>(prev), static_cast<double>(last), static_cast<double>(j)});
+    ajouterLigne(*p.cCONEC, p.NELT, {static_cast<double>(prev), static_cast<double>(last), static_cast<double>(j)});
 }
 
 void DecoupePoutre::AddFext(ElemFin& p, const Disposition& d, std::int64_t n, const double* f)
@@ -174,8 +170,7 @@ void DecoupePoutre::AddFext(ElemFin& p, const Disposition& d, std::int64_t n, co
         ecrire(t, p.NFEXT, c + 2, f[c]);
 }
 
-void DecoupePoutre::AddReac(ElemFin& p, const Disposition& d, std::int64_t n,
-                            const double* flags)
+void DecoupePoutre::AddReac(ElemFin& p, const Disposition& d, std::int64_t n, const double* flags)
 {
     if (n < 1 || n > p.NNT)
         return;
@@ -251,8 +246,7 @@ double DecoupePoutre::DeplacementNoeud(const ElemFin& p, std::int64_t c, std::in
     return e >= 1 ? p.cUNO->Lire(e, 1) : 0.0;
 }
 
-double DecoupePoutre::DeplacementU(const ElemFin& p, const Disposition& d, std::int64_t n,
-                                   std::int64_t j)
+double DecoupePoutre::DeplacementU(const ElemFin& p, const Disposition& d, std::int64_t n, std::int64_t j)
 {
     return DeplacementNoeud(p, LienNoeud(p, d, n), j);
 }
@@ -278,8 +272,7 @@ double DecoupePoutre::Reaction(ElemFin& p, std::int64_t c, std::int64_t j)
     return R;
 }
 
-DecoupePoutre::Elements DecoupePoutre::ElementsMembre(const ElemFin& p, const Disposition& d,
-                                                      std::int64_t m)
+DecoupePoutre::Elements DecoupePoutre::ElementsMembre(const ElemFin& p, const Disposition& d, std::int64_t m)
 {
     Elements r;
     if (m < 1 || m > p.NELTu)
@@ -296,8 +289,7 @@ DecoupePoutre::Elements DecoupePoutre::ElementsMembre(const ElemFin& p, const Di
     return r;
 }
 
-bool DecoupePoutre::NoeudsElement(const ElemFin& p, std::int64_t e, std::int64_t& p1,
-                                  std::int64_t& p2)
+bool DecoupePoutre::NoeudsElement(const ElemFin& p, std::int64_t e, std::int64_t& p1, std::int64_t& p2)
 {
     if (e < 1 || e > std::min(p.NELT, p.cCONEC->NbLignes()))
         return false;
@@ -311,10 +303,7 @@ bool DecoupePoutre::NoeudsElement(const ElemFin& p, std::int64_t e, std::int64_t
     return true;
 }
 
-void DecoupePoutre::Assurer(std::vector<double>& v, std::size_t n)
-{
-    OutilsTables::Grandir(v, n);
-}
+void DecoupePoutre::Assurer(std::vector<double>& v, std::size_t n) { OutilsTables::Grandir(v, n); }
 
 void DecoupePoutre::Taille(std::shared_ptr<matrice>& m, std::int64_t r, std::int64_t c)
 {

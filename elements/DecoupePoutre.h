@@ -39,10 +39,10 @@ class DecoupePoutre {
 public:
     // Where a frame class keeps what the working model reads.
     struct Disposition {
-        std::int64_t ndim;       // coordinates per node: 2 or 3
-        std::int64_t ndln;       // degrees of freedom per node: 3 or 6
-        std::int64_t colNoeud;   // node table: working-node link column
-        std::int64_t colLien;    // member table: link column ("1er elem")
+        std::int64_t ndim; // coordinates per node: 2 or 3
+        std::int64_t ndln; // degrees of freedom per node: 3 or 6
+        std::int64_t colNoeud; // node table: working-node link column
+        std::int64_t colLien; // member table: link column ("1er elem")
         std::int64_t colSection; // member table: section area
         std::int64_t colDensite; // member table: specific gravity
     };
@@ -50,7 +50,7 @@ public:
     // Working elements of a member, as its link gives them.
     struct Elements {
         std::int64_t premier = 0; // first working element, 0 when none
-        std::int64_t nombre = 0;  // 1 (not split), 10 (split) or 0 (no link)
+        std::int64_t nombre = 0; // 1 (not split), 10 (split) or 0 (no link)
     };
 
     // ---- the build, in the order of a solve ------------------------------------
@@ -75,8 +75,7 @@ public:
     // Ten working elements for member j with their nine interior nodes; q
     // holds the distributed load per length along the global axes (ndim
     // values); with poids the member's weight is lumped too.
-    static void ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64_t j,
-                                const double* q, bool poids);
+    static void ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64_t j, const double* q, bool poids);
     // Adds the ndln values of f into working node n's row of cFEXT, or
     // appends a row. A node that is not a working node (0, or beyond NNT)
     // carries nothing: no row is added.
@@ -107,8 +106,7 @@ public:
     // 0 when blocked, unnumbered or outside the numbering (no beep).
     static double DeplacementNoeud(const ElemFin& p, std::int64_t c, std::int64_t j);
     // The same for user node n through its working node (0 when it has none).
-    static double DeplacementU(const ElemFin& p, const Disposition& d, std::int64_t n,
-                               std::int64_t j);
+    static double DeplacementU(const ElemFin& p, const Disposition& d, std::int64_t n, std::int64_t j);
     // Reaction of the support on working node c along component j: the row
     // of the blocked degree of freedom in cVKR times the solution, less the
     // load applied there. 0 when the component is free or c is no working node.
@@ -119,8 +117,7 @@ public:
     static Elements ElementsMembre(const ElemFin& p, const Disposition& d, std::int64_t m);
     // Working element e exists: its number and both its nodes lie inside the
     // working tables. On success p1 and p2 are its nodes.
-    static bool NoeudsElement(const ElemFin& p, std::int64_t e, std::int64_t& p1,
-                              std::int64_t& p2);
+    static bool NoeudsElement(const ElemFin& p, std::int64_t e, std::int64_t& p1, std::int64_t& p2);
     // Grows v to n entries when it is shorter (never shrinks it).
     static void Assurer(std::vector<double>& v, std::size_t n);
     // Sizes m to r x c when it has another size (creates it when missing).

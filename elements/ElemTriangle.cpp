@@ -25,8 +25,7 @@ bool ElemTriangle::TrianglePlat(double x1, double y1, double x2, double y2, doub
 {
     const double a2 = DeuxAire(x1, y1, x2, y2, x3, y3);
     auto carre = [](double dx, double dy) { return dx * dx + dy * dy; };
-    const double cote2 = std::max({carre(x2 - x1, y2 - y1), carre(x3 - x2, y3 - y2),
-                                   carre(x1 - x3, y1 - y3)});
+    const double cote2 = std::max({carre(x2 - x1, y2 - y1), carre(x3 - x2, y3 - y2), carre(x1 - x3, y1 - y3)});
     if (!std::isfinite(a2) || !std::isfinite(cote2) || !(cote2 > 0))
         return true;
     // |2A| / side^2 is a shape measure (sqrt(3)/2 for an equilateral
@@ -34,8 +33,7 @@ bool ElemTriangle::TrianglePlat(double x1, double y1, double x2, double y2, doub
     return Module1::isDbleProche(a2 / cote2, 0);
 }
 
-ElemTriangle::Coins ElemTriangle::coins(const cArray& elements, const cArray& noeuds,
-                                        std::int64_t e)
+ElemTriangle::Coins ElemTriangle::coins(const cArray& elements, const cArray& noeuds, std::int64_t e)
 {
     Coins c;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -92,8 +90,8 @@ void ElemTriangle::GetFrom(BinaryReader& in)
     InitEntete();
 }
 
-std::shared_ptr<cArray> ElemTriangle::nouvelleTable(std::int64_t rows, std::int64_t cols,
-                                                    std::int64_t kind, bool editable)
+std::shared_ptr<cArray> ElemTriangle::nouvelleTable(std::int64_t rows, std::int64_t cols, std::int64_t kind,
+                                                    bool editable)
 {
     return OutilsTables::Table(rows, cols, kind, editable);
 }
@@ -138,10 +136,7 @@ void ElemTriangle::tablesExemple(const double (&noeuds)[3][2], const double (&co
     cResult = nouvelleTable(NNTu, NDLN, 0, false);
 }
 
-void ElemTriangle::copieDonnees()
-{
-    OutilsTables::CopieDonnees(*this);
-}
+void ElemTriangle::copieDonnees() { OutilsTables::CopieDonnees(*this); }
 
 void ElemTriangle::constDonnees()
 {
@@ -195,15 +190,9 @@ double ElemTriangle::deplacementNoeud(std::int64_t n, std::int64_t j) const
     return e > 0 ? cUNO->Get(e, 1) : 0.0;
 }
 
-std::int64_t ElemTriangle::largeurValeur()
-{
-    return OutilsTables::LargeurValeur();
-}
+std::int64_t ElemTriangle::largeurValeur() { return OutilsTables::LargeurValeur(); }
 
-std::int64_t ElemTriangle::largeurColonne(std::int64_t m)
-{
-    return std::max(m, largeurValeur());
-}
+std::int64_t ElemTriangle::largeurColonne(std::int64_t m) { return std::max(m, largeurValeur()); }
 
 void ElemTriangle::tableDeplacements(const std::string& labelU, const std::string& labelV)
 {
@@ -288,9 +277,8 @@ void ElemTriangle::Reactions() { tableReactions("Rx [", "Ry ["); }
 
 // ---- headings ----------------------------------------------------------------------
 
-void ElemTriangle::entetesDonnees(const std::string& coord1, const std::string& coord2,
-                                  const std::string& force1, const std::string& force2,
-                                  const std::string& flag1, const std::string& flag2)
+void ElemTriangle::entetesDonnees(const std::string& coord1, const std::string& coord2, const std::string& force1,
+                                  const std::string& force2, const std::string& flag1, const std::string& flag2)
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
@@ -310,8 +298,7 @@ void ElemTriangle::entetesDonnees(const std::string& coord1, const std::string& 
     };
     auto entete = [](cArray& t, const std::vector<Colonne>& cols) {
         for (std::size_t k = 0; k < cols.size(); ++k)
-            OutilsTables::Entete(t, static_cast<std::int64_t>(k), cols[k].titre, cols[k].largeur,
-                                 cols[k].format);
+            OutilsTables::Entete(t, static_cast<std::int64_t>(k), cols[k].titre, cols[k].largeur, cols[k].format);
     };
 
     const std::string c1 = coord1 + " [" + L + "]";

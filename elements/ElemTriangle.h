@@ -93,8 +93,8 @@ protected:
     // coins, one point load row (node, two components), two support rows
     // (node, two flags); no perimeter, no distributed loads; the result
     // table NNTu x NDLN. The counts must be set already.
-    void tablesExemple(const double (&noeuds)[3][2], const double (&coinsTriangle)[3],
-                       const double (&charge)[3], const double (&appuis)[2][3]);
+    void tablesExemple(const double (&noeuds)[3][2], const double (&coinsTriangle)[3], const double (&charge)[3],
+                       const double (&appuis)[2][3]);
     // Weight share of each node of the triangle with corners c (a third of
     // its weight), with unites = force factor x length factor^3.
     virtual double partPoids(const Coins& c, double unites) const = 0;
@@ -133,14 +133,13 @@ protected:
     // Headings of the perimeter, node, element, point-load and support
     // tables: coordinate labels (e.g. "x", "y"), force labels ("Fx", "Fy")
     // and flag titles ("Rx", "Ry").
-    void entetesDonnees(const std::string& coord1, const std::string& coord2,
-                        const std::string& force1, const std::string& force2,
-                        const std::string& flag1, const std::string& flag2);
+    void entetesDonnees(const std::string& coord1, const std::string& coord2, const std::string& force1,
+                        const std::string& force2, const std::string& flag1, const std::string& flag2);
 
     // A new table of rows x cols zeros with its kind and editable flag, and
     // a new matrix of rows x cols zeros (set-up of a new document).
-    static std::shared_ptr<cArray> nouvelleTable(std::int64_t rows, std::int64_t cols,
-                                                 std::int64_t kind, bool editable);
+    static std::shared_ptr<cArray> nouvelleTable(std::int64_t rows, std::int64_t cols, std::int64_t kind,
+                                                 bool editable);
     static std::shared_ptr<matrice> nouvelleMatrice(std::int64_t rows, std::int64_t cols);
 
     // W = (digits + decimals + 2) * 7 pixels of the current settings, and

@@ -238,9 +238,8 @@ bool FlexPlaque::VerifElem()
         const double x2 = nd.Get(n[1], 1), y2 = nd.Get(n[1], 2);
         const double x3 = nd.Get(n[2], 1);
         const double x4 = nd.Get(n[3], 1), y4 = nd.Get(n[3], 2);
-        const bool ordre = Module1::isDbleProche(x2, x1) && y2 - y1 > 0 && x3 - x1 > 0
-            && x4 - x1 > 0 && y4 - y1 > 0 && !Module1::isDbleProche(x4, x1)
-            && !Module1::isDbleProche(y4, y1);
+        const bool ordre = Module1::isDbleProche(x2, x1) && y2 - y1 > 0 && x3 - x1 > 0 && x4 - x1 > 0 && y4 - y1 > 0
+                           && !Module1::isDbleProche(x4, x1) && !Module1::isDbleProche(y4, y1);
         if (!ordre) {
             Module1::MessageErreur1(Module1::Erreur12(), e);
             return false;
@@ -255,11 +254,11 @@ bool FlexPlaque::VerifElem()
         const double x3 = nd.Get(n[2], 1), y3 = nd.Get(n[2], 2);
         const double x4 = nd.Get(n[3], 1), y4 = nd.Get(n[3], 2);
         const bool diagonales = std::sqrt((x4 - x1) * (x4 - x1) + (y4 - y1) * (y4 - y1))
-            != std::sqrt((x3 - x2) * (x3 - x2) + (y3 - y2) * (y3 - y2));
+                                != std::sqrt((x3 - x2) * (x3 - x2) + (y3 - y2) * (y3 - y2));
         const bool cotes = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1))
-            != std::sqrt((x3 - x4) * (x3 - x4) + (y3 - y4) * (y3 - y4));
+                           != std::sqrt((x3 - x4) * (x3 - x4) + (y3 - y4) * (y3 - y4));
         const bool aplati = Module1::isDbleProche(x4, x1) || Module1::isDbleProche(y4, y1)
-            || Module1::isDbleProche(x3, x2) || Module1::isDbleProche(y3, y2);
+                            || Module1::isDbleProche(x3, x2) || Module1::isDbleProche(y3, y2);
         const bool biais = (x2 - x1) * (x3 - x1) + (y2 - y1) * (y3 - y1) != 0;
         if (diagonales || cotes || aplati || biais) {
             Module1::MessageErreur1(Module1::Erreur12(), e);

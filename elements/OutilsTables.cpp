@@ -5,8 +5,7 @@
 #include "model/base/cArray.h"
 #include "model/base/matrice.h"
 
-std::shared_ptr<cArray> OutilsTables::Table(std::int64_t r, std::int64_t c, std::int64_t quoi,
-                                            bool editable)
+std::shared_ptr<cArray> OutilsTables::Table(std::int64_t r, std::int64_t c, std::int64_t quoi, bool editable)
 {
     auto t = std::make_shared<cArray>();
     t->iArray(r, c);
@@ -28,8 +27,8 @@ void OutilsTables::Grandir(std::vector<double>& v, std::size_t n)
         v.resize(n, 0.0);
 }
 
-void OutilsTables::Entete(cArray& t, std::int64_t j, const std::string& titre,
-                          std::int64_t largeur, const std::string& format)
+void OutilsTables::Entete(cArray& t, std::int64_t j, const std::string& titre, std::int64_t largeur,
+                          const std::string& format)
 {
     if (j < 0 || j > t.NbColonnes())
         return;
@@ -58,14 +57,11 @@ void OutilsTables::CopieDonnees(ElemFin& p)
     p.cFEXT->Copie(*p.cFEXTu);
 }
 
-std::string OutilsTables::UniteContrainte()
-{
-    return " [" + Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]";
-}
+std::string OutilsTables::UniteContrainte() { return " [" + Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]"; }
 
 std::int64_t OutilsTables::LargeurValeur()
 {
-    return (static_cast<std::int64_t>(Module1::prefNbDigitEntier)
-            + static_cast<std::int64_t>(Module1::prefNbDigitDeci) + 2)
-        * 7;
+    return (static_cast<std::int64_t>(Module1::prefNbDigitEntier) + static_cast<std::int64_t>(Module1::prefNbDigitDeci)
+            + 2)
+           * 7;
 }

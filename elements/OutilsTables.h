@@ -15,8 +15,7 @@ class matrice;
 class OutilsTables {
 public:
     // A new table of r x c zeros with its kind and editable flag.
-    static std::shared_ptr<cArray> Table(std::int64_t r, std::int64_t c, std::int64_t quoi,
-                                         bool editable);
+    static std::shared_ptr<cArray> Table(std::int64_t r, std::int64_t c, std::int64_t quoi, bool editable);
     // A new matrix of r x c zeros.
     static std::shared_ptr<matrice> Matrice(std::int64_t r, std::int64_t c);
 
@@ -26,8 +25,8 @@ public:
     // Title, width and format code of column j of t (entry 0: the table's
     // own). A column beyond the table's last is left alone; lists shorter
     // than the table's columns are grown to them first.
-    static void Entete(cArray& t, std::int64_t j, const std::string& titre,
-                       std::int64_t largeur, const std::string& format);
+    static void Entete(cArray& t, std::int64_t j, const std::string& titre, std::int64_t largeur,
+                       const std::string& format);
 
     // Working nodes, elements, supports and point loads of p as copies of
     // its user tables, with their counts.

@@ -64,8 +64,8 @@ void PlanTriangle::InitEntete()
 
 bool PlanTriangle::VerifCarac()
 {
-    const bool bon = Young > 0 && std::isfinite(Young) && section > 0
-        && std::isfinite(section) && poisson > -1 && poisson < PoissonMax();
+    const bool bon = Young > 0 && std::isfinite(Young) && section > 0 && std::isfinite(section) && poisson > -1
+                     && poisson < PoissonMax();
     if (!bon) {
         Module1::MessageErreur(Module1::erreur16());
         return false;
@@ -116,10 +116,7 @@ bool PlanTriangle::DimMatCalcul()
     return DimSysteme();
 }
 
-ElemFin::MatricesElement PlanTriangle::TaillesMatricesFichier() const
-{
-    return matricesDeformation(NNEL);
-}
+ElemFin::MatricesElement PlanTriangle::TaillesMatricesFichier() const { return matricesDeformation(NNEL); }
 
 void PlanTriangle::ConstB(double x1, double y1, double x2, double y2, double x3, double y3)
 {

@@ -6,8 +6,7 @@ namespace {
 
 bool degenere(double a, double b, double d)
 {
-    return !(a > 0.0) || !(b > 0.0) || !std::isfinite(a) || !std::isfinite(b)
-        || !std::isfinite(d);
+    return !(a > 0.0) || !(b > 0.0) || !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(d);
 }
 
 } // namespace
@@ -17,8 +16,7 @@ double PlaqueRectangle::rigidite(double young, double poisson, double epaisseur)
     return young * epaisseur * epaisseur * epaisseur / (12.0 * (1.0 - poisson * poisson));
 }
 
-PlaqueRectangle::Matrice12 PlaqueRectangle::raideur(double a, double b, double young,
-                                                    double poisson, double epaisseur)
+PlaqueRectangle::Matrice12 PlaqueRectangle::raideur(double a, double b, double young, double poisson, double epaisseur)
 {
     Matrice12 k{};
     const double D = rigidite(young, poisson, epaisseur);
@@ -29,17 +27,17 @@ PlaqueRectangle::Matrice12 PlaqueRectangle::raideur(double a, double b, double y
     const double p = a / b;
     const double Dxy = 0.5 * (1.0 - nu) * D;
     const double aa = a * a, bb = b * b;
-    const double apD = a * p * D;       // a p D
-    const double bDp = b * D / p;       // b D / p
-    const double Dp2 = D / (p * p);     // D / p^2
-    const double p2D = p * p * D;       // p^2 D
+    const double apD = a * p * D; // a p D
+    const double bDp = b * D / p; // b D / p
+    const double Dp2 = D / (p * p); // D / p^2
+    const double p2D = p * p * D; // p^2 D
     const double nD = nu * D;
 
     auto put = [&k](int r, int c, double v) { k[(r - 1) * 12 + (c - 1)] = v; };
 
     // Lower triangle, row by row, before the common factor 1/(15 a b).
-    const double diagRot1 = 20 * aa * D + 8 * bb * Dxy;   // rotation about x
-    const double diagRot2 = 20 * bb * D + 8 * aa * Dxy;   // rotation about y
+    const double diagRot1 = 20 * aa * D + 8 * bb * Dxy; // rotation about x
+    const double diagRot2 = 20 * bb * D + 8 * aa * Dxy; // rotation about y
     const double diagW = 60 * Dp2 + 60 * p2D + 30 * nD + 84 * Dxy;
 
     put(1, 1, diagRot1);
@@ -143,8 +141,7 @@ PlaqueRectangle::Matrice12 PlaqueRectangle::raideur(double a, double b, double y
     return k;
 }
 
-PlaqueRectangle::Matrice12 PlaqueRectangle::moments(double a, double b, double young,
-                                                    double poisson, double epaisseur)
+PlaqueRectangle::Matrice12 PlaqueRectangle::moments(double a, double b, double young, double poisson, double epaisseur)
 {
     Matrice12 h{};
     const double D = rigidite(young, poisson, epaisseur);
@@ -157,8 +154,8 @@ PlaqueRectangle::Matrice12 PlaqueRectangle::moments(double a, double b, double y
     const double Dxy = 0.5 * (1.0 - nu) * D;
     const double Dp = D / p;
     const double pD = p * D;
-    const double A = 6 * Dp + 6 * p * nD;      // 6 D/p + 6 p nu D
-    const double B = 6 * pD + 6 * nu * Dp;     // 6 p D + 6 nu D/p
+    const double A = 6 * Dp + 6 * p * nD; // 6 D/p + 6 p nu D
+    const double B = 6 * pD + 6 * nu * Dp; // 6 p D + 6 nu D/p
     const double ta = 2 * a * Dxy, tb = 2 * b * Dxy, t = 2 * Dxy;
 
     const double rows[12][12] = {

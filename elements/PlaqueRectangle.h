@@ -19,14 +19,12 @@ public:
     // Bending stiffness of an a x b rectangle (a along x, b along y).
     // A degenerate rectangle (a or b not above 0) or a non-finite rigidity
     // (|poisson| = 1) gives the zero matrix: such an element carries nothing.
-    static Matrice12 raideur(double a, double b, double young, double poisson,
-                             double epaisseur);
+    static Matrice12 raideur(double a, double b, double young, double poisson, double epaisseur);
 
     // Moment recovery: row 3(i-1)+1 gives Mx, +2 My, +3 Mxy at corner i
     // (moments per unit width) from the 12 corner displacements.
     // Degenerate input gives the zero matrix, as for the stiffness.
-    static Matrice12 moments(double a, double b, double young, double poisson,
-                             double epaisseur);
+    static Matrice12 moments(double a, double b, double young, double poisson, double epaisseur);
 
     static double get(const Matrice12& m, int r, int c) { return m[(r - 1) * 12 + (c - 1)]; }
 };

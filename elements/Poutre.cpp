@@ -24,8 +24,7 @@ Poutre::Poutre(const Forme& forme) : forme_(forme) {}
 
 // ---- set-up ---------------------------------------------------------------------
 
-void Poutre::nouvelExemple(std::int64_t typePb, const std::string& titre,
-                           const std::vector<double>& membre)
+void Poutre::nouvelExemple(std::int64_t typePb, const std::string& titre, const std::vector<double>& membre)
 {
     const DecoupePoutre::Disposition& d = forme_.disposition;
     iElemFin0();
@@ -161,10 +160,7 @@ void Poutre::constDonnees()
     ConstReac();
 }
 
-void Poutre::ConstElem(std::int64_t j)
-{
-    DecoupePoutre::ConstElem(*this, forme_.disposition, j);
-}
+void Poutre::ConstElem(std::int64_t j) { DecoupePoutre::ConstElem(*this, forme_.disposition, j); }
 
 bool Poutre::ElementsCalculables()
 {

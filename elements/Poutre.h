@@ -86,8 +86,7 @@ protected:
     // node 2, node 1 fully held), every table and scratch matrix. membre is
     // the example's member row (its size is the member table's width). The
     // classes then put in the load and call InitEntete.
-    void nouvelExemple(std::int64_t typePb, const std::string& titre,
-                       const std::vector<double>& membre);
+    void nouvelExemple(std::int64_t typePb, const std::string& titre, const std::vector<double>& membre);
     // The headings both frames give alike: the node table, the distributed
     // loads, the member table's node, specific gravity and link columns, the
     // point loads' node and force columns, the supports' node column.

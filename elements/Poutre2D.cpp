@@ -14,14 +14,13 @@
 #include <memory>
 #include <string>
 
-const DecoupePoutre::Disposition Poutre2D::kDisposition{
-    /*ndim*/ 2, /*ndln*/ 3, /*colNoeud*/ 3, /*colLien*/ 8, /*colSection*/ 4, /*colDensite*/ 7};
+const DecoupePoutre::Disposition Poutre2D::kDisposition{/*ndim*/ 2,    /*ndln*/ 3,       /*colNoeud*/ 3,
+                                                        /*colLien*/ 8, /*colSection*/ 4, /*colDensite*/ 7};
 
 Poutre2D::Poutre2D()
     : Poutre(Forme{kDisposition, kResultSize, /*deplacementsDansVEE*/ true,
                    /*effortRelitDeplacements*/ false})
-{
-}
+{}
 
 // ---- set-up ---------------------------------------------------------------------
 
@@ -52,7 +51,7 @@ void Poutre2D::InitEntete()
 
     cArray& f = *cFEXTu;
     OutilsTables::Entete(f, 4, "Mz [" + F + "." + Lg + "]", std::max<std::int64_t>(80, W + 4),
-                          Module1::MadeFormatCol(E + 4, D));
+                         Module1::MadeFormatCol(E + 4, D));
 
     cArray& r = *cREACu;
     OutilsTables::Entete(r, 2, "Rx", 40, Module1::MadeFormatCol(E + 4, 0));
@@ -62,10 +61,7 @@ void Poutre2D::InitEntete()
 
 // ---- working model ------------------------------------------------------------------
 
-void Poutre2D::decouper(std::int64_t j, const double* q, bool poids)
-{
-    ConstElemDecomp(j, q[0], q[1], poids);
-}
+void Poutre2D::decouper(std::int64_t j, const double* q, bool poids) { ConstElemDecomp(j, q[0], q[1], poids); }
 
 void Poutre2D::ConstElemDecomp(std::int64_t j, double qx, double qy, bool poids)
 {
@@ -77,8 +73,8 @@ void Poutre2D::ConstFext()
 {
     for (std::int64_t i = 1; i <= NFEXTu; ++i) {
         const std::int64_t n = cFEXTu->Indice(i, 1);
-        AddFext(DecoupePoutre::LienNoeud(*this, kDisposition, n), cFEXTu->Lire(i, 2),
-                cFEXTu->Lire(i, 3), cFEXTu->Lire(i, 4));
+        AddFext(DecoupePoutre::LienNoeud(*this, kDisposition, n), cFEXTu->Lire(i, 2), cFEXTu->Lire(i, 3),
+                cFEXTu->Lire(i, 4));
     }
 }
 
@@ -86,8 +82,8 @@ void Poutre2D::ConstReac()
 {
     for (std::int64_t i = 1; i <= NREACu; ++i) {
         const std::int64_t n = cREACu->Indice(i, 1);
-        AddReac(DecoupePoutre::LienNoeud(*this, kDisposition, n), cREACu->Indice(i, 2),
-                cREACu->Indice(i, 3), cREACu->Indice(i, 4));
+        AddReac(DecoupePoutre::LienNoeud(*this, kDisposition, n), cREACu->Indice(i, 2), cREACu->Indice(i, 3),
+                cREACu->Indice(i, 4));
     }
 }
 
@@ -99,8 +95,7 @@ void Poutre2D::AddFext(std::int64_t n, double fx, double fy, double mz)
 
 void Poutre2D::AddReac(std::int64_t n, std::int64_t rx, std::int64_t ry, std::int64_t rz)
 {
-    const double flags[] = {static_cast<double>(rx), static_cast<double>(ry),
-                            static_cast<double>(rz)};
+    const double flags[] = {static_cast<double>(rx), static_cast<double>(ry), static_cast<double>(rz)};
     DecoupePoutre::AddReac(*this, kDisposition, n, flags);
 }
 
@@ -129,12 +124,8 @@ void Poutre2D::ConstKe(std::int64_t e, double L)
     const double c = 6 * E * I / (L * L);
     const double d = 2 * E * I / L;
     const double valeurs[6][6] = {
-        {a, 0, 0, -a, 0, 0},
-        {0, b, c, 0, -b, c},
-        {0, c, 2 * d, 0, -c, d},
-        {-a, 0, 0, a, 0, 0},
-        {0, -b, -c, 0, b, -c},
-        {0, c, d, 0, -c, 2 * d},
+        {a, 0, 0, -a, 0, 0}, {0, b, c, 0, -b, c},   {0, c, 2 * d, 0, -c, d},
+        {-a, 0, 0, a, 0, 0}, {0, -b, -c, 0, b, -c}, {0, c, d, 0, -c, 2 * d},
     };
     for (std::int64_t i = 1; i <= 6; ++i)
         for (std::int64_t j = 1; j <= 6; ++j)
@@ -159,8 +150,7 @@ void Poutre2D::ConstB(double s, double c)
 
 // ---- end values and stresses ------------------------------------------------------------
 
-bool Poutre2D::effortsElement(std::int64_t e, std::vector<double>& r, double& A, double& I,
-                              double& v)
+bool Poutre2D::effortsElement(std::int64_t e, std::vector<double>& r, double& A, double& I, double& v)
 {
     std::int64_t m = 0;
     if (!effortsExtremites(e, r, m))
@@ -171,8 +161,8 @@ bool Poutre2D::effortsElement(std::int64_t e, std::vector<double>& r, double& A,
     return true;
 }
 
-Poutre2D::ContraintesPoint Poutre2D::contraintesPoint(const std::vector<double>& r, double A, double I,
-                                                      double v, double x)
+Poutre2D::ContraintesPoint Poutre2D::contraintesPoint(const std::vector<double>& r, double A, double I, double v,
+                                                      double x)
 {
     const double L = r[6];
     const double N1 = r[0], T1 = r[1], M1 = r[2];
@@ -261,11 +251,11 @@ void Poutre2D::Contraintes()
     t.quoi = 12;
     OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
     OutilsTables::Entete(t, 1, Module1::Titre36() + suffixe, std::max<std::int64_t>(125, w),
-                          Module1::MadeFormatCol(E, D));
+                         Module1::MadeFormatCol(E, D));
     OutilsTables::Entete(t, 2, Module1::Titre37() + suffixe, std::max<std::int64_t>(130, w),
-                          Module1::MadeFormatCol(E, D));
+                         Module1::MadeFormatCol(E, D));
     OutilsTables::Entete(t, 3, Module1::Titre39() + suffixe, std::max<std::int64_t>(145, w),
-                          Module1::MadeFormatCol(E, D));
+                         Module1::MadeFormatCol(E, D));
     OutilsTables::Entete(t, 4, "von Mises" + suffixe, std::max<std::int64_t>(135, w), Module1::MadeFormatCol(E, D));
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         ContElemU(i, TorCont);

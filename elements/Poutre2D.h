@@ -84,16 +84,14 @@ protected:
 private:
     // Steps 1 to 4 of ContElem / ContElemX: end forces of e in r; false when
     // e is not a working element (r's entries then 0).
-    bool effortsElement(std::int64_t e, std::vector<double>& r, double& A, double& I,
-                        double& v);
+    bool effortsElement(std::int64_t e, std::vector<double>& r, double& A, double& I, double& v);
     // Stresses at relative abscissa x (0 at the first node) from the end
     // forces that effortsElement left in r: normal -N1/A, shear |T1/A| and
     // bending |(M1 - T1 L x) v / I|.
     struct ContraintesPoint {
         double sN, tau, sB;
     };
-    static ContraintesPoint contraintesPoint(const std::vector<double>& r, double A, double I, double v,
-                                             double x);
+    static ContraintesPoint contraintesPoint(const std::vector<double>& r, double A, double I, double v, double x);
     // Writes the stresses of ContElem / ContElemX into r (L = r[6]).
     void ecrireContraintes(std::vector<double>& r, const ContraintesPoint& p);
 };

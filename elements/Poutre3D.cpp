@@ -20,14 +20,13 @@ bool nul(double x) { return Module1::isDbleProche(x, 0); }
 
 } // namespace
 
-const DecoupePoutre::Disposition Poutre3D::kDisposition{
-    /*ndim*/ 3, /*ndln*/ 6, /*colNoeud*/ 4, /*colLien*/ 12, /*colSection*/ 5, /*colDensite*/ 11};
+const DecoupePoutre::Disposition Poutre3D::kDisposition{/*ndim*/ 3,     /*ndln*/ 6,       /*colNoeud*/ 4,
+                                                        /*colLien*/ 12, /*colSection*/ 5, /*colDensite*/ 11};
 
 Poutre3D::Poutre3D()
     : Poutre(Forme{kDisposition, kResultSize, /*deplacementsDansVEE*/ false,
                    /*effortRelitDeplacements*/ true})
-{
-}
+{}
 
 // ---- set-up ---------------------------------------------------------------------
 
@@ -76,10 +75,7 @@ void Poutre3D::InitEntete()
 
 // ---- working model ------------------------------------------------------------------
 
-void Poutre3D::decouper(std::int64_t j, const double* q, bool poids)
-{
-    ConstElemDecomp(j, q[0], q[1], q[2], poids);
-}
+void Poutre3D::decouper(std::int64_t j, const double* q, bool poids) { ConstElemDecomp(j, q[0], q[1], q[2], poids); }
 
 void Poutre3D::ConstElemDecomp(std::int64_t j, double qx, double qy, double qz, bool poids)
 {
@@ -87,15 +83,13 @@ void Poutre3D::ConstElemDecomp(std::int64_t j, double qx, double qy, double qz, 
     DecoupePoutre::ConstElemDecomp(*this, kDisposition, j, q, poids);
 }
 
-void Poutre3D::AddFext(std::int64_t n, double fx, double fy, double fz, double mx, double my,
-                       double mz)
+void Poutre3D::AddFext(std::int64_t n, double fx, double fy, double fz, double mx, double my, double mz)
 {
     const double f[] = {fx, fy, fz, mx, my, mz};
     DecoupePoutre::AddFext(*this, kDisposition, n, f);
 }
 
-void Poutre3D::AddReac(std::int64_t n, double rx, double ry, double rz, double rmx, double rmy,
-                       double rmz)
+void Poutre3D::AddReac(std::int64_t n, double rx, double ry, double rz, double rmx, double rmy, double rmz)
 {
     const double flags[] = {rx, ry, rz, rmx, rmy, rmz};
     DecoupePoutre::AddReac(*this, kDisposition, n, flags);
@@ -105,22 +99,22 @@ void Poutre3D::ConstFext()
 {
     const cArray& t = *cFEXTu;
     for (std::int64_t i = 1; i <= NFEXTu; ++i)
-        AddFext(DecoupePoutre::LienNoeud(*this, kDisposition, t.Indice(i, 1)), t.Lire(i, 2),
-                t.Lire(i, 3), t.Lire(i, 4), t.Lire(i, 5), t.Lire(i, 6), t.Lire(i, 7));
+        AddFext(DecoupePoutre::LienNoeud(*this, kDisposition, t.Indice(i, 1)), t.Lire(i, 2), t.Lire(i, 3), t.Lire(i, 4),
+                t.Lire(i, 5), t.Lire(i, 6), t.Lire(i, 7));
 }
 
 void Poutre3D::ConstReac()
 {
     const cArray& t = *cREACu;
     for (std::int64_t i = 1; i <= NREACu; ++i)
-        AddReac(DecoupePoutre::LienNoeud(*this, kDisposition, t.Indice(i, 1)), t.Lire(i, 2),
-                t.Lire(i, 3), t.Lire(i, 4), t.Lire(i, 5), t.Lire(i, 6), t.Lire(i, 7));
+        AddReac(DecoupePoutre::LienNoeud(*this, kDisposition, t.Indice(i, 1)), t.Lire(i, 2), t.Lire(i, 3), t.Lire(i, 4),
+                t.Lire(i, 5), t.Lire(i, 6), t.Lire(i, 7));
 }
 
 // ---- axes and stiffness -----------------------------------------------------------------
 
-void Poutre3D::Directions(double dx, double dy, double dz, bool parDeplacement, double& sb,
-                          double& cb, double& sa, double& ca)
+void Poutre3D::Directions(double dx, double dy, double dz, bool parDeplacement, double& sb, double& cb, double& sa,
+                          double& ca)
 {
     const double Lxz = std::sqrt(dx * dx + dz * dz);
     const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -169,20 +163,16 @@ void Poutre3D::ConstKe(std::int64_t e, double L)
     const double dw = 4 * E * Iw / L, ew = 2 * E * Iw / L;
     const double bv = 12 * E * Iv / (L * L * L), cv = 6 * E * Iv / (L * L);
     const double dv = 4 * E * Iv / L, ev = 2 * E * Iv / L;
-    struct Coef { std::int64_t i, j; double v; };
+    struct Coef {
+        std::int64_t i, j;
+        double v;
+    };
     const Coef coefs[] = {
-        {1, 1, a},    {1, 7, -a},
-        {2, 2, bw},   {2, 6, cw},   {2, 8, -bw},  {2, 12, cw},
-        {3, 3, bv},   {3, 5, -cv},  {3, 9, -bv},  {3, 11, -cv},
-        {4, 4, t},    {4, 10, -t},
-        {5, 3, -cv},  {5, 5, dv},   {5, 9, cv},   {5, 11, ev},
-        {6, 2, cw},   {6, 6, dw},   {6, 8, -cw},  {6, 12, ew},
-        {7, 1, -a},   {7, 7, a},
-        {8, 2, -bw},  {8, 6, -cw},  {8, 8, bw},   {8, 12, -cw},
-        {9, 3, -bv},  {9, 5, cv},   {9, 9, bv},   {9, 11, cv},
-        {10, 4, -t},  {10, 10, t},
-        {11, 3, -cv}, {11, 5, ev},  {11, 9, cv},  {11, 11, dv},
-        {12, 2, cw},  {12, 6, ew},  {12, 8, -cw}, {12, 12, dw},
+        {1, 1, a},    {1, 7, -a},   {2, 2, bw},  {2, 6, cw},   {2, 8, -bw}, {2, 12, cw}, {3, 3, bv},   {3, 5, -cv},
+        {3, 9, -bv},  {3, 11, -cv}, {4, 4, t},   {4, 10, -t},  {5, 3, -cv}, {5, 5, dv},  {5, 9, cv},   {5, 11, ev},
+        {6, 2, cw},   {6, 6, dw},   {6, 8, -cw}, {6, 12, ew},  {7, 1, -a},  {7, 7, a},   {8, 2, -bw},  {8, 6, -cw},
+        {8, 8, bw},   {8, 12, -cw}, {9, 3, -bv}, {9, 5, cv},   {9, 9, bv},  {9, 11, cv}, {10, 4, -t},  {10, 10, t},
+        {11, 3, -cv}, {11, 5, ev},  {11, 9, cv}, {11, 11, dv}, {12, 2, cw}, {12, 6, ew}, {12, 8, -cw}, {12, 12, dw},
     };
     for (const Coef& c : coefs)
         k.PutFast(c.i, c.j, c.v);
@@ -316,10 +306,14 @@ void Poutre3D::Contraintes()
     t.iArray(NELTu, 5);
     t.quoi = 12;
     OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
-    OutilsTables::Entete(t, 1, Module1::Titre36() + suffixe, std::max<std::int64_t>(125, w), Module1::MadeFormatCol(E, D));
-    OutilsTables::Entete(t, 2, Module1::Titre37() + suffixe, std::max<std::int64_t>(125, w), Module1::MadeFormatCol(E, D));
-    OutilsTables::Entete(t, 3, Module1::Titre38() + suffixe, std::max<std::int64_t>(125, w), Module1::MadeFormatCol(E, D));
-    OutilsTables::Entete(t, 4, Module1::Titre39() + suffixe, std::max<std::int64_t>(140, w), Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 1, Module1::Titre36() + suffixe, std::max<std::int64_t>(125, w),
+                         Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 2, Module1::Titre37() + suffixe, std::max<std::int64_t>(125, w),
+                         Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 3, Module1::Titre38() + suffixe, std::max<std::int64_t>(125, w),
+                         Module1::MadeFormatCol(E, D));
+    OutilsTables::Entete(t, 4, Module1::Titre39() + suffixe, std::max<std::int64_t>(140, w),
+                         Module1::MadeFormatCol(E, D));
     OutilsTables::Entete(t, 5, "von Mises" + suffixe, 125, Module1::MadeFormatCol(E, D));
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         ContElemU(i, TorCont);
@@ -342,8 +336,9 @@ void Poutre3D::entetesReactions(cArray& t)
     const char* const forces[] = {"Rx [", "Ry [", "Rz ["};
     const char* const moments[] = {"RMx [", "RMy [", "RMz ["};
     for (std::int64_t c = 0; c < 3; ++c) {
-        OutilsTables::Entete(t, c + 2, forces[c] + F + "]", std::max<std::int64_t>(80, w), Module1::MadeFormatCol(E, D));
+        OutilsTables::Entete(t, c + 2, forces[c] + F + "]", std::max<std::int64_t>(80, w),
+                             Module1::MadeFormatCol(E, D));
         OutilsTables::Entete(t, c + 5, moments[c] + F + "." + L + "]", std::max<std::int64_t>(100, w),
-                              Module1::MadeFormatCol(E + 4, 0));
+                             Module1::MadeFormatCol(E + 4, 0));
     }
 }

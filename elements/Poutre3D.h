@@ -73,10 +73,8 @@ public:
     // Stiffness of working element e of length L in its local axes into cVKE.
     void ConstKe(std::int64_t e, double L) override;
     virtual void ConstElemDecomp(std::int64_t j, double qx, double qy, double qz, bool poids);
-    virtual void AddFext(std::int64_t n, double fx, double fy, double fz, double mx, double my,
-                         double mz);
-    virtual void AddReac(std::int64_t n, double rx, double ry, double rz, double rmx, double rmy,
-                         double rmz);
+    virtual void AddFext(std::int64_t n, double fx, double fy, double fz, double mx, double my, double mz);
+    virtual void AddReac(std::int64_t n, double rx, double ry, double rz, double rmx, double rmy, double rmz);
     void ConstFext() override;
     void ConstReac() override;
 
@@ -86,8 +84,8 @@ public:
     // 0 by isDbleProche). With parDeplacement, sb is also 0 when the
     // projection on the x-y plane is of length 0 (the end displacements'
     // form of the rule).
-    static void Directions(double dx, double dy, double dz, bool parDeplacement, double& sb,
-                           double& cb, double& sa, double& ca);
+    static void Directions(double dx, double dy, double dz, bool parDeplacement, double& sb, double& cb, double& sa,
+                           double& ca);
 
 protected:
     void entetesReactions(cArray& t) override;
@@ -98,7 +96,9 @@ protected:
 private:
     // Steps 1 to 4 of ContElem / ContElemX; false when e is not a working
     // element (r's entries then 0).
-    struct Section { double A, Iv, Iw, fu, fv, fw; };
+    struct Section {
+        double A, Iv, Iw, fu, fv, fw;
+    };
     bool effortsElement(std::int64_t e, std::vector<double>& r, Section& s);
     // Stresses at relative abscissa t (0 at the first node) from the end
     // forces that effortsElement left in r: normal -N/A, shears |Tv/A| and

@@ -70,8 +70,7 @@ void SolideRevolution::InitEntete()
 
 // ---- geometry and self weight ---------------------------------------------------------------
 
-double SolideRevolution::DeuxAireRz(double r1, double z1, double r2, double z2, double r3,
-                                    double z3)
+double SolideRevolution::DeuxAireRz(double r1, double z1, double r2, double z2, double r3, double z3)
 {
     return (r2 * z3 + r3 * z1 + r1 * z2) - (r2 * z1 + r1 * z3 + r3 * z2);
 }
@@ -97,8 +96,7 @@ bool SolideRevolution::elementAdmissible(const Coins& c) const
 
 bool SolideRevolution::VerifCarac()
 {
-    const bool bon =
-        Young > 0 && std::isfinite(Young) && poisson > -1 && poisson < 0.5;
+    const bool bon = Young > 0 && std::isfinite(Young) && poisson > -1 && poisson < 0.5;
     if (!bon) {
         Module1::MessageErreur(Module1::erreur16());
         return false;
@@ -118,8 +116,7 @@ bool SolideRevolution::Verifreac()
     for (std::int64_t i = 1; i <= NFEXTu; ++i)
         fz += cFEXTu->Get(i, 3);
     if (Pesanteur != 0) {
-        const double unites =
-            Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
+        const double unites = Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
         for (std::int64_t e = 1; e <= NELTu; ++e) {
             bool valide = true;
             for (std::int64_t k = 1; k <= 3; ++k) {
@@ -167,19 +164,13 @@ bool SolideRevolution::DimMatCalcul()
     return true;
 }
 
-ElemFin::MatricesElement SolideRevolution::TaillesMatricesFichier() const
-{
-    return matricesDeformation(4);
-}
+ElemFin::MatricesElement SolideRevolution::TaillesMatricesFichier() const { return matricesDeformation(4); }
 
 void SolideRevolution::ConstD()
 {
     const double nu = poisson;
     const double c = nu / (1 - nu);
-    const double valeurs[4][4] = {{1, c, c, 0},
-                                  {c, 1, c, 0},
-                                  {c, c, 1, 0},
-                                  {0, 0, 0, (1 - 2 * nu) / (2 * (1 - nu))}};
+    const double valeurs[4][4] = {{1, c, c, 0}, {c, 1, c, 0}, {c, c, 1, 0}, {0, 0, 0, (1 - 2 * nu) / (2 * (1 - nu))}};
     matrice& d = *cD;
     for (std::int64_t i = 1; i <= 4; ++i)
         for (std::int64_t j = 1; j <= 4; ++j)
@@ -269,8 +260,7 @@ void SolideRevolution::ContElem(std::int64_t e, std::vector<double>& v)
     }
     ConstHe(he, e);
     cVEE->Multiplication(he, ue);
-    const double sr = cVEE->Get(1, 1), sz = cVEE->Get(2, 1), st = cVEE->Get(3, 1),
-                 trz = cVEE->Get(4, 1);
+    const double sr = cVEE->Get(1, 1), sz = cVEE->Get(2, 1), st = cVEE->Get(3, 1), trz = cVEE->Get(4, 1);
     v[1] = sr;
     v[2] = sz;
     v[3] = st;
@@ -286,6 +276,5 @@ void SolideRevolution::Reactions() { tableReactions("Rr [", "Rz ["); }
 
 void SolideRevolution::Contraintes()
 {
-    tableContraintes({{"Cr", 90, 1}, {"Cz", 90, 2}, {"Ct", 90, 3}, {"Trz", 90, 4},
-                      {"von Mises", 130, 7}});
+    tableContraintes({{"Cr", 90, 1}, {"Cz", 90, 2}, {"Ct", 90, 3}, {"Trz", 90, 4}, {"von Mises", 130, 7}});
 }

@@ -8,21 +8,18 @@
 
 namespace mesh {
 
-ArbrePerimetre::ArbrePerimetre(std::vector<Point> points) : pts(std::move(points))
-{
-    construit(0, pts.size(), 0);
-}
+ArbrePerimetre::ArbrePerimetre(std::vector<Point> points) : pts(std::move(points)) { construit(0, pts.size(), 0); }
 
 // The subtree [debut, fin) keeps its median at m = (debut + fin) / 2; the
 // points before it have a coordinate (on the axe of this level) not above the
 // median's, the points after it not below.
 void ArbrePerimetre::construit(std::size_t debut, std::size_t fin, int axe)
 {
-    if (fin - debut <= 1) return;
+    if (fin - debut <= 1)
+        return;
     std::size_t m = (debut + fin) / 2;
     auto cle = [axe](const Point& p) { return axe == 0 ? p.x : p.y; };
-    std::nth_element(pts.begin() + static_cast<std::ptrdiff_t>(debut),
-                     pts.begin() + static_cast<std::ptrdiff_t>(m),
+    std::nth_element(pts.begin() + static_cast<std::ptrdiff_t>(debut), pts.begin() + static_cast<std::ptrdiff_t>(m),
                      pts.begin() + static_cast<std::ptrdiff_t>(fin),
                      [&](const Point& a, const Point& b) { return cle(a) < cle(b); });
     construit(debut, m, 1 - axe);
@@ -56,14 +53,18 @@ void ArbrePerimetre::quadriller(double x0, double y0, double x1, double y1, doub
 void ArbrePerimetre::dansRayon(std::size_t debut, std::size_t fin, int axe, double x, double y, double rayon,
                                std::vector<std::int32_t>& sortie) const
 {
-    if (debut >= fin) return;
+    if (debut >= fin)
+        return;
     std::size_t m = (debut + fin) / 2;
     const Point& p = pts[m];
-    if (Distance(p.x, p.y, x, y) <= rayon) sortie.push_back(static_cast<std::int32_t>(m));
+    if (Distance(p.x, p.y, x, y) <= rayon)
+        sortie.push_back(static_cast<std::int32_t>(m));
     double ecart = axe == 0 ? p.x - x : p.y - y;
     // Left side: coordinates not above the median's; right side: not below.
-    if (ecart >= -rayon) dansRayon(debut, m, 1 - axe, x, y, rayon, sortie);
-    if (ecart <= rayon) dansRayon(m + 1, fin, 1 - axe, x, y, rayon, sortie);
+    if (ecart >= -rayon)
+        dansRayon(debut, m, 1 - axe, x, y, rayon, sortie);
+    if (ecart <= rayon)
+        dansRayon(m + 1, fin, 1 - axe, x, y, rayon, sortie);
 }
 
 std::int64_t ArbrePerimetre::parCandidats(const std::vector<std::int32_t>& c, double x, double y,
@@ -88,7 +89,8 @@ std::int64_t ArbrePerimetre::plusProche(double x, double y, double& distance) co
     if (gnx > 0) {
         double fi = std::floor((x - gx0) / gh), fj = std::floor((y - gy0) / gh);
         if (fi >= 0 && fj >= 0 && fi < static_cast<double>(gnx) && fj < static_cast<double>(gny)) {
-            std::size_t k = static_cast<std::size_t>(static_cast<std::int64_t>(fj) * gnx + static_cast<std::int64_t>(fi));
+            std::size_t k =
+                static_cast<std::size_t>(static_cast<std::int64_t>(fj) * gnx + static_cast<std::int64_t>(fi));
             if (!prets[k]) {
                 // Every point nearest to some point q of the cell lies within
                 // d0 + 2r of the cell's centre c (d0: the nearest distance
@@ -110,15 +112,17 @@ std::int64_t ArbrePerimetre::plusProche(double x, double y, double& distance) co
     }
     double meilleure = std::numeric_limits<double>::infinity();
     std::int64_t id = 0;
-    if (!pts.empty()) cherche(0, pts.size(), 0, x, y, meilleure, id);
+    if (!pts.empty())
+        cherche(0, pts.size(), 0, x, y, meilleure, id);
     distance = meilleure;
     return id;
 }
 
-void ArbrePerimetre::cherche(std::size_t debut, std::size_t fin, int axe, double x, double y,
-                             double& meilleure, std::int64_t& id) const
+void ArbrePerimetre::cherche(std::size_t debut, std::size_t fin, int axe, double x, double y, double& meilleure,
+                             std::int64_t& id) const
 {
-    if (debut >= fin) return;
+    if (debut >= fin)
+        return;
     std::size_t m = (debut + fin) / 2;
     const Point& p = pts[m];
     double d = Distance(p.x, p.y, x, y);
@@ -133,10 +137,12 @@ void ArbrePerimetre::cherche(std::size_t debut, std::size_t fin, int axe, double
     // the side can be left only when that bound exceeds the best distance.
     if (ecart > 0) {
         cherche(debut, m, 1 - axe, x, y, meilleure, id);
-        if (std::sqrt(ecart * ecart) <= meilleure) cherche(m + 1, fin, 1 - axe, x, y, meilleure, id);
+        if (std::sqrt(ecart * ecart) <= meilleure)
+            cherche(m + 1, fin, 1 - axe, x, y, meilleure, id);
     } else {
         cherche(m + 1, fin, 1 - axe, x, y, meilleure, id);
-        if (std::sqrt(ecart * ecart) <= meilleure) cherche(debut, m, 1 - axe, x, y, meilleure, id);
+        if (std::sqrt(ecart * ecart) <= meilleure)
+            cherche(debut, m, 1 - axe, x, y, meilleure, id);
     }
 }
 

@@ -37,8 +37,8 @@ public:
 
 private:
     void construit(std::size_t debut, std::size_t fin, int axe);
-    void cherche(std::size_t debut, std::size_t fin, int axe, double x, double y,
-                 double& meilleure, std::int64_t& id) const;
+    void cherche(std::size_t debut, std::size_t fin, int axe, double x, double y, double& meilleure,
+                 std::int64_t& id) const;
 
     // Every point within distance rayon of (x, y) (indexes into pts).
     void dansRayon(std::size_t debut, std::size_t fin, int axe, double x, double y, double rayon,

@@ -16,7 +16,7 @@ public:
     // Grid over [x0, x1] x [y0, y1] with square cells of side h (enlarged when
     // the box would need more than maxCellules cells).
     GrilleSpatiale(double x0, double y0, double x1, double y1, double h,
-                 std::int64_t maxCellules = std::int64_t{1} << 18);
+                   std::int64_t maxCellules = std::int64_t{1} << 18);
 
     void ajoute(std::int64_t id, double x, double y);
     void retire(std::int64_t id, double x, double y);

@@ -71,9 +71,7 @@ void remplirTable(cArray& t, std::int64_t lignes, std::int64_t colonnesMin, F va
 // ---- construction --------------------------------------------------------------
 
 maillage::maillage()
-    : Perimetre(std::make_shared<cArray>()),
-      Points(std::make_shared<cArray>()),
-      Elements(std::make_shared<cArray>()),
+    : Perimetre(std::make_shared<cArray>()), Points(std::make_shared<cArray>()), Elements(std::make_shared<cArray>()),
       PointsPerimetre(std::make_shared<cArray>())
 {
     Perimetre->iArray(1, 2);
@@ -119,7 +117,8 @@ double maillage::Yn(std::int64_t n) const
 
 std::int64_t maillage::NoeudElement(std::int64_t e, int col) const
 {
-    if (e < 1 || e > NbElements() || col < 1 || col > 4) return 0;
+    if (e < 1 || e > NbElements() || col < 1 || col > 4)
+        return 0;
     return Elt[static_cast<std::size_t>(e)][static_cast<std::size_t>(col - 1)];
 }
 
@@ -156,7 +155,8 @@ void maillage::ChargerTables()
         PerMarque.push_back(pp.Indice(i, 2));
     }
     ConstruireGrilleNoeuds();
-    if (NbPositions() > 0) ConstruireIndexPerimetre();
+    if (NbPositions() > 0)
+        ConstruireIndexPerimetre();
 }
 
 void maillage::EcrireTables()
@@ -166,8 +166,7 @@ void maillage::EcrireTables()
         return j == 1 ? X[static_cast<std::size_t>(i)] : j == 2 ? Y[static_cast<std::size_t>(i)] : 0.0;
     });
     remplirTable(*Elements, NbElements(), nnel, [this, nnel](std::int64_t i, std::int64_t j) {
-        return j <= nnel ? static_cast<double>(Elt[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)])
-                         : 0.0;
+        return j <= nnel ? static_cast<double>(Elt[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)]) : 0.0;
     });
 }
 
@@ -176,7 +175,8 @@ std::int64_t maillage::AjoutNoeud(double x, double y)
     X.push_back(x);
     Y.push_back(y);
     std::int64_t n = NbNoeuds();
-    if (grilleNoeuds) grilleNoeuds->ajoute(n, x, y);
+    if (grilleNoeuds)
+        grilleNoeuds->ajoute(n, x, y);
     return n;
 }
 
@@ -198,9 +198,11 @@ std::unique_ptr<mesh::GrilleSpatiale> maillage::NouvelleGrille() const
         ya = std::min(ya, Y[static_cast<std::size_t>(i)]);
         yb = std::max(yb, Y[static_cast<std::size_t>(i)]);
     }
-    if (NbNoeuds() == 0) xa = ya = xb = yb = 0;
+    if (NbNoeuds() == 0)
+        xa = ya = xb = yb = 0;
     double h = TailleMaille;
-    if (!(h > 0) || !std::isfinite(h)) h = std::max({xb - xa, yb - ya, 1.0}) / 64;
+    if (!(h > 0) || !std::isfinite(h))
+        h = std::max({xb - xa, yb - ya, 1.0}) / 64;
     return std::make_unique<mesh::GrilleSpatiale>(xa, ya, xb, yb, h);
 }
 
@@ -219,7 +221,8 @@ std::array<std::int64_t, 4> maillage::CleElement(const std::array<std::int64_t, 
     for (std::size_t i = 0; i < m; ++i) {
         std::int64_t v = e[i];
         std::size_t j = i;
-        for (; j > 0 && c[j - 1] > v; --j) c[j] = c[j - 1];
+        for (; j > 0 && c[j - 1] > v; --j)
+            c[j] = c[j - 1];
         c[j] = v;
     }
     return c;
@@ -237,7 +240,8 @@ void maillage::IndexerElement(std::int64_t e, bool ajoute) const
         lignes.insert(std::upper_bound(lignes.begin(), lignes.end(), e), e);
     else {
         auto it = std::find(lignes.begin(), lignes.end(), e);
-        if (it != lignes.end()) lignes.erase(it);
+        if (it != lignes.end())
+            lignes.erase(it);
     }
 
     Boite b{};
@@ -256,8 +260,8 @@ void maillage::IndexerElement(std::int64_t e, bool ajoute) const
         if (!(lmin > 0) || !(q >= kQualiteIndexee) || !std::isfinite(marge))
             partout = true;
         else
-            b = {std::min({xa, xb, xc}) - marge, std::min({ya, yb, yc}) - marge,
-                 std::max({xa, xb, xc}) + marge, std::max({ya, yb, yc}) + marge};
+            b = {std::min({xa, xb, xc}) - marge, std::min({ya, yb, yc}) - marge, std::max({xa, xb, xc}) + marge,
+                 std::max({ya, yb, yc}) + marge};
     }
     if (partout) {
         if (ajoute)
@@ -280,12 +284,14 @@ void maillage::ConstruireIndexElements() const
     visite.assign(Elt.size(), 0);
     tampon = 0;
     indexElementsAJour = true;
-    for (std::int64_t e = 1; e <= NbElements(); ++e) IndexerElement(e, true);
+    for (std::int64_t e = 1; e <= NbElements(); ++e)
+        IndexerElement(e, true);
 }
 
 void maillage::LaisserPasserEvenements()
 {
-    if (++appelsEvenements % 256 != 0) return;
+    if (++appelsEvenements % 256 != 0)
+        return;
     std::int64_t t = maintenantMs();
     if (t - dernierEvenement >= kIntervalleEvenements) {
         platform::get().doEvents();
@@ -306,7 +312,7 @@ void maillage::MontrerEtape(const std::string& texte)
 // ---- the pipeline -------------------------------------------------------------------------------------
 
 std::int64_t maillage::Balayer(const std::function<Echantillon(double x, double y, bool dernierePasse)>& essai,
-                              const std::function<void()>& finDePasse)
+                               const std::function<void()>& finDePasse)
 {
     constexpr int kPasses = 10;
     double n = 5;
@@ -318,16 +324,21 @@ std::int64_t maillage::Balayer(const std::function<Echantillon(double x, double 
         vu = false;
         resteDecouvert = false;
         const double s = TailleMaille / n;
-        if (!(s > 0)) return 2;
+        if (!(s > 0))
+            return 2;
         for (double x = xmin; x <= xmax; x += s) {
             for (double y = ymin; y <= ymax; y += s) {
                 const Echantillon e = essai(x, y, p == kPasses);
-                if (e != Echantillon::HorsDomaine) vu = true;
-                if (e == Echantillon::Decouvert) resteDecouvert = true;
+                if (e != Echantillon::HorsDomaine)
+                    vu = true;
+                if (e == Echantillon::Decouvert)
+                    resteDecouvert = true;
                 LaisserPasserEvenements();
-                if (!(y + s > y)) return 2; // the sample would not advance
+                if (!(y + s > y))
+                    return 2; // the sample would not advance
             }
-            if (!(x + s > x)) return 2;
+            if (!(x + s > x))
+                return 2;
         }
         n += 1;
         finDePasse();
@@ -339,7 +350,8 @@ std::int64_t maillage::Balayer(const std::function<Echantillon(double x, double 
 std::int64_t maillage::Fin(std::int64_t statut)
 {
     platform::get().setCursor(platform::Cursor::Arrow);
-    if (fenetreInfo) fenetreInfo->hide();
+    if (fenetreInfo)
+        fenetreInfo->hide();
     return statut;
 }
 
@@ -356,8 +368,8 @@ std::int64_t maillage::VerifEntrees()
     constexpr double kCoordMax = 1e100;
     for (std::int64_t i = 1; i <= n; ++i) {
         double x = per.Lire(i, 1), y = per.Lire(i, 2);
-        if (per.NbColonnes() < 2 || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kCoordMax ||
-            std::fabs(y) > kCoordMax) {
+        if (per.NbColonnes() < 2 || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kCoordMax
+            || std::fabs(y) > kCoordMax) {
             refuse(kDonneesInvalides);
             Module1::MessageErreur1(TextesMaillage::CoordonneeInvalide(), i);
             return kDonneesInvalides;
@@ -446,18 +458,23 @@ std::int64_t maillage::Executer()
     plaque = ProblemTypes::IsPlate(TypePb);
     appelsEvenements = 0;
 
-    if (Perimetre->NbLignes() < 4) return Fin(kPerimetreTropCourt);
+    if (Perimetre->NbLignes() < 4)
+        return Fin(kPerimetreTropCourt);
     MontrerEtape(Module1::Message04());
-    if (std::int64_t s = VerifEntrees(); s != kReussi) return s;
+    if (std::int64_t s = VerifEntrees(); s != kReussi)
+        return s;
 
     RAZ();
-    if (plaque && VerifPerimetreFlexPlaque() != 0) return Fin(kPerimetreRefuse);
+    if (plaque && VerifPerimetreFlexPlaque() != 0)
+        return Fin(kPerimetreRefuse);
     CalculPerimetreDetail();
-    if (Verif2noeudsTropProche() != 0) return Fin(kPerimetreRefuse);
+    if (Verif2noeudsTropProche() != 0)
+        return Fin(kPerimetreRefuse);
     MarquagePointsLiaisons();
     ConstruireIndexPerimetre();
     remplirTable(*PointsPerimetre, NbPositions(), 2, [this](std::int64_t i, std::int64_t j) {
-        return static_cast<double>(j == 1 ? PerNoeud[static_cast<std::size_t>(i)] : PerMarque[static_cast<std::size_t>(i)]);
+        return static_cast<double>(j == 1 ? PerNoeud[static_cast<std::size_t>(i)]
+                                          : PerMarque[static_cast<std::size_t>(i)]);
     });
 
     MontrerEtape(Module1::Message05());
@@ -477,7 +494,8 @@ std::int64_t maillage::Executer()
     // A sweep that made no element at all (a domain smaller than the
     // nearness of its own vertices, or one that encloses nothing) has not
     // meshed anything: a failure, not an empty mesh.
-    if (s == 0 && NbElements() == 0) s = 1;
+    if (s == 0 && NbElements() == 0)
+        s = 1;
     Fin(s);
     if (s != 0) {
         Module1::MessageErreur(Module1::erreur33());
@@ -519,7 +537,8 @@ bool maillage::SurfaceConforme() const
         if (plaque)
             somme += (Xn(r[2]) - Xn(r[0])) * (Yn(r[1]) - Yn(r[0]));
         else
-            somme += ((Xn(r[1]) - Xn(r[0])) * (Yn(r[2]) - Yn(r[0])) - (Xn(r[2]) - Xn(r[0])) * (Yn(r[1]) - Yn(r[0]))) / 2;
+            somme +=
+                ((Xn(r[1]) - Xn(r[0])) * (Yn(r[2]) - Yn(r[0])) - (Xn(r[2]) - Xn(r[0])) * (Yn(r[1]) - Yn(r[0]))) / 2;
     }
     return std::fabs(somme - domaine) <= 1e-6 * std::fabs(domaine);
 }

@@ -67,13 +67,13 @@ public:
     // Status of doMaillage (and of its steps): 0 for success.
     enum Statut : std::int64_t {
         kReussi = 0,
-        kPerimetreTropCourt = 1,   // fewer than 4 rows (no message)
-        kPerimetreOuvert = 2,      // last row differs from the first
-        kDonneesInvalides = 3,     // coordinate or step not usable
-        kPerimetreHoraire = 4,     // outer boundary entered clockwise
-        kTropDeNoeuds = 5,         // estimated node count above the limit
-        kPerimetreRefuse = 6,      // plate perimeter or spacing check failed
-        kMaillageIncomplet = 7,    // the element sweep left part uncovered
+        kPerimetreTropCourt = 1, // fewer than 4 rows (no message)
+        kPerimetreOuvert = 2, // last row differs from the first
+        kDonneesInvalides = 3, // coordinate or step not usable
+        kPerimetreHoraire = 4, // outer boundary entered clockwise
+        kTropDeNoeuds = 5, // estimated node count above the limit
+        kPerimetreRefuse = 6, // plate perimeter or spacing check failed
+        kMaillageIncomplet = 7, // the element sweep left part uncovered
     };
 
     // Largest estimated node count a run accepts.
@@ -178,8 +178,8 @@ public:
     std::int64_t VerifPerimetreFlexPlaque();
     std::int64_t AjoutElementsFlexPlaque();
     virtual std::int64_t ExterieurElementsFlexPlaque(double x, double y) const;
-    std::int64_t Cherche4ptsProches(double x, double y, std::int64_t& na, std::int64_t& nb,
-                                    std::int64_t& nc, std::int64_t& nd);
+    std::int64_t Cherche4ptsProches(double x, double y, std::int64_t& na, std::int64_t& nb, std::int64_t& nc,
+                                    std::int64_t& nd);
     virtual std::int64_t ElementCite2fois(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) const;
     // Appends the rectangle a, b, c, d (already in the rectangle order and
     // exactly axis-parallel); 0 when stored, 1 when refused.
@@ -207,8 +207,8 @@ protected:
     // Queries that the straightforward reference version answers by scanning.
     // The k nearest nodes closer than limite to (x, y), nearest first, equal
     // distances by lower number; fills noeuds/dist with at most k entries.
-    virtual void PlusProches(double x, double y, int k, double limite,
-                             std::vector<std::int64_t>& noeuds, std::vector<double>& dist) const;
+    virtual void PlusProches(double x, double y, int k, double limite, std::vector<std::int64_t>& noeuds,
+                             std::vector<double>& dist) const;
     // First of the nearest unmarked perimeter positions (ties: lower position),
     // 0 when the list is empty.
     virtual std::int64_t PositionPerimetreProche(double x, double y) const;

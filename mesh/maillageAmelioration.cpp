@@ -43,14 +43,19 @@ bool maillage::EssaiEchange(std::int64_t j, std::int64_t k, double qj)
             }
         }
     }
-    if (!partage) return false;
+    if (!partage)
+        return false;
     const double q1 = QualiteTriangle(r, s, q);
     const double q2 = QualiteTriangle(p, s, r);
     // Both new triangles must stay counter-clockwise and not flat.
-    if (!(q1 > 0 && q2 > 0)) return false;
-    if (!(std::fabs(q1) > qj && std::fabs(q2) > qk)) return false;
-    if (NoeudDansElement(r, s, q) == 1) return false;
-    if (NoeudDansElement(p, s, r) == 1) return false;
+    if (!(q1 > 0 && q2 > 0))
+        return false;
+    if (!(std::fabs(q1) > qj && std::fabs(q2) > qk))
+        return false;
+    if (NoeudDansElement(r, s, q) == 1)
+        return false;
+    if (NoeudDansElement(p, s, r) == 1)
+        return false;
     if (indexElementsAJour) {
         IndexerElement(j, false);
         IndexerElement(k, false);
@@ -81,7 +86,8 @@ std::int64_t maillage::OptimisationElements()
                 l.erase(std::remove(l.begin(), l.end(), row), l.end());
         }
     };
-    for (std::int64_t row = 1; row <= e; ++row) indexer(row, Elt[static_cast<std::size_t>(row)], true);
+    for (std::int64_t row = 1; row <= e; ++row)
+        indexer(row, Elt[static_cast<std::size_t>(row)], true);
 
     std::vector<std::int64_t> voisins;
     int balayages = 0;
@@ -96,9 +102,11 @@ std::int64_t maillage::OptimisationElements()
             voisins.clear();
             for (int u = 0; u < 3; ++u) {
                 auto it = aretes.find(cle(t[static_cast<std::size_t>((u + 1) % 3)], t[static_cast<std::size_t>(u)]));
-                if (it == aretes.end()) continue;
+                if (it == aretes.end())
+                    continue;
                 for (std::int64_t k : it->second)
-                    if (k > j) voisins.push_back(k);
+                    if (k > j)
+                        voisins.push_back(k);
             }
             std::sort(voisins.begin(), voisins.end());
             voisins.erase(std::unique(voisins.begin(), voisins.end()), voisins.end());
@@ -145,7 +153,8 @@ bool maillage::PositionLissee(std::int64_t i, const std::vector<std::int64_t>& l
         sy += Yn(v);
         ++n;
     }
-    if (n == 0) return false;
+    if (n == 0)
+        return false;
     x = sx / static_cast<double>(2 * n);
     y = sy / static_cast<double>(2 * n);
     // The move must keep every element of the node counter-clockwise and not
@@ -162,7 +171,8 @@ bool maillage::PositionLissee(std::int64_t i, const std::vector<std::int64_t>& l
                 c[m][1] = Yn(r[static_cast<std::size_t>(m)]);
             }
         }
-        if (!(QualiteXY(c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1]) > 0)) return false;
+        if (!(QualiteXY(c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1]) > 0))
+            return false;
     }
     return true;
 }
@@ -175,18 +185,23 @@ std::int64_t maillage::OptimisationPoints()
         const auto& r = Elt[static_cast<std::size_t>(e)];
         for (int m = 0; m < 3; ++m) {
             std::int64_t n = r[static_cast<std::size_t>(m)];
-            if (n < 1 || n > nn) continue;
+            if (n < 1 || n > nn)
+                continue;
             auto& l = lignes[static_cast<std::size_t>(n)];
-            if (l.empty() || l.back() != e) l.push_back(e);
+            if (l.empty() || l.back() != e)
+                l.push_back(e);
         }
     }
     for (std::int64_t i = std::max<std::int64_t>(NbPositions(), 1); i <= nn; ++i) {
         double x = 0, y = 0;
-        if (!PositionLissee(i, lignes[static_cast<std::size_t>(i)], x, y)) continue;
-        if (grilleNoeuds) grilleNoeuds->retire(i, X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)]);
+        if (!PositionLissee(i, lignes[static_cast<std::size_t>(i)], x, y))
+            continue;
+        if (grilleNoeuds)
+            grilleNoeuds->retire(i, X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)]);
         X[static_cast<std::size_t>(i)] = x;
         Y[static_cast<std::size_t>(i)] = y;
-        if (grilleNoeuds) grilleNoeuds->ajoute(i, x, y);
+        if (grilleNoeuds)
+            grilleNoeuds->ajoute(i, x, y);
     }
     indexElementsAJour = false;
     return 0;

@@ -22,15 +22,9 @@ using namespace mesh::constantes;
 
 // ---- rounding and primitives on coordinates -------------------------------------
 
-double maillage::Arrondi(double v)
-{
-    return std::round(v);
-}
+double maillage::Arrondi(double v) { return std::round(v); }
 
-double maillage::Arrondi12(double v)
-{
-    return std::round(v * 1e12) / 1e12;
-}
+double maillage::Arrondi12(double v) { return std::round(v * 1e12) / 1e12; }
 
 double maillage::ProduitVectoriel(double xN, double yN, double xP, double yP, double xQ, double yQ)
 {
@@ -44,8 +38,10 @@ double maillage::ProduitScalaire(double xN, double yN, double xP, double yP, dou
 
 double maillage::Orientation(double dx, double dy)
 {
-    if (dx >= 0 && Module1::isDbleProche(dx, 0)) return dy >= 0 ? kQuart : kTroisQuarts;
-    if (dx >= 0) return dy >= 0 ? std::atan(dy / dx) : kTour - std::atan(std::fabs(dy / dx));
+    if (dx >= 0 && Module1::isDbleProche(dx, 0))
+        return dy >= 0 ? kQuart : kTroisQuarts;
+    if (dx >= 0)
+        return dy >= 0 ? std::atan(dy / dx) : kTour - std::atan(std::fabs(dy / dx));
     return dy >= 0 ? kDemi - std::atan(std::fabs(dy / dx)) : kDemi + std::atan(std::fabs(dy / dx));
 }
 
@@ -54,16 +50,18 @@ double maillage::angle3ptsXY(double xA, double yA, double xB, double yB, double 
     double g = Orientation(xA - xB, yA - yB);
     double h = Orientation(xC - xB, yC - yB) - g;
     // Both directions lie in 0 .. kTour, so one turn at most is added or taken.
-    if (h >= kTour) h -= kTour;
-    if (h < 0) h += kTour;
+    if (h >= kTour)
+        h -= kTour;
+    if (h < 0)
+        h += kTour;
     return Arrondi12(h);
 }
 
 double maillage::QualiteXY(double xa, double ya, double xb, double yb, double xc, double yc)
 {
     double v = ProduitVectoriel(xa, ya, xb, yb, xc, yc);
-    double l = (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya) + (xc - xa) * (xc - xa) + (yc - ya) * (yc - ya) +
-               (xc - xb) * (xc - xb) + (yc - yb) * (yc - yb);
+    double l = (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya) + (xc - xa) * (xc - xa) + (yc - ya) * (yc - ya)
+               + (xc - xb) * (xc - xb) + (yc - yb) * (yc - yb);
     double q = l == 0 ? 10.0 : v / l;
     return Arrondi12(q);
 }
@@ -77,11 +75,13 @@ double maillage::angle3pts(std::int64_t a, std::int64_t b, std::int64_t c) const
 
 std::int64_t maillage::IntersectionSegments(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) const
 {
-    if (a == c || a == d || b == c || b == d) return 2;
+    if (a == c || a == d || b == c || b == d)
+        return 2;
     double xA = Xn(a), yA = Yn(a), xB = Xn(b), yB = Yn(b);
     double xC = Xn(c), yC = Yn(c), xD = Xn(d), yD = Yn(d);
     double den = (xB - xA) * (yD - yC) - (yB - yA) * (xD - xC);
-    if (Module1::isDbleProche(den, 0)) return 0;
+    if (Module1::isDbleProche(den, 0))
+        return 0;
     double s = Arrondi12(((yB - yA) * (xC - xA) - (xB - xA) * (yC - yA)) / den);
     double t = Arrondi12(((xC - xA) * (yD - yC) - (xD - xC) * (yC - yA)) / den);
     return (0 < s && s < 1 && 0 < t && t < 1) ? 1 : 0;
@@ -93,18 +93,23 @@ bool maillage::SegmentsCroisentElement(std::int64_t a, std::int64_t b, std::int6
     const std::int64_t e1 = r[0], e2 = r[1], e3 = r[2];
     const std::int64_t cotes[3][2] = {{a, b}, {a, c}, {b, c}};
     for (const auto& s : cotes) {
-        if (IntersectionSegments(e1, e2, s[0], s[1]) == 1) return true;
-        if (IntersectionSegments(e2, e3, s[0], s[1]) == 1) return true;
-        if (IntersectionSegments(e3, e1, s[0], s[1]) == 1) return true;
+        if (IntersectionSegments(e1, e2, s[0], s[1]) == 1)
+            return true;
+        if (IntersectionSegments(e2, e3, s[0], s[1]) == 1)
+            return true;
+        if (IntersectionSegments(e3, e1, s[0], s[1]) == 1)
+            return true;
     }
     return false;
 }
 
 std::int64_t maillage::ElementsCroises(std::int64_t a, std::int64_t b, std::int64_t c) const
 {
-    if (!indexElementsAJour) ConstruireIndexElements();
+    if (!indexElementsAJour)
+        ConstruireIndexElements();
     for (std::int64_t e : elementsPartout)
-        if (SegmentsCroisentElement(a, b, c, e)) return 1;
+        if (SegmentsCroisentElement(a, b, c, e))
+            return 1;
     double xs[3] = {Xn(a), Xn(b), Xn(c)}, ys[3] = {Yn(a), Yn(b), Yn(c)};
     double lmax = std::max({Distance(xs[0], ys[0], xs[1], ys[1]), Distance(xs[1], ys[1], xs[2], ys[2]),
                             Distance(xs[2], ys[2], xs[0], ys[0])});
@@ -115,9 +120,9 @@ std::int64_t maillage::ElementsCroises(std::int64_t a, std::int64_t b, std::int6
     }
     bool croise = grilleElements->parcourt(
         std::min({xs[0], xs[1], xs[2]}) - marge, std::min({ys[0], ys[1], ys[2]}) - marge,
-        std::max({xs[0], xs[1], xs[2]}) + marge, std::max({ys[0], ys[1], ys[2]}) + marge,
-        [&](std::int64_t e) {
-            if (visite[static_cast<std::size_t>(e)] == tampon) return false;
+        std::max({xs[0], xs[1], xs[2]}) + marge, std::max({ys[0], ys[1], ys[2]}) + marge, [&](std::int64_t e) {
+            if (visite[static_cast<std::size_t>(e)] == tampon)
+                return false;
             visite[static_cast<std::size_t>(e)] = tampon;
             return SegmentsCroisentElement(a, b, c, e);
         });
@@ -127,9 +132,9 @@ std::int64_t maillage::ElementsCroises(std::int64_t a, std::int64_t b, std::int6
 bool maillage::NoeudDansTriangle(std::int64_t i, std::int64_t a, std::int64_t b, std::int64_t c) const
 {
     double x = Xn(i), y = Yn(i);
-    return ProduitVectoriel(x, y, Xn(a), Yn(a), Xn(b), Yn(b)) >= 0 &&
-           ProduitVectoriel(x, y, Xn(b), Yn(b), Xn(c), Yn(c)) >= 0 &&
-           ProduitVectoriel(x, y, Xn(c), Yn(c), Xn(a), Yn(a)) >= 0;
+    return ProduitVectoriel(x, y, Xn(a), Yn(a), Xn(b), Yn(b)) >= 0
+           && ProduitVectoriel(x, y, Xn(b), Yn(b), Xn(c), Yn(c)) >= 0
+           && ProduitVectoriel(x, y, Xn(c), Yn(c), Xn(a), Yn(a)) >= 0;
 }
 
 std::int64_t maillage::NoeudDansElement(std::int64_t a, std::int64_t b, std::int64_t c) const
@@ -144,14 +149,15 @@ std::int64_t maillage::NoeudDansElement(std::int64_t a, std::int64_t b, std::int
         // Flat, clockwise or very sharp: the inside band is not bounded by a
         // small box, scan every node.
         for (std::int64_t i = 1; i <= NbNoeuds(); ++i)
-            if (i != a && i != b && i != c && NoeudDansTriangle(i, a, b, c)) return 1;
+            if (i != a && i != b && i != c && NoeudDansTriangle(i, a, b, c))
+                return 1;
         return 0;
     }
-    bool trouve = grilleNoeuds->parcourt(std::min({xa, xb, xc}) - marge, std::min({ya, yb, yc}) - marge,
-                                         std::max({xa, xb, xc}) + marge, std::max({ya, yb, yc}) + marge,
-                                         [&](std::int64_t i) {
-                                             return i != a && i != b && i != c && NoeudDansTriangle(i, a, b, c);
-                                         });
+    bool trouve =
+        grilleNoeuds->parcourt(std::min({xa, xb, xc}) - marge, std::min({ya, yb, yc}) - marge,
+                               std::max({xa, xb, xc}) + marge, std::max({ya, yb, yc}) + marge, [&](std::int64_t i) {
+                                   return i != a && i != b && i != c && NoeudDansTriangle(i, a, b, c);
+                               });
     return trouve ? 1 : 0;
 }
 
@@ -164,8 +170,8 @@ std::int64_t maillage::PointDansTriangle(double x, double y, std::int64_t& a, st
         std::swap(x2, x3);
         std::swap(y2, y3);
     }
-    return (ProduitVectoriel(x, y, x1, y1, x2, y2) > 0 && ProduitVectoriel(x, y, x2, y2, x3, y3) > 0 &&
-            ProduitVectoriel(x, y, x3, y3, x1, y1) > 0)
+    return (ProduitVectoriel(x, y, x1, y1, x2, y2) > 0 && ProduitVectoriel(x, y, x2, y2, x3, y3) > 0
+            && ProduitVectoriel(x, y, x3, y3, x1, y1) > 0)
                ? 1
                : 0;
 }
@@ -185,16 +191,18 @@ std::int64_t maillage::PointProche(double x, double y) const
     const double r = TailleMaille / 2;
     std::int64_t meilleur = -1;
     auto test = [&](std::int64_t i) {
-        if (Distance(X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)], x, y) < r &&
-            (meilleur < 0 || i < meilleur))
+        if (Distance(X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)], x, y) < r
+            && (meilleur < 0 || i < meilleur))
             meilleur = i;
         return false;
     };
     if (!grilleNoeuds) {
-        for (std::int64_t i = 1; i <= NbNoeuds(); ++i) test(i);
+        for (std::int64_t i = 1; i <= NbNoeuds(); ++i)
+            test(i);
         return meilleur;
     }
-    if (!(r > 0)) return -1;
+    if (!(r > 0))
+        return -1;
     const double h = r * (1 + kMargeRelative);
     grilleNoeuds->parcourt(x - h, y - h, x + h, y + h, test);
     return meilleur;
@@ -205,16 +213,18 @@ std::int64_t maillage::PointTresProche(double x, double y) const
     const double r = TailleMaille / 5;
     std::int64_t meilleur = 0;
     auto test = [&](std::int64_t i) {
-        if (Distance(X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)], x, y) <= r &&
-            (meilleur == 0 || i < meilleur))
+        if (Distance(X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)], x, y) <= r
+            && (meilleur == 0 || i < meilleur))
             meilleur = i;
         return false;
     };
     if (!grilleNoeuds) {
-        for (std::int64_t i = 1; i <= NbNoeuds(); ++i) test(i);
+        for (std::int64_t i = 1; i <= NbNoeuds(); ++i)
+            test(i);
         return meilleur;
     }
-    if (!(r >= 0)) return 0;
+    if (!(r >= 0))
+        return 0;
     const double h = r * (1 + kMargeRelative);
     grilleNoeuds->parcourt(x - h, y - h, x + h, y + h, test);
     return meilleur;
@@ -237,7 +247,8 @@ void maillage::PlusProches(double x, double y, int k, double limite, std::vector
     if (!grilleNoeuds || !(limite > 0)) {
         for (std::int64_t i = 1; i <= NbNoeuds(); ++i) {
             double d = Distance(X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)], x, y);
-            if (d < limite) cand.emplace_back(d, i);
+            if (d < limite)
+                cand.emplace_back(d, i);
         }
         garder(static_cast<std::size_t>(k));
         return;
@@ -254,11 +265,13 @@ void maillage::PlusProches(double x, double y, int k, double limite, std::vector
             double d = Distance(X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)], x, y);
             if (d < limite) {
                 cand.emplace_back(d, i);
-                if (d <= rb) ++dedans;
+                if (d <= rb)
+                    ++dedans;
             }
             return false;
         });
-        if (dedans >= static_cast<std::size_t>(k) || rb >= limite) break;
+        if (dedans >= static_cast<std::size_t>(k) || rb >= limite)
+            break;
         r *= 2;
     }
     garder(static_cast<std::size_t>(k));
@@ -270,8 +283,10 @@ std::int64_t maillage::NoeudCite2fois(std::int64_t n, std::int64_t& first, std::
     for (std::int64_t k = 1; k <= NbPositions() - 1; ++k) {
         if (PerNoeud[static_cast<std::size_t>(k)] == n) {
             ++compte;
-            if (compte == 1) first = k;
-            if (compte == 2) second = k;
+            if (compte == 1)
+                first = k;
+            if (compte == 2)
+                second = k;
         }
     }
     return compte;

@@ -29,20 +29,41 @@ struct Regle {
     int a1, a2, s1, s2, reponse;
 };
 constexpr Regle kRegles[4][8] = {
-    {{1, 1, -1, -1, -1}, {1, 1, 1, -1, 1}, {1, -1, 1, -1, 1}, {-1, -1, 1, -1, 1},
-     {-1, -1, 1, 1, 1}, {-1, -1, -1, 1, 1}, {-1, 1, -1, 1, 1}, {1, 1, -1, 1, 1}},
-    {{-1, 1, -1, -1, -1}, {1, 1, -1, -1, -1}, {1, -1, -1, -1, -1}, {1, -1, 1, -1, 1},
-     {1, -1, 1, 1, 1}, {-1, -1, 1, 1, 1}, {-1, 1, 1, 1, 1}, {-1, 1, -1, 1, 1}},
-    {{-1, 1, 1, -1, -1}, {-1, 1, -1, -1, -1}, {-1, -1, -1, -1, -1}, {1, -1, -1, -1, -1},
-     {1, -1, -1, 1, -1}, {1, -1, 1, 1, 1}, {1, 1, 1, 1, 1}, {-1, 1, 1, 1, 1}},
-    {{1, 1, 1, -1, -1}, {-1, 1, 1, -1, -1}, {-1, -1, 1, -1, -1}, {-1, -1, -1, -1, -1},
-     {-1, -1, -1, 1, -1}, {1, -1, -1, 1, -1}, {1, 1, -1, 1, -1}, {1, 1, 1, 1, 1}},
+    {{1, 1, -1, -1, -1},
+     {1, 1, 1, -1, 1},
+     {1, -1, 1, -1, 1},
+     {-1, -1, 1, -1, 1},
+     {-1, -1, 1, 1, 1},
+     {-1, -1, -1, 1, 1},
+     {-1, 1, -1, 1, 1},
+     {1, 1, -1, 1, 1}},
+    {{-1, 1, -1, -1, -1},
+     {1, 1, -1, -1, -1},
+     {1, -1, -1, -1, -1},
+     {1, -1, 1, -1, 1},
+     {1, -1, 1, 1, 1},
+     {-1, -1, 1, 1, 1},
+     {-1, 1, 1, 1, 1},
+     {-1, 1, -1, 1, 1}},
+    {{-1, 1, 1, -1, -1},
+     {-1, 1, -1, -1, -1},
+     {-1, -1, -1, -1, -1},
+     {1, -1, -1, -1, -1},
+     {1, -1, -1, 1, -1},
+     {1, -1, 1, 1, 1},
+     {1, 1, 1, 1, 1},
+     {-1, 1, 1, 1, 1}},
+    {{1, 1, 1, -1, -1},
+     {-1, 1, 1, -1, -1},
+     {-1, -1, 1, -1, -1},
+     {-1, -1, -1, -1, -1},
+     {-1, -1, -1, 1, -1},
+     {1, -1, -1, 1, -1},
+     {1, 1, -1, 1, -1},
+     {1, 1, 1, 1, 1}},
 };
 
-bool signeOk(double v, int condition)
-{
-    return condition > 0 ? v >= 0 : v <= 0;
-}
+bool signeOk(double v, int condition) { return condition > 0 ? v >= 0 : v <= 0; }
 
 } // namespace
 
@@ -56,7 +77,8 @@ std::int64_t maillage::CalculPerimetreDetail()
     PerMarque.assign(1, 0);
     const cArray& per = *Perimetre;
     const std::int64_t n = per.NbLignes();
-    if (n < 1) return 0;
+    if (n < 1)
+        return 0;
 
     double bxa = per.Lire(1, 1), bxb = bxa, bya = per.Lire(1, 2), byb = bya;
     for (std::int64_t i = 2; i <= n; ++i) {
@@ -80,7 +102,8 @@ std::int64_t maillage::CalculPerimetreDetail()
         std::int64_t m = 0;
         if (std::isfinite(q)) {
             double r = Arrondi(q);
-            if (r > 0) m = static_cast<std::int64_t>(r);
+            if (r > 0)
+                m = static_cast<std::int64_t>(r);
         }
         double partx = (cx - px) / static_cast<double>(m + 1);
         double party = (cy - py) / static_cast<double>(m + 1);
@@ -96,7 +119,8 @@ std::int64_t maillage::CalculPerimetreDetail()
 std::int64_t maillage::Verif2noeudsTropProche()
 {
     const std::int64_t dernier = NbPositions();
-    if (dernier < 3) return 0;
+    if (dernier < 3)
+        return 0;
     const double r = TailleMaille / 2;
     // The positions 1 .. last - 1 of each node, in rising order; each node
     // is filed once by its place (a node given many times in a row must not
@@ -112,7 +136,8 @@ std::int64_t maillage::Verif2noeudsTropProche()
         yb = std::max(yb, Yn(n));
     }
     mesh::GrilleSpatiale grille(xa, ya, xb, yb, TailleMaille);
-    for (const auto& [n, ps] : positions) grille.ajoute(n, Xn(n), Yn(n));
+    for (const auto& [n, ps] : positions)
+        grille.ajoute(n, Xn(n), Yn(n));
     const double h = r * (1 + kMargeRelative);
     std::unordered_map<std::int64_t, bool> vu;
     for (std::int64_t i = 1; i <= dernier - 2; ++i) {
@@ -120,15 +145,18 @@ std::int64_t maillage::Verif2noeudsTropProche()
         // A node met again needs no second look: the positions after this
         // one are among those after its first occurrence, where nothing was
         // found.
-        if (vu[a]) continue;
+        if (vu[a])
+            continue;
         vu[a] = true;
         std::int64_t premier = 0;
         if (r >= 0) {
             grille.parcourt(Xn(a) - h, Yn(a) - h, Xn(a) + h, Yn(a) + h, [&](std::int64_t b) {
-                if (b == a || !(Distance(Xn(a), Yn(a), Xn(b), Yn(b)) <= r)) return false;
+                if (b == a || !(Distance(Xn(a), Yn(a), Xn(b), Yn(b)) <= r))
+                    return false;
                 const auto& ps = positions[b];
                 auto it = std::upper_bound(ps.begin(), ps.end(), i);
-                if (it != ps.end() && (premier == 0 || *it < premier)) premier = *it;
+                if (it != ps.end() && (premier == 0 || *it < premier))
+                    premier = *it;
                 return false;
             });
         }
@@ -144,9 +172,11 @@ std::int64_t maillage::MarquagePointsLiaisons()
 {
     const std::int64_t dernier = NbPositions();
     std::unordered_map<std::int64_t, std::int64_t> compte;
-    for (std::int64_t i = 1; i <= dernier; ++i) ++compte[PerNoeud[static_cast<std::size_t>(i)]];
     for (std::int64_t i = 1; i <= dernier; ++i)
-        if (compte[PerNoeud[static_cast<std::size_t>(i)]] > 1) PerMarque[static_cast<std::size_t>(i)] = 1;
+        ++compte[PerNoeud[static_cast<std::size_t>(i)]];
+    for (std::int64_t i = 1; i <= dernier; ++i)
+        if (compte[PerNoeud[static_cast<std::size_t>(i)]] > 1)
+            PerMarque[static_cast<std::size_t>(i)] = 1;
     bool drapeau = false;
     for (std::int64_t i = 1; i <= dernier; ++i) {
         auto& m = PerMarque[static_cast<std::size_t>(i)];
@@ -171,7 +201,8 @@ void maillage::ConstruireIndexPerimetre()
     SecondePos.assign(nn, 0);
     for (std::int64_t k = 1; k <= dernier - 1; ++k) {
         std::int64_t n = PerNoeud[static_cast<std::size_t>(k)];
-        if (n < 1 || n > NbNoeuds()) continue;
+        if (n < 1 || n > NbNoeuds())
+            continue;
         auto& p = PremierePos[static_cast<std::size_t>(n)];
         auto& s = SecondePos[static_cast<std::size_t>(n)];
         if (p == 0)
@@ -184,7 +215,8 @@ void maillage::ConstruireIndexPerimetre()
     PosAngle.assign(static_cast<std::size_t>(dernier + 1), 0.0);
     std::vector<mesh::ArbrePerimetre::Point> pts;
     for (std::int64_t k = 1; k <= dernier; ++k) {
-        if (PerMarque[static_cast<std::size_t>(k)] != 0) continue;
+        if (PerMarque[static_cast<std::size_t>(k)] != 0)
+            continue;
         std::int64_t v = PerNoeud[static_cast<std::size_t>(k)];
         std::int64_t a = PointPerimetrePrecedent(k), c = PointPerimetreSuivant(k);
         PosPrecedent[static_cast<std::size_t>(k)] = a;
@@ -201,7 +233,8 @@ void maillage::ConstruireIndexPerimetre()
     }
     arbrePerimetre = std::make_unique<mesh::ArbrePerimetre>(std::move(pts));
     double h = TailleMaille;
-    if (!(h > 0) || !std::isfinite(h)) h = std::max({xb - xa, yb - ya, 1.0}) / 64;
+    if (!(h > 0) || !std::isfinite(h))
+        h = std::max({xb - xa, yb - ya, 1.0}) / 64;
     arbrePerimetre->quadriller(xa, ya, xb, yb, h);
 }
 
@@ -209,12 +242,15 @@ std::int64_t maillage::PointPerimetrePrecedent(std::int64_t k) const
 {
     const std::int64_t dernier = NbPositions();
     std::int64_t n = NoeudPosition(k);
-    if (n < 1 || n >= static_cast<std::int64_t>(PremierePos.size())) return 0;
+    if (n < 1 || n >= static_cast<std::int64_t>(PremierePos.size()))
+        return 0;
     std::int64_t first = PremierePos[static_cast<std::size_t>(n)];
     std::int64_t second = SecondePos[static_cast<std::size_t>(n)];
-    if (first == 0) return 0;
+    if (first == 0)
+        return 0;
     std::int64_t p = first == 1 ? dernier - 1 : first - 1;
-    if (second != 0 && MarquePosition(p) == 1) return NoeudPosition(second - 1);
+    if (second != 0 && MarquePosition(p) == 1)
+        return NoeudPosition(second - 1);
     return NoeudPosition(p);
 }
 
@@ -222,12 +258,16 @@ std::int64_t maillage::PointPerimetreSuivant(std::int64_t k) const
 {
     const std::int64_t dernier = NbPositions();
     std::int64_t n = NoeudPosition(k);
-    if (n < 1 || n >= static_cast<std::int64_t>(PremierePos.size())) return 0;
+    if (n < 1 || n >= static_cast<std::int64_t>(PremierePos.size()))
+        return 0;
     std::int64_t first = PremierePos[static_cast<std::size_t>(n)];
     std::int64_t second = SecondePos[static_cast<std::size_t>(n)];
-    if (first == 0) return 0;
-    if (second == 0) return NoeudPosition(first + 1 == dernier ? 1 : first + 1);
-    if (MarquePosition(first + 1) == 1) return NoeudPosition(second + 1 == dernier ? 1 : second + 1);
+    if (first == 0)
+        return 0;
+    if (second == 0)
+        return NoeudPosition(first + 1 == dernier ? 1 : first + 1);
+    if (MarquePosition(first + 1) == 1)
+        return NoeudPosition(second + 1 == dernier ? 1 : second + 1);
     return NoeudPosition(first + 1);
 }
 
@@ -236,9 +276,11 @@ std::int64_t maillage::DistanceTrou(std::int64_t k) const
     const std::int64_t dernier = NbPositions();
     std::int64_t n = NoeudPosition(k);
     for (std::int64_t i = k + 1; i <= dernier; ++i)
-        if (PerNoeud[static_cast<std::size_t>(i)] == n) return i - k;
+        if (PerNoeud[static_cast<std::size_t>(i)] == n)
+            return i - k;
     for (std::int64_t i = 1; i < k; ++i)
-        if (PerNoeud[static_cast<std::size_t>(i)] == n) return dernier + i - k - 1;
+        if (PerNoeud[static_cast<std::size_t>(i)] == n)
+            return dernier + i - k - 1;
     return 0;
 }
 
@@ -246,7 +288,8 @@ std::int64_t maillage::DistanceTrou(std::int64_t k) const
 
 std::int64_t maillage::PositionPerimetreProche(double x, double y) const
 {
-    if (!arbrePerimetre) return 0;
+    if (!arbrePerimetre)
+        return 0;
     double d = 0;
     return arbrePerimetre->plusProche(x, y, d);
 }
@@ -254,7 +297,8 @@ std::int64_t maillage::PositionPerimetreProche(double x, double y) const
 std::int64_t maillage::InterieurPerimetre(double x, double y) const
 {
     std::int64_t k = PositionPerimetreProche(x, y);
-    if (k < 1 || k >= static_cast<std::int64_t>(PosAngle.size())) return -1;
+    if (k < 1 || k >= static_cast<std::int64_t>(PosAngle.size()))
+        return -1;
     std::int64_t a = PosPrecedent[static_cast<std::size_t>(k)];
     std::int64_t v = PerNoeud[static_cast<std::size_t>(k)];
     std::int64_t c = PosSuivant[static_cast<std::size_t>(k)];
@@ -287,15 +331,17 @@ bool maillage::PointDansElement(double x, double y, std::int64_t e) const
 {
     const auto& r = Elt[static_cast<std::size_t>(e)];
     double x1 = Xn(r[0]), y1 = Yn(r[0]), x2 = Xn(r[1]), y2 = Yn(r[1]), x3 = Xn(r[2]), y3 = Yn(r[2]);
-    return ProduitVectoriel(x, y, x1, y1, x2, y2) >= 0 && ProduitVectoriel(x, y, x2, y2, x3, y3) >= 0 &&
-           ProduitVectoriel(x, y, x3, y3, x1, y1) >= 0;
+    return ProduitVectoriel(x, y, x1, y1, x2, y2) >= 0 && ProduitVectoriel(x, y, x2, y2, x3, y3) >= 0
+           && ProduitVectoriel(x, y, x3, y3, x1, y1) >= 0;
 }
 
 std::int64_t maillage::ExterieurElements(double x, double y) const
 {
-    if (!indexElementsAJour) ConstruireIndexElements();
+    if (!indexElementsAJour)
+        ConstruireIndexElements();
     for (std::int64_t e : elementsPartout)
-        if (PointDansElement(x, y, e)) return -1;
+        if (PointDansElement(x, y, e))
+            return -1;
     bool dedans = grilleElements->parcourt(x, y, x, y, [&](std::int64_t e) { return PointDansElement(x, y, e); });
     return dedans ? -1 : 1;
 }

@@ -38,7 +38,8 @@ std::int64_t maillage::VerifPerimetreFlexPlaque()
             return 1;
         }
         double q = l / TailleMaille;
-        if (!Module1::isDbleProche(q, Arrondi(q))) Module1::MessageErreur2(Module1::erreur37(), i - 1, i);
+        if (!Module1::isDbleProche(q, Arrondi(q)))
+            Module1::MessageErreur2(Module1::erreur37(), i - 1, i);
         xa = xb;
         ya = yb;
     }
@@ -56,20 +57,23 @@ void maillage::AlignerNoeudsFlexPlaque()
     std::vector<std::int64_t> ordre(static_cast<std::size_t>(nn));
     for (auto* c : {&X, &Y}) {
         auto& v = *c;
-        for (std::int64_t i = 0; i < nn; ++i) ordre[static_cast<std::size_t>(i)] = i + 1;
+        for (std::int64_t i = 0; i < nn; ++i)
+            ordre[static_cast<std::size_t>(i)] = i + 1;
         std::sort(ordre.begin(), ordre.end(), [&](std::int64_t a, std::int64_t b) {
-            return v[static_cast<std::size_t>(a)] < v[static_cast<std::size_t>(b)] ||
-                   (v[static_cast<std::size_t>(a)] == v[static_cast<std::size_t>(b)] && a < b);
+            return v[static_cast<std::size_t>(a)] < v[static_cast<std::size_t>(b)]
+                   || (v[static_cast<std::size_t>(a)] == v[static_cast<std::size_t>(b)] && a < b);
         });
         std::size_t debut = 0;
         while (debut < ordre.size()) {
             std::size_t fin = debut + 1;
             const double base = v[static_cast<std::size_t>(ordre[debut])];
-            while (fin < ordre.size() && v[static_cast<std::size_t>(ordre[fin])] - base <= tol) ++fin;
+            while (fin < ordre.size() && v[static_cast<std::size_t>(ordre[fin])] - base <= tol)
+                ++fin;
             std::int64_t premier = *std::min_element(ordre.begin() + static_cast<std::ptrdiff_t>(debut),
                                                      ordre.begin() + static_cast<std::ptrdiff_t>(fin));
             const double valeur = v[static_cast<std::size_t>(premier)];
-            for (std::size_t m = debut; m < fin; ++m) v[static_cast<std::size_t>(ordre[m])] = valeur;
+            for (std::size_t m = debut; m < fin; ++m)
+                v[static_cast<std::size_t>(ordre[m])] = valeur;
             debut = fin;
         }
     }
@@ -86,20 +90,24 @@ bool maillage::PointDansRectangle(double x, double y, std::int64_t e) const
 
 std::int64_t maillage::ExterieurElementsFlexPlaque(double x, double y) const
 {
-    if (!indexElementsAJour) ConstruireIndexElements();
+    if (!indexElementsAJour)
+        ConstruireIndexElements();
     for (std::int64_t e : elementsPartout)
-        if (PointDansRectangle(x, y, e)) return -1;
+        if (PointDansRectangle(x, y, e))
+            return -1;
     bool dedans = grilleElements->parcourt(x, y, x, y, [&](std::int64_t e) { return PointDansRectangle(x, y, e); });
     return dedans ? -1 : 1;
 }
 
 std::int64_t maillage::ElementCite2fois(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) const
 {
-    if (!indexElementsAJour) ConstruireIndexElements();
+    if (!indexElementsAJour)
+        ConstruireIndexElements();
     const auto cherche = CleElement({a, b, c, d}, 4);
     if (!plaque) {
         for (std::int64_t e = 1; e <= NbElements(); ++e)
-            if (CleElement(Elt[static_cast<std::size_t>(e)], 4) == cherche) return e;
+            if (CleElement(Elt[static_cast<std::size_t>(e)], 4) == cherche)
+                return e;
         return 0;
     }
     auto it = doublons.find(cherche);
@@ -114,7 +122,8 @@ std::int64_t maillage::Cherche4ptsProches(double x, double y, std::int64_t& na, 
     std::vector<double> dist;
     PlusProches(x, y, 4, 10 * TailleMaille, noeuds, dist);
     // A slot without a node never makes a rectangle.
-    if (noeuds.size() < 4) return 0;
+    if (noeuds.size() < 4)
+        return 0;
     std::int64_t c[4] = {noeuds[0], noeuds[1], noeuds[2], noeuds[3]};
     // The exchanges end for the corners of every rectangle within a few
     // steps; a selection that is no rectangle may cycle, so the loop is
@@ -141,7 +150,8 @@ std::int64_t maillage::Cherche4ptsProches(double x, double y, std::int64_t& na, 
         else
             ordonne = true;
     }
-    if (!ordonne) return 0;
+    if (!ordonne)
+        return 0;
     // Only an exact axis-parallel rectangle is taken (the nodes of a plate
     // share their columns and rows exactly, see AlignerNoeudsFlexPlaque).
     if (!(Xn(c[0]) == Xn(c[1]) && Xn(c[2]) == Xn(c[3]) && Yn(c[0]) == Yn(c[2]) && Yn(c[1]) == Yn(c[3])))
@@ -158,12 +168,12 @@ std::int64_t maillage::Cherche4ptsProches(double x, double y, std::int64_t& na, 
 std::int64_t maillage::AjoutElement(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d)
 {
     // Lower left, upper left, lower right, upper right, exactly aligned.
-    if (!(Xn(a) == Xn(b) && Xn(c) == Xn(d) && Yn(a) == Yn(c) && Yn(b) == Yn(d) && Xn(a) < Xn(c) &&
-          Yn(a) < Yn(b)))
+    if (!(Xn(a) == Xn(b) && Xn(c) == Xn(d) && Yn(a) == Yn(c) && Yn(b) == Yn(d) && Xn(a) < Xn(c) && Yn(a) < Yn(b)))
         return 1;
     Elt.push_back({a, b, c, d});
     visite.push_back(0);
-    if (indexElementsAJour) IndexerElement(NbElements(), true);
+    if (indexElementsAJour)
+        IndexerElement(NbElements(), true);
     return 0;
 }
 
@@ -172,21 +182,22 @@ std::int64_t maillage::AjoutElementsFlexPlaque()
     // A sample on the side of a rectangle counts as uncovered for the sweep
     // (it starts a search) but not for the final verdict.
     auto couvert = [this](double x, double y) {
-        if (!indexElementsAJour) ConstruireIndexElements();
+        if (!indexElementsAJour)
+            ConstruireIndexElements();
         auto ferme = [&](std::int64_t e) {
             const auto& r = Elt[static_cast<std::size_t>(e)];
             return Xn(r[0]) <= x && x <= Xn(r[3]) && Yn(r[0]) <= y && y <= Yn(r[3]);
         };
         for (std::int64_t e : elementsPartout)
-            if (ferme(e)) return true;
+            if (ferme(e))
+                return true;
         return grilleElements->parcourt(x, y, x, y, ferme);
     };
     // A sample inside the domain, away from every node and outside every
     // rectangle gets the rectangle of its four nearest nodes.
     return Balayer(
         [&](double x, double y, bool dernierePasse) {
-            if (PointTresProche(x, y) != 0 || InterieurPerimetre(x, y) != 1 ||
-                ExterieurElementsFlexPlaque(x, y) != 1)
+            if (PointTresProche(x, y) != 0 || InterieurPerimetre(x, y) != 1 || ExterieurElementsFlexPlaque(x, y) != 1)
                 return Echantillon::HorsDomaine;
             std::int64_t na = 0, nb = 0, nc = 0, nd = 0;
             if (Cherche4ptsProches(x, y, na, nb, nc, nd) == 1 && AjoutElement(na, nb, nc, nd) == 0)

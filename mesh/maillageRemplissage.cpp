@@ -28,21 +28,28 @@ std::int64_t maillage::AjoutPointsMaillage()
     ymin = ymax = per.Lire(1, 2);
     for (std::int64_t i = 2; i <= per.NbLignes(); ++i) {
         double x = per.Lire(i, 1), y = per.Lire(i, 2);
-        if (x < xmin) xmin = x;
-        if (x > xmax) xmax = x;
-        if (y < ymin) ymin = y;
-        if (y > ymax) ymax = y;
+        if (x < xmin)
+            xmin = x;
+        if (x > xmax)
+            xmax = x;
+        if (y < ymin)
+            ymin = y;
+        if (y > ymax)
+            ymax = y;
     }
     double nx = Arrondi((xmax - xmin) / TailleMaille);
     double ny = Arrondi((ymax - ymin) / TailleMaille);
-    if (!(ny >= 1)) return 0;
-    if (!(nx >= 1)) return 0;
+    if (!(ny >= 1))
+        return 0;
+    if (!(nx >= 1))
+        return 0;
     const std::int64_t kx = static_cast<std::int64_t>(nx), ky = static_cast<std::int64_t>(ny);
     for (std::int64_t j = 0; j <= ky; ++j) {
         for (std::int64_t k = 0; k <= kx; ++k) {
             double x = static_cast<double>(k) * ((xmax - xmin) / nx) + xmin;
             double y = static_cast<double>(j) * ((ymax - ymin) / ny) + ymin;
-            if (PointProche(x, y) >= 0) continue;
+            if (PointProche(x, y) >= 0)
+                continue;
             AjoutNoeud(x, y);
             LaisserPasserEvenements();
         }
@@ -53,11 +60,13 @@ std::int64_t maillage::AjoutPointsMaillage()
 void maillage::SupPointExternePerimetre()
 {
     std::int64_t m = 1;
-    for (std::int64_t k = 1; k <= NbPositions(); ++k) m = std::max(m, PerNoeud[static_cast<std::size_t>(k)]);
+    for (std::int64_t k = 1; k <= NbPositions(); ++k)
+        m = std::max(m, PerNoeud[static_cast<std::size_t>(k)]);
     std::size_t ecrit = static_cast<std::size_t>(std::min(m, NbNoeuds()) + 1);
     for (std::int64_t i = m + 1; i <= NbNoeuds(); ++i) {
         double x = X[static_cast<std::size_t>(i)], y = Y[static_cast<std::size_t>(i)];
-        if (InterieurPerimetre(x, y) < 0) continue;
+        if (InterieurPerimetre(x, y) < 0)
+            continue;
         X[ecrit] = x;
         Y[ecrit] = y;
         ++ecrit;

@@ -26,17 +26,20 @@ void maillage::AjoutElement(std::int64_t a, std::int64_t b, std::int64_t c)
 {
     Elt.push_back({a, b, c, 0});
     visite.push_back(0);
-    if (indexElementsAJour) IndexerElement(NbElements(), true);
+    if (indexElementsAJour)
+        IndexerElement(NbElements(), true);
 }
 
 std::int64_t maillage::ElementCite2fois(std::int64_t a, std::int64_t b, std::int64_t c) const
 {
-    if (!indexElementsAJour) ConstruireIndexElements();
+    if (!indexElementsAJour)
+        ConstruireIndexElements();
     if (plaque) {
         // The map is keyed on four nodes: scan.
         for (std::int64_t e = 1; e <= NbElements(); ++e) {
             const auto& r = Elt[static_cast<std::size_t>(e)];
-            if (CleElement(r, 3) == CleElement({a, b, c, 0}, 3)) return e;
+            if (CleElement(r, 3) == CleElement({a, b, c, 0}, 3))
+                return e;
         }
         return 0;
     }
@@ -61,23 +64,28 @@ std::int64_t maillage::Cherche3ptsProches(double x, double y, std::int64_t& na, 
 
     for (const auto& t : kTriples) {
         // An empty entry of the nearest-node table stands for no node.
-        if (t[2] >= rempli) continue;
+        if (t[2] >= rempli)
+            continue;
         std::int64_t a = noeuds[static_cast<std::size_t>(t[0])];
         std::int64_t b = noeuds[static_cast<std::size_t>(t[1])];
         std::int64_t c = noeuds[static_cast<std::size_t>(t[2])];
-        if (PointDansTriangle(x, y, a, b, c) != 1) continue;
+        if (PointDansTriangle(x, y, a, b, c) != 1)
+            continue;
         // Inside test over all entries.
         bool rejete = false;
         for (int e = 0; e < rempli && !rejete; ++e) {
             std::int64_t n = noeuds[static_cast<std::size_t>(e)];
-            if (n != a && n != b && n != c && NoeudDansTriangle(n, a, b, c)) rejete = true;
+            if (n != a && n != b && n != c && NoeudDansTriangle(n, a, b, c))
+                rejete = true;
         }
-        if (rejete) continue;
+        if (rejete)
+            continue;
         // Nearness test over entries 1.. (the nearest node takes no part).
         const std::int64_t cotes[3][2] = {{a, b}, {b, c}, {c, a}};
         for (int e = 1; e < rempli && !rejete; ++e) {
             std::int64_t n = noeuds[static_cast<std::size_t>(e)];
-            if (n == a || n == b || n == c) continue;
+            if (n == a || n == b || n == c)
+                continue;
             for (const auto& s : cotes) {
                 double xp = Xn(s[0]), yp = Yn(s[0]), xq = Xn(s[1]), yq = Yn(s[1]);
                 double l = Distance(xp, yp, xq, yq);
@@ -89,20 +97,26 @@ std::int64_t maillage::Cherche3ptsProches(double x, double y, std::int64_t& na, 
                 }
             }
         }
-        if (rejete) continue;
-        if (ElementCite2fois(a, b, c) != 0) continue;
-        if (ElementsCroises(a, b, c) != 0) continue;
+        if (rejete)
+            continue;
+        if (ElementCite2fois(a, b, c) != 0)
+            continue;
+        if (ElementsCroises(a, b, c) != 0)
+            continue;
         double q = QualiteTriangle(a, b, c);
-        if (!(q > RatioMax)) continue;
+        if (!(q > RatioMax))
+            continue;
         for (int r = 0; r < 10; ++r) {
             if (rang[r].q < q) {
-                for (int s = 9; s > r; --s) rang[s] = rang[s - 1];
+                for (int s = 9; s > r; --s)
+                    rang[s] = rang[s - 1];
                 rang[r] = {a, b, c, q};
                 break;
             }
         }
     }
-    if (rang[0].q == 0) return 0;
+    if (rang[0].q == 0)
+        return 0;
     int choix = 0;
     if (Module1::isDbleProche(rang[0].q, rang[1].q)) {
         double s0 = SommeCoordonnees(rang[0].a, rang[0].b, rang[0].c);

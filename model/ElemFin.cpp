@@ -108,8 +108,7 @@ void ElemFin::Reactions() {}
 
 bool ElemFin::VerifData()
 {
-    return VerifNoeud() && VerifElem() && VerifFext() && VerifFrep() && Verifreac()
-        && VerifDDL() && VerifCarac();
+    return VerifNoeud() && VerifElem() && VerifFext() && VerifFrep() && Verifreac() && VerifDDL() && VerifCarac();
 }
 
 bool ElemFin::VerifNoeud()
@@ -120,8 +119,7 @@ bool ElemFin::VerifNoeud()
     }
     if (NDIM < 1 || NDIM > 3)
         return true;
-    const auto [i, j] =
-        RecherchePaires::PremiersPointsConfondus(*cCORGu, NNTu, static_cast<int>(NDIM));
+    const auto [i, j] = RecherchePaires::PremiersPointsConfondus(*cCORGu, NNTu, static_cast<int>(NDIM));
     if (i != 0) {
         Module1::MessageErreur2(Module1::erreur04(), i, j);
         return false;
@@ -173,7 +171,8 @@ bool ElemFin::VerifElem()
     // firstOutFrom[j]: the first from j on (0 for none).
     std::vector<std::int64_t> lastOutTo(size, 0), firstOutFrom(size + 1, 0);
     for (std::int64_t e = 1; e <= nelt; ++e)
-        lastOutTo[static_cast<std::size_t>(e)] = out[static_cast<std::size_t>(e)] ? e : lastOutTo[static_cast<std::size_t>(e - 1)];
+        lastOutTo[static_cast<std::size_t>(e)] =
+            out[static_cast<std::size_t>(e)] ? e : lastOutTo[static_cast<std::size_t>(e - 1)];
     for (std::int64_t e = nelt; e >= 1; --e)
         firstOutFrom[static_cast<std::size_t>(e)] =
             out[static_cast<std::size_t>(e)] ? e : firstOutFrom[static_cast<std::size_t>(e + 1)];
@@ -274,8 +273,7 @@ bool ElemFin::VerifElem()
             const double x1 = c.Get(n1, 1), y1 = c.Get(n1, 2);
             const double x2 = c.Get(n2, 1), y2 = c.Get(n2, 2);
             const double x3 = c.Get(n3, 1), y3 = c.Get(n3, 2);
-            const double area =
-                ((x2 * y3 - x3 * y2) - (x1 * y3 - x3 * y1) + (x1 * y2 - x2 * y1)) / 2;
+            const double area = ((x2 * y3 - x3 * y2) - (x1 * y3 - x3 * y1) + (x1 * y2 - x2 * y1)) / 2;
             if (area < 0) {
                 Module1::MessageErreur1(Module1::Erreur12(), e);
                 break;
@@ -365,10 +363,7 @@ bool ElemFin::VerifFrep()
     return false;
 }
 
-bool ElemFin::Verifreac()
-{
-    return VerifReac();
-}
+bool ElemFin::Verifreac() { return VerifReac(); }
 
 bool ElemFin::VerifReac()
 {
@@ -512,9 +507,8 @@ bool systemMatchesNumbering(const ElemFin& p)
         return false;
     const std::int64_t neq = p.NbEquations();
     const std::int64_t nbloc = p.NbBloques();
-    return p.cVKG->NbLignes() == neq && p.cVKG->NbColonnes() == neq + 1
-        && p.cVKR->NbLignes() == nbloc && p.cVKR->NbColonnes() == neq
-        && p.cUNO->NbLignes() == neq && p.cUNO->NbColonnes() == 1;
+    return p.cVKG->NbLignes() == neq && p.cVKG->NbColonnes() == neq + 1 && p.cVKR->NbLignes() == nbloc
+           && p.cVKR->NbColonnes() == neq && p.cUNO->NbLignes() == neq && p.cUNO->NbColonnes() == 1;
 }
 
 } // namespace
@@ -613,8 +607,7 @@ void ElemFin::ConstIVK()
         if (n >= 1 && n <= NNT)
             supports.emplace_back(n, k);
     }
-    std::stable_sort(supports.begin(), supports.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(supports.begin(), supports.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<std::int64_t> number(static_cast<std::size_t>(rows) + 1, 0);
     std::int64_t blocked = 0;
@@ -659,8 +652,7 @@ void ElemFin::Assemble(std::int64_t i)
             for (std::int64_t q = 1; q <= NNEL; ++q) {
                 const std::int64_t nq = IndexConv::toIndex(cCONEC->Get(i, q));
                 for (std::int64_t e = 1; e <= NDLN; ++e) {
-                    AjoutCoef(c + NDLN * (np - 1), e + NDLN * (nq - 1),
-                              ke.Get(c + NDLN * (p - 1), e + NDLN * (q - 1)));
+                    AjoutCoef(c + NDLN * (np - 1), e + NDLN * (nq - 1), ke.Get(c + NDLN * (p - 1), e + NDLN * (q - 1)));
                 }
             }
         }
@@ -774,10 +766,7 @@ double ElemFin::FindDeplacement(std::int64_t a, std::int64_t b)
     return 0;
 }
 
-double ElemFin::FindDeplacementU(std::int64_t a, std::int64_t b)
-{
-    return FindDeplacement(a, b);
-}
+double ElemFin::FindDeplacementU(std::int64_t a, std::int64_t b) { return FindDeplacement(a, b); }
 
 namespace {
 void clearStresses(std::vector<double>& v)
@@ -795,7 +784,7 @@ void ElemFin::ContElemU(std::int64_t, std::vector<double>& v) { clearStresses(v)
 double ElemFin::VonMises(double s1, double s2, double s3, double t1, double t2, double t3)
 {
     const double s = std::pow(s1 - s2, 2) + std::pow(s2 - s3, 2) + std::pow(s3 - s1, 2)
-        + 6 * (std::pow(t1, 2) + std::pow(t2, 2) + std::pow(t3, 2));
+                     + 6 * (std::pow(t1, 2) + std::pow(t2, 2) + std::pow(t3, 2));
     return std::sqrt(s) / std::sqrt(2.0);
 }
 
@@ -844,10 +833,7 @@ void ElemFin::GetFrom(BinaryReader&) {}
 
 // ---- data file -----------------------------------------------------------------
 
-std::int64_t ElemFin::MaxOctetsSysteme()
-{
-    return std::int64_t{1} << 31;
-}
+std::int64_t ElemFin::MaxOctetsSysteme() { return std::int64_t{1} << 31; }
 
 std::int64_t ElemFin::OctetsSysteme() const
 {
@@ -941,10 +927,7 @@ namespace {
 // user's language at the moment of the refusal.
 std::string damagedFile() { return TextesAjoutes::erreurFichierEndommage(); }
 
-[[noreturn]] void refuse(const std::string& why)
-{
-    throw DataFileError(damagedFile(), why);
-}
+[[noreturn]] void refuse(const std::string& why) { throw DataFileError(damagedFile(), why); }
 
 // The one place where a failure while reading becomes the damaged-file
 // refusal: the stream's errors, memory that a damaged count asks for, and
@@ -1038,14 +1021,13 @@ void checkWidth(const cArray& t, std::int64_t minColumns, const char* what)
 struct ElemFin::DocumentLu {
     std::int32_t type = 0;
     std::int32_t version = 0;
-    std::int64_t prefNumNoeud = 0, prefNumElem = 0, prefFext = 0, prefReac = 0,
-                 prefResinit = 0, prefVerifData = 0, prefContrainte = 0;
+    std::int64_t prefNumNoeud = 0, prefNumElem = 0, prefFext = 0, prefReac = 0, prefResinit = 0, prefVerifData = 0,
+                 prefContrainte = 0;
     bool hasPrefContrainte = false;
     double ampli = 0, c0 = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0;
-    std::int64_t ndim = 0, nntu = 0, nnel = 0, neltu = 0, ndln = 0, nfextu = 0,
-                 nfrepu = 0, nreacu = 0;
-    double young = 0, section = 0, densite = 0, fibreexty = 0, fibreextz = 0,
-           trans = 0, poisson = 0, pesanteur = 0, inertiex = 0, inertiey = 0, inertiez = 0;
+    std::int64_t ndim = 0, nntu = 0, nnel = 0, neltu = 0, ndln = 0, nfextu = 0, nfrepu = 0, nreacu = 0;
+    double young = 0, section = 0, densite = 0, fibreexty = 0, fibreextz = 0, trans = 0, poisson = 0, pesanteur = 0,
+           inertiex = 0, inertiey = 0, inertiez = 0;
     std::shared_ptr<cArray> nodes, elems, fext, frep, reac, corp;
     bool hasUnits = false;
     std::string uniteLg, uniteF;
@@ -1078,8 +1060,7 @@ ElemFin::DocumentLu ElemFin::LireDocument(BinaryReader& in) const
     DocumentLu f;
     f.type = in.readInt32();
     if (TypePb != 0 && f.type != TypePb)
-        refuse("problem type " + std::to_string(f.type) + " in a problem of type "
-               + std::to_string(TypePb));
+        refuse("problem type " + std::to_string(f.type) + " in a problem of type " + std::to_string(TypePb));
     f.version = in.readInt32();
     const std::int32_t v = f.version;
     // Counts and the integers inside blocks are 32-bit before 320.
@@ -1246,8 +1227,8 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
     if (f.temps < 0)
         refuse("negative solving time");
     // The results must be those of one numbering.
-    if (f.nnt > std::numeric_limits<std::int64_t>::max() / f.ndln
-        || f.ivk->NbLignes() != f.nnt * f.ndln || f.ivk->NbColonnes() != 1)
+    if (f.nnt > std::numeric_limits<std::int64_t>::max() / f.ndln || f.ivk->NbLignes() != f.nnt * f.ndln
+        || f.ivk->NbColonnes() != 1)
         refuse("equation numbers do not fit the working nodes");
     std::int64_t neq = 0, nbloc = 0;
     for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
@@ -1264,15 +1245,13 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
         if (e > neq || e < -nbloc)
             refuse("equation number out of range");
     }
-    if (f.uno->NbLignes() != neq || f.uno->NbColonnes() != 1
-        || f.vkg->NbLignes() != neq || f.vkg->NbColonnes() != neq + 1
-        || f.vkr->NbLignes() != nbloc || f.vkr->NbColonnes() != neq)
+    if (f.uno->NbLignes() != neq || f.uno->NbColonnes() != 1 || f.vkg->NbLignes() != neq
+        || f.vkg->NbColonnes() != neq + 1 || f.vkr->NbLignes() != nbloc || f.vkr->NbColonnes() != neq)
         refuse("result matrices do not fit the equation numbers");
     // Element matrices that the class reads as stored.
     const MatricesElement tailles = TaillesMatricesFichier();
     auto checkSize = [](const matrice& m, const TailleMatrice& t, const char* what) {
-        if ((t.lignes >= 0 && m.NbLignes() != t.lignes)
-            || (t.colonnes >= 0 && m.NbColonnes() != t.colonnes))
+        if ((t.lignes >= 0 && m.NbLignes() != t.lignes) || (t.colonnes >= 0 && m.NbColonnes() != t.colonnes))
             refuse(std::string(what) + " does not have the size of the problem class");
     };
     checkSize(*f.b, tailles.b, "cB");

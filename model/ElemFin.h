@@ -89,7 +89,8 @@ class BinaryWriter;
 class DataFileError : public std::runtime_error {
 public:
     explicit DataFileError(const std::string& what, std::string why = {})
-        : std::runtime_error(what), detail(std::move(why)) {}
+        : std::runtime_error(what), detail(std::move(why))
+    {}
     // What exactly was wrong (for notes and tests; not for the user).
     std::string detail;
 };
@@ -104,19 +105,19 @@ public:
     // ---- fields, in their declared order -----------------------------------
     // Element result vector, entries 0..20; entry 7 is the von Mises stress.
     std::vector<double> TorCont;
-    std::int64_t TypePb = 0;     // 12, 13, 22, 23, 31, 32, 41, 52
-    double ampli = 0;            // magnification of displacements in drawings
-    std::string TitrePb;         // problem title (not saved)
-    bool bCalcul = false;        // the results are valid
-    std::int64_t NDIM = 0;       // space dimension, 2 or 3
-    std::int64_t NNTu = 0;       // user nodes (rows of cCORGu)
-    std::int64_t NNEL = 0;       // nodes per element
-    std::int64_t NELT = 0;       // working elements (rows of cCONEC)
-    std::int64_t NDLN = 0;       // degrees of freedom per node
-    std::int64_t NFEXT = 0;      // working point-load rows
-    std::int64_t NREAC = 0;      // working support rows
-    std::int64_t Pesanteur = 0;  // nonzero: self weight added at the next solve
-    double section = 0;          // problem-wide section (thickness of plane/plate)
+    std::int64_t TypePb = 0; // 12, 13, 22, 23, 31, 32, 41, 52
+    double ampli = 0; // magnification of displacements in drawings
+    std::string TitrePb; // problem title (not saved)
+    bool bCalcul = false; // the results are valid
+    std::int64_t NDIM = 0; // space dimension, 2 or 3
+    std::int64_t NNTu = 0; // user nodes (rows of cCORGu)
+    std::int64_t NNEL = 0; // nodes per element
+    std::int64_t NELT = 0; // working elements (rows of cCONEC)
+    std::int64_t NDLN = 0; // degrees of freedom per node
+    std::int64_t NFEXT = 0; // working point-load rows
+    std::int64_t NREAC = 0; // working support rows
+    std::int64_t Pesanteur = 0; // nonzero: self weight added at the next solve
+    double section = 0; // problem-wide section (thickness of plane/plate)
     double Densite = 0;
     double fibreexty = 0;
     double fibreextz = 0;
@@ -125,47 +126,47 @@ public:
     double inertiex = 0;
     double inertiey = 0;
     double inertiez = 0;
-    std::shared_ptr<matrice> cVKG;  // NEQ x (NEQ + 1), loads in the last column (sparse)
-    std::shared_ptr<matrice> cIVK;  // (NNT*NDLN) x 1: equation numbers (+free, -blocked)
-    std::shared_ptr<matrice> cUNO;  // NEQ x 1: displacements of the free equations
-    std::shared_ptr<cArray> cCORG;  // working nodes
+    std::shared_ptr<matrice> cVKG; // NEQ x (NEQ + 1), loads in the last column (sparse)
+    std::shared_ptr<matrice> cIVK; // (NNT*NDLN) x 1: equation numbers (+free, -blocked)
+    std::shared_ptr<matrice> cUNO; // NEQ x 1: displacements of the free equations
+    std::shared_ptr<cArray> cCORG; // working nodes
     std::shared_ptr<cArray> cCONEC; // working elements
-    std::shared_ptr<cArray> cFEXT;  // working point loads (self weight included)
-    std::shared_ptr<cArray> cREAC;  // working supports
-    std::shared_ptr<matrice> cVKR;  // NBLOC x NEQ: rows of the blocked dofs (sparse)
-    std::shared_ptr<matrice> cVKE;  // current element stiffness, global axes
-    std::shared_ptr<matrice> cBT;   // transpose of cB
-    std::shared_ptr<matrice> cB;    // element rotation / strain-displacement
+    std::shared_ptr<cArray> cFEXT; // working point loads (self weight included)
+    std::shared_ptr<cArray> cREAC; // working supports
+    std::shared_ptr<matrice> cVKR; // NBLOC x NEQ: rows of the blocked dofs (sparse)
+    std::shared_ptr<matrice> cVKE; // current element stiffness, global axes
+    std::shared_ptr<matrice> cBT; // transpose of cB
+    std::shared_ptr<matrice> cB; // element rotation / strain-displacement
     double Xmini = 0, Ymini = 0, Zmini = 0, Xmaxi = 0, Ymaxi = 0, Zmaxi = 0;
-    bool bModif = false;         // changed since created or opened
+    bool bModif = false; // changed since created or opened
     double contrainte0 = 0, contrainte1 = 0, contrainte2 = 0, contrainte3 = 0;
-    double contrainte4 = 0;      // top of the stress colour scale
-    double contrainte5 = 0;      // 1: the top is automatic (ContrainteMax)
-    std::int64_t PrefVerifData = 0;     // 1: data checks before each solve
+    double contrainte4 = 0; // top of the stress colour scale
+    double contrainte5 = 0; // 1: the top is automatic (ContrainteMax)
+    std::int64_t PrefVerifData = 0; // 1: data checks before each solve
     std::int64_t PrefAffNumElem = 0;
     std::int64_t PrefAffFext = 0;
     std::int64_t PrefAffReac = 0;
     std::int64_t PrefAffResinit = 0;
-    std::shared_ptr<cArray> cResult;    // the one result table
+    std::shared_ptr<cArray> cResult; // the one result table
     std::int64_t PrefAffNumNoeud = 0;
-    std::shared_ptr<cArray> cCORGu;     // user nodes (kind 1)
-    std::shared_ptr<cArray> cCONECu;    // user elements (kind 2)
-    std::shared_ptr<cArray> cFEXTu;     // user point loads (kind 3)
-    std::int64_t NNT = 0;               // working nodes (rows of cCORG)
-    std::int64_t NELTu = 0;             // user elements
-    std::int64_t NFEXTu = 0;            // user point-load rows
+    std::shared_ptr<cArray> cCORGu; // user nodes (kind 1)
+    std::shared_ptr<cArray> cCONECu; // user elements (kind 2)
+    std::shared_ptr<cArray> cFEXTu; // user point loads (kind 3)
+    std::int64_t NNT = 0; // working nodes (rows of cCORG)
+    std::int64_t NELTu = 0; // user elements
+    std::int64_t NFEXTu = 0; // user point-load rows
     double Young = 0;
-    std::shared_ptr<cArray> cREACu;     // user supports (kind 4)
+    std::shared_ptr<cArray> cREACu; // user supports (kind 4)
     std::int64_t NREACu = 0;
     std::int64_t NFREPu = 0;
-    std::shared_ptr<cArray> cFREPu;     // user distributed loads (kind 5)
-    std::shared_ptr<matrice> cVEE;      // end displacements of one element
-    std::shared_ptr<cArray> cCORP;      // perimeter points (kind 6)
-    double TailleMaille = 0;            // mesh step
+    std::shared_ptr<cArray> cFREPu; // user distributed loads (kind 5)
+    std::shared_ptr<matrice> cVEE; // end displacements of one element
+    std::shared_ptr<cArray> cCORP; // perimeter points (kind 6)
+    double TailleMaille = 0; // mesh step
     std::shared_ptr<maillage> cMaillage;
     std::int64_t PrefAffContrainte = 0;
-    std::int64_t TempsCalcul = 0;       // last solve, ticks of 1/60 s
-    std::shared_ptr<matrice> cD;        // elasticity matrix (continuum classes)
+    std::int64_t TempsCalcul = 0; // last solve, ticks of 1/60 s
+    std::shared_ptr<matrice> cD; // elasticity matrix (continuum classes)
 
     // ---- virtual operations, in this order -----------------------------------
     // Set-up of a new problem; empty here, every class overrides it.
@@ -182,7 +183,7 @@ public:
     virtual bool VerifElem();
     virtual bool VerifFext();
     virtual bool Verifreac();
-    virtual bool VerifCarac();          // true here
+    virtual bool VerifCarac(); // true here
     // The solve, in named steps: size (DimMatCalcul), number (ConstIVK),
     // assemble (ConstRaid), loads (ConstForce), the size of the factor
     // (SystemeCreux::Analyser), factor and solve (cVKG->Resolution), results
@@ -199,8 +200,8 @@ public:
     virtual void ConstRaid();
     // Working point loads into the last column of cVKG.
     virtual void ConstForce();
-    virtual bool VerifDDL();            // true here
-    virtual void CalculKe(std::int64_t i);   // empty here
+    virtual bool VerifDDL(); // true here
+    virtual void CalculKe(std::int64_t i); // empty here
     virtual void Assemble(std::int64_t i);
     virtual void AjoutCoef(std::int64_t r, std::int64_t s, double x);
     // Writes the whole document (big-endian, data version 370).
@@ -216,8 +217,7 @@ public:
     virtual double FindDeplacement(std::int64_t a, std::int64_t b);
     // Element a's results into v; here: v[1..8] = 0.
     virtual void ContElem(std::int64_t a, std::vector<double>& v);
-    virtual double VonMises(double s1, double s2, double s3,
-                            double t1, double t2, double t3);
+    virtual double VonMises(double s1, double s2, double s3, double t1, double t2, double t3);
     // Every class: in.seek(0); GetFrom0(in); InitEntete().  Empty here.
     virtual void GetFrom(BinaryReader& in);
     // Titles, formats and widths of all tables; empty here.
@@ -234,9 +234,9 @@ public:
     virtual bool VerifFrep();
     // First user element using node a, 0 when none.
     virtual std::int64_t FindElement(std::int64_t a);
-    virtual void DpltElem(std::int64_t a, std::vector<double>& v);    // empty
-    virtual void EffortElem(std::int64_t a, std::vector<double>& v);  // empty
-    virtual void DpltElemU(std::int64_t a, std::vector<double>& v);   // DpltElem
+    virtual void DpltElem(std::int64_t a, std::vector<double>& v); // empty
+    virtual void EffortElem(std::int64_t a, std::vector<double>& v); // empty
+    virtual void DpltElemU(std::int64_t a, std::vector<double>& v); // DpltElem
     virtual void EffortElemU(std::int64_t a, std::vector<double>& v); // EffortElem
     virtual void ContElemX(std::int64_t a, std::vector<double>& v, double x); // empty
     // Load component b of working node a (first matching row), 0 when none.
@@ -258,7 +258,7 @@ public:
     // above: overriding either name works. ConstDonnees() calls
     // constDonnees(); Verifreac() calls VerifReac(), whose base body is the
     // support check.
-    virtual void constDonnees();        // empty here
+    virtual void constDonnees(); // empty here
     virtual bool VerifReac();
 
     // ---- helpers for the problem classes (not virtual) -------------------
@@ -339,7 +339,7 @@ private:
     void ValiderDonnees(const DocumentLu& f) const;
     void ValiderResultats(const DocumentLu& f) const;
     void ReprendreDocument(const DocumentLu& f);
-    SystemeCreux* systeme_ = nullptr;   // cVKG as last recognised
+    SystemeCreux* systeme_ = nullptr; // cVKG as last recognised
     // addPoids: the first working load row of each node.
     std::unordered_map<std::int64_t, std::int64_t> premiereCharge_;
     const cArray* tableIndexee_ = nullptr;

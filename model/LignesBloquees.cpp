@@ -8,10 +8,7 @@
 
 namespace {
 
-void beep()
-{
-    platform::get().beep();
-}
+void beep() { platform::get().beep(); }
 
 } // namespace
 

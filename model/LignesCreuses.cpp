@@ -39,8 +39,7 @@ LignesCreuses LignesCreuses::Lire(BinaryReader& in, std::int64_t& lignes, std::i
     if (rows < 0 || cols < 0 || rows > matrice::kMaxDimension || cols > matrice::kMaxDimension)
         throw BinaryStreamError("a matrix at offset " + std::to_string(at) + " has impossible sizes");
     if (!in.fits(rows * cols, 8))
-        throw BinaryStreamError("a matrix at offset " + std::to_string(at)
-                                + " holds more numbers than the file");
+        throw BinaryStreamError("a matrix at offset " + std::to_string(at) + " holds more numbers than the file");
     LignesCreuses l;
     l.Vider(rows);
     std::vector<double> ligne(static_cast<std::size_t>(cols));

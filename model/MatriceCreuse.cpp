@@ -7,10 +7,7 @@
 
 namespace {
 
-void beep()
-{
-    platform::get().beep();
-}
+void beep() { platform::get().beep(); }
 
 } // namespace
 
@@ -27,10 +24,7 @@ void MatriceCreuse::PutTo(BinaryWriter& out) const
     }
 }
 
-void MatriceCreuse::GetFrom(BinaryReader& in)
-{
-    GetFromFile(in);
-}
+void MatriceCreuse::GetFrom(BinaryReader& in) { GetFromFile(in); }
 
 std::int64_t MatriceCreuse::Print()
 {

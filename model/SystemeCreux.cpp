@@ -20,10 +20,7 @@ using IndiceCreux = std::int64_t;
 using Creuse = Eigen::SparseMatrix<double, Eigen::ColMajor, IndiceCreux>;
 using Ldlt = Eigen::SimplicialLDLT<Creuse, Eigen::Upper, Eigen::AMDOrdering<IndiceCreux>>;
 
-void beep()
-{
-    platform::get().beep();
-}
+void beep() { platform::get().beep(); }
 
 // The LDL' factorisation, with the size of its factor known after the
 // analysis and its unit lower factor readable column by column.
@@ -54,13 +51,13 @@ enum class Etat { Assemblage, Analyse, Triangule, Lu };
 
 struct SystemeCreux::Donnees {
     Etat etat = Etat::Assemblage;
-    std::int64_t n = 0;                 // equations
-    std::vector<Terme> termes;          // assembly not yet gathered
-    Creuse a;                           // gathered upper half
-    bool aAJour = true;                 // a holds every term
-    std::vector<double> charges;        // last column
+    std::int64_t n = 0; // equations
+    std::vector<Terme> termes; // assembly not yet gathered
+    Creuse a; // gathered upper half
+    bool aAJour = true; // a holds every term
+    std::vector<double> charges; // last column
     std::unique_ptr<Facteur> facteur;
-    std::vector<double> reduit;         // right-hand side reduced by L, factor order
+    std::vector<double> reduit; // right-hand side reduced by L, factor order
     // A block read from a file: its non-zero coefficients row by row (every
     // column, the last one included), kept bit for bit.
     LignesCreuses lu;
@@ -74,8 +71,8 @@ struct SystemeCreux::Donnees {
         if (a.nonZeros() > 0) {
             for (Eigen::Index k = 0; k < a.outerSize(); ++k)
                 for (Creuse::InnerIterator it(a, k); it; ++it)
-                    termes.push_back({static_cast<std::int32_t>(it.row()),
-                                      static_cast<std::int32_t>(it.col()), it.value()});
+                    termes.push_back(
+                        {static_cast<std::int32_t>(it.row()), static_cast<std::int32_t>(it.col()), it.value()});
         }
         b.setFromTriplets(termes.begin(), termes.end());
         a = std::move(b);
@@ -141,10 +138,7 @@ bool SystemeCreux::PivotRefuse(double pivot, double diagonale)
     return m < kPivotMin || m <= kPivotRelative * std::fabs(diagonale);
 }
 
-void SystemeCreux::fixerTailles(std::int64_t r, std::int64_t c)
-{
-    setStorage(r, c, {});
-}
+void SystemeCreux::fixerTailles(std::int64_t r, std::int64_t c) { setStorage(r, c, {}); }
 
 void SystemeCreux::imatrice(std::int64_t r, std::int64_t c)
 {
@@ -167,8 +161,7 @@ double SystemeCreux::Get(std::int64_t i, std::int64_t j) const
     }
     Donnees& d = *d_;
     switch (d.etat) {
-    case Etat::Lu:
-        return d.lu.Valeur(i - 1, j - 1);
+    case Etat::Lu: return d.lu.Valeur(i - 1, j - 1);
     case Etat::Triangule:
         if (j == d.n + 1)
             return d.reduit[static_cast<std::size_t>(d.facteur->permutationP().indices()[i - 1])];
@@ -232,7 +225,6 @@ std::int64_t SystemeCreux::Zero()
 
 // ---- the solve ---------------------------------------------------------------------
 
-
 bool SystemeCreux::Analyser()
 {
     Donnees& d = *d_;
@@ -242,8 +234,7 @@ bool SystemeCreux::Analyser()
         d.rassembler();
         d.facteur = std::make_unique<Facteur>();
         d.facteur->analyzePattern(d.a);
-        if (d.facteur->info() != Eigen::Success
-            || d.facteur->coefficients() > MaxCoefficientsFacteur()) {
+        if (d.facteur->info() != Eigen::Success || d.facteur->coefficients() > MaxCoefficientsFacteur()) {
             d.vider();
             return false;
         }
@@ -255,15 +246,9 @@ bool SystemeCreux::Analyser()
     return true;
 }
 
-std::int64_t SystemeCreux::CoefficientsFacteur() const
-{
-    return d_->facteur ? d_->facteur->coefficients() : 0;
-}
+std::int64_t SystemeCreux::CoefficientsFacteur() const { return d_->facteur ? d_->facteur->coefficients() : 0; }
 
-bool SystemeCreux::Triangule() const
-{
-    return d_->etat == Etat::Triangule;
-}
+bool SystemeCreux::Triangule() const { return d_->etat == Etat::Triangule; }
 
 std::int64_t SystemeCreux::Trianguler()
 {
@@ -372,9 +357,7 @@ void SystemeCreux::LigneBloc(std::int64_t i, double* out) const
     const std::int64_t cols = NbColonnes();
     std::fill(out, out + cols, 0.0);
     switch (d.etat) {
-    case Etat::Lu:
-        d.lu.Deposer(i - 1, out);
-        return;
+    case Etat::Lu: d.lu.Deposer(i - 1, out); return;
     case Etat::Triangule: {
         if (d.n == 0 || cols < d.n + 1)
             break;
@@ -388,8 +371,7 @@ void SystemeCreux::LigneBloc(std::int64_t i, double* out) const
         out[d.n] = d.reduit[static_cast<std::size_t>(k)];
         return;
     }
-    default:
-        break;
+    default: break;
     }
     for (std::int64_t j = 1; j <= cols; ++j)
         out[j - 1] = Get(i, j);

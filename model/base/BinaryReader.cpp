@@ -18,8 +18,7 @@ std::uint64_t fromBigEndian64(const unsigned char* b)
 
 std::uint32_t fromBigEndian32(const unsigned char* b)
 {
-    return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8)
-        | std::uint32_t{b[3]};
+    return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]};
 }
 
 } // namespace
@@ -126,10 +125,7 @@ void BinaryReader::readDoubles(double* out, std::size_t count)
     }
 }
 
-int BinaryReader::integerWidth() const
-{
-    return version_ < kWideIntegersVersion ? 4 : 8;
-}
+int BinaryReader::integerWidth() const { return version_ < kWideIntegersVersion ? 4 : 8; }
 
 std::int64_t BinaryReader::readInteger()
 {

@@ -23,8 +23,8 @@ public:
     static constexpr std::int64_t kSolideRevolution = 52;
 
     struct Type {
-        std::int64_t code;       // TypePb, the first value of a data file
-        const char* item;        // name of its File > New item
+        std::int64_t code; // TypePb, the first value of a data file
+        const char* item; // name of its File > New item
         const char* className;
         std::string (*caption)(std::string_view); // menu caption of the item
     };

@@ -37,10 +37,7 @@ void cArray::iArray(std::int64_t r, std::int64_t c)
     largCol.assign(static_cast<std::size_t>(c) + 1, 0);
 }
 
-void cArray::SetMatZero()
-{
-    std::fill(cells().begin(), cells().end(), 0.0);
-}
+void cArray::SetMatZero() { std::fill(cells().begin(), cells().end(), 0.0); }
 
 void cArray::AddLigne(std::int64_t n)
 {
@@ -113,10 +110,7 @@ void cArray::SupColonne(std::int64_t n)
     largCol.erase(largCol.begin() + n);
 }
 
-void cArray::Raz()
-{
-    setStorage(0, NbColonnes(), std::vector<double>());
-}
+void cArray::Raz() { setStorage(0, NbColonnes(), std::vector<double>()); }
 
 std::int64_t cArray::CodeWidth(const std::string& code)
 {
@@ -215,7 +209,4 @@ void cArray::GetFrom(BinaryReader& in)
     type = typ;
 }
 
-void cArray::GetFromFile(BinaryReader& in)
-{
-    GetFrom(in);
-}
+void cArray::GetFromFile(BinaryReader& in) { GetFrom(in); }

@@ -15,10 +15,7 @@
 
 namespace {
 
-void beep()
-{
-    platform::get().beep();
-}
+void beep() { platform::get().beep(); }
 
 // Number of coefficients of an r x c matrix, or -1 when the count overflows
 // or cannot be stored.
@@ -28,9 +25,8 @@ std::int64_t cellCount(std::int64_t r, std::int64_t c)
         return -1;
     if (r == 0 || c == 0)
         return 0;
-    const std::int64_t limit = static_cast<std::int64_t>(
-        std::min<std::uint64_t>(std::vector<double>().max_size(),
-                                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())));
+    const std::int64_t limit = static_cast<std::int64_t>(std::min<std::uint64_t>(
+        std::vector<double>().max_size(), static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())));
     if (r > limit / c)
         return -1;
     return r * c;
@@ -322,8 +318,7 @@ std::int64_t matrice::Trianguler()
                 first = c;
                 break;
             }
-        suffixMinFirst[static_cast<std::size_t>(r)] =
-            std::min(first, suffixMinFirst[static_cast<std::size_t>(r) + 1]);
+        suffixMinFirst[static_cast<std::size_t>(r)] = std::min(first, suffixMinFirst[static_cast<std::size_t>(r) + 1]);
     }
     std::int64_t lastRow = 0;
 
@@ -430,8 +425,7 @@ void matrice::readBlock(BinaryReader& in, std::int64_t& r, std::int64_t& c, std:
         throw BinaryStreamError("a matrix at offset " + std::to_string(at) + " has impossible sizes");
     const std::int64_t count = rows * cols; // at most 2^48: no overflow
     if (!in.fits(count, 8))
-        throw BinaryStreamError("a matrix at offset " + std::to_string(at)
-                                + " holds more numbers than the file");
+        throw BinaryStreamError("a matrix at offset " + std::to_string(at) + " holds more numbers than the file");
     std::vector<double> data(static_cast<std::size_t>(count));
     in.readDoubles(data.data(), data.size());
     r = rows;
@@ -448,7 +442,4 @@ void matrice::GetFromFile(BinaryReader& in)
     setStorage(r, c, std::move(data));
 }
 
-void matrice::GetFrom(BinaryReader& in)
-{
-    matrice::GetFromFile(in);
-}
+void matrice::GetFrom(BinaryReader& in) { matrice::GetFromFile(in); }

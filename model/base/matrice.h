@@ -108,10 +108,7 @@ public:
     // r x c doubles cannot be allocated or the count overflows.
     bool tryImatrice(std::int64_t r, std::int64_t c) noexcept;
     // True when (i, j) lies inside the matrix.
-    bool inside(std::int64_t i, std::int64_t j) const
-    {
-        return i >= 1 && i <= nbLignes_ && j >= 1 && j <= nbColonnes_;
-    }
+    bool inside(std::int64_t i, std::int64_t j) const { return i >= 1 && i <= nbLignes_ && j >= 1 && j <= nbColonnes_; }
     // Coefficient (i, j), or 0 outside the matrix, silently (no beep): for
     // reading cells that a damaged or edited table may lack.
     double Lire(std::int64_t i, std::int64_t j) const { return inside(i, j) ? Get(i, j) : 0.0; }
@@ -145,8 +142,7 @@ protected:
     const std::vector<double>& cells() const { return cell_; }
     // Reads the two sizes and the coefficients of a block into the given
     // variables without touching the matrix (throws BinaryStreamError).
-    static void readBlock(BinaryReader& in, std::int64_t& r, std::int64_t& c,
-                          std::vector<double>& cells);
+    static void readBlock(BinaryReader& in, std::int64_t& r, std::int64_t& c, std::vector<double>& cells);
 
 private:
     std::int64_t nbLignes_ = 0;

@@ -62,10 +62,7 @@ inline Capplication& startedApp()
     return App();
 }
 
-inline platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+inline platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 // The open document windows.
 inline QList<Fenetre1*> documentWindows()

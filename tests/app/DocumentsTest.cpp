@@ -84,8 +84,10 @@ protected:
 
 TEST_F(DocumentsTest, NewGivesAnUntitledWindowWithTheTypesExample)
 {
-    const char* titles[] = {"Bars 2D", "Bars 3D", "Beams 2D", "Beams 3D", "Plane Stresses",
-                            "Plane Deformations", "Board flexion", "Solid of revolution"};
+    const char* titles[] = {"Bars 2D",        "Bars 3D",
+                            "Beams 2D",       "Beams 3D",
+                            "Plane Stresses", "Plane Deformations",
+                            "Board flexion",  "Solid of revolution"};
     int i = 0;
     for (const auto& type : ProblemTypes::All()) {
         SCOPED_TRACE(type.className);
@@ -270,7 +272,8 @@ const std::map<std::int64_t, std::vector<QByteArray>>& damagedFiles()
                     const int changes = 1 + static_cast<int>(next() % 4);
                     for (int c = 0; c < changes; ++c) {
                         // Past the type code, so that the class's own reader runs.
-                        const auto at = 4 + static_cast<qsizetype>(next() % static_cast<std::uint32_t>(bytes.size() - 4));
+                        const auto at =
+                            4 + static_cast<qsizetype>(next() % static_cast<std::uint32_t>(bytes.size() - 4));
                         bytes[at] = static_cast<char>(next() % 2 ? next() : 0xff);
                     }
                     m[code].push_back(bytes);

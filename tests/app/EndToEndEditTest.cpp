@@ -105,8 +105,7 @@ TEST_P(ATypedValueAfterASolve, MakesTheResultsGoEverywhere)
     closeAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, ATypedValueAfterASolve,
-                         ::testing::Values(12, 13, 22, 23, 31, 32, 41, 52),
+INSTANTIATE_TEST_SUITE_P(EveryType, ATypedValueAfterASolve, ::testing::Values(12, 13, 22, 23, 31, 32, 41, 52),
                          [](const ::testing::TestParamInfo<std::int64_t>& info) {
                              return std::string(ProblemTypes::ByCode(info.param)->className);
                          });
@@ -351,9 +350,8 @@ TEST_F(EndToEndEditTest, EveryTableCommandAfterASolveMakesTheResultsGo)
         std::int64_t column, row;
     };
     const std::vector<Cas> cases = {
-        {"SaisieDelLine", 4, 1, 2}, {"SaisieInsLine", 3, 1, 1}, {"SaisieAddLine", 4, 1, 1},
-        {"CopieVersbas", 1, 2, 1},  {"EditClear", 3, 3, 1},     {"EditCut", 3, 3, 1},
-        {"EditPaste", 3, 3, 1},
+        {"SaisieDelLine", 4, 1, 2}, {"SaisieInsLine", 3, 1, 1}, {"SaisieAddLine", 4, 1, 1}, {"CopieVersbas", 1, 2, 1},
+        {"EditClear", 3, 3, 1},     {"EditCut", 3, 3, 1},       {"EditPaste", 3, 3, 1},
     };
     for (const Cas& k : cases) {
         SCOPED_TRACE(k.item);

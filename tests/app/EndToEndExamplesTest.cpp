@@ -73,7 +73,7 @@ const std::vector<Example>& examples()
              ASSERT_EQ(rows(w), 2);
              EXPECT_EQ(shown(w, 1, 1), "1");
              EXPECT_EQ(shown(w, 2, 1), "3");
-             EXPECT_NEAR(columnSum(w, 2), 0, kShown);    // no load along x
+             EXPECT_NEAR(columnSum(w, 2), 0, kShown); // no load along x
              EXPECT_NEAR(columnSum(w, 3), 1000, kShown); // the load along y
              EXPECT_NEAR(number(w, 1, 2), 1000, kShown); // moments about node 3
              EXPECT_NEAR(number(w, 2, 3), 1000, kShown);
@@ -348,8 +348,10 @@ TEST_F(EndToEndExamplesTest, PrintedNumbersAreTheShownOnes)
         }
         const QString pdf = file(QString("print%1.pdf").arg(ex.code));
         ASSERT_TRUE(printToPdf(*w, pdf));
-        QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QString("shots/e2e-print%1.pdf").arg(ex.code)));
-        QFile::copy(pdf, QDir(QCoreApplication::applicationDirPath()).filePath(QString("shots/e2e-print%1.pdf").arg(ex.code)));
+        QFile::remove(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QString("shots/e2e-print%1.pdf").arg(ex.code)));
+        QFile::copy(
+            pdf, QDir(QCoreApplication::applicationDirPath()).filePath(QString("shots/e2e-print%1.pdf").arg(ex.code)));
         std::vector<std::string> lines;
         for (const std::string& page : pdfPages(pdf)) {
             std::istringstream in(page);
@@ -359,7 +361,8 @@ TEST_F(EndToEndExamplesTest, PrintedNumbersAreTheShownOnes)
         ASSERT_FALSE(lines.empty());
         for (const auto& t : tables)
             for (const auto& cells : t)
-                EXPECT_TRUE(printedRow(lines, cells)) << "row not printed as shown: " << ::testing::PrintToString(cells);
+                EXPECT_TRUE(printedRow(lines, cells))
+                    << "row not printed as shown: " << ::testing::PrintToString(cells);
         // Printing changes neither the data nor the results.
         EXPECT_TRUE(w->itsContents->bCalcul);
         closeAll();
@@ -376,7 +379,8 @@ TEST_F(EndToEndExamplesTest, SaveCloseOpenGivesTheSameTablesAndResults)
         ASSERT_TRUE(w->itsContents->bCalcul);
         const Shown before = results(*w);
         std::vector<std::string> data;
-        for (QPushButton* b : {ctl(*w).ButEditNoeuds, ctl(*w).ButEditElts, ctl(*w).ButEditFponct, ctl(*w).ButEditReac}) {
+        for (QPushButton* b :
+             {ctl(*w).ButEditNoeuds, ctl(*w).ButEditElts, ctl(*w).ButEditFponct, ctl(*w).ButEditReac}) {
             press(b);
             data.push_back(dump(*w));
         }
@@ -399,7 +403,8 @@ TEST_F(EndToEndExamplesTest, SaveCloseOpenGivesTheSameTablesAndResults)
         for (QPushButton* b : {ctl(*v).ButDeplts, ctl(*v).ButContraintes, ctl(*v).ButReacts})
             EXPECT_TRUE(b->isEnabled());
         std::size_t i = 0;
-        for (QPushButton* b : {ctl(*v).ButEditNoeuds, ctl(*v).ButEditElts, ctl(*v).ButEditFponct, ctl(*v).ButEditReac}) {
+        for (QPushButton* b :
+             {ctl(*v).ButEditNoeuds, ctl(*v).ButEditElts, ctl(*v).ButEditFponct, ctl(*v).ButEditReac}) {
             press(b);
             EXPECT_EQ(dump(*v), data[i++]);
         }

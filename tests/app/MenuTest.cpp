@@ -19,9 +19,9 @@
 namespace {
 
 struct ItemRow {
-    const char* parent;   // "" for the three menus
+    const char* parent; // "" for the three menus
     const char* name;
-    const char* caption;  // English; "-" for a separator
+    const char* caption; // English; "-" for a separator
     const char* shortcut; // as the menu table writes it
 };
 
@@ -69,9 +69,10 @@ const ItemRow kBar[] = {
     {"Saisie", "aproposquarnel", "About Quarnel...", ""},
 };
 
-const QSet<QString> kApplicationItems = {"FileNew", "FileNewB2D", "FileNewB3D", "FileNewP2D", "FileNewP3D",
-                                         "FileNewContPlane", "FileNewDefplane", "FileNewFlexPlaque",
-                                         "FileNewSolideRevolution", "aproposquarnel", "FileOpen", "FilePrintFt"};
+const QSet<QString> kApplicationItems = {"FileNew",         "FileNewB2D",        "FileNewB3D",
+                                         "FileNewP2D",      "FileNewP3D",        "FileNewContPlane",
+                                         "FileNewDefplane", "FileNewFlexPlaque", "FileNewSolideRevolution",
+                                         "aproposquarnel",  "FileOpen",          "FilePrintFt"};
 const QSet<QString> kMenus = {"FileMenu", "Edition", "Saisie"};
 
 // The items (not the three menus) that are enabled now.
@@ -199,13 +200,26 @@ TEST_F(MenuTest, ItemAccessorsFindNestedItems)
     // Two levels below the bar: in the New submenu, itself in File.
     EXPECT_TRUE(Menu::Shared().SubMenu("FileNew")->actions().contains(b2d));
     EXPECT_TRUE(Menu::Shared().SubMenu("FileMenu")->actions().contains(MenuItems::FileNew()));
-    QAction* all[] = {MenuItems::aproposquarnel(), MenuItems::SaisieDelLine(), MenuItems::SaisieInsLine(),
-                      MenuItems::SaisieAddLine(), MenuItems::EditClear(), MenuItems::EditPaste(),
-                      MenuItems::EditCopy(), MenuItems::EditCut(), MenuItems::FilePrintFt(),
-                      MenuItems::FileClose(), MenuItems::FileOpen(), MenuItems::FileNew(),
-                      MenuItems::FileNewSolideRevolution(), MenuItems::FileNewFlexPlaque(),
-                      MenuItems::FileNewDefplane(), MenuItems::FileNewContPlane(), MenuItems::FileNewP3D(),
-                      MenuItems::FileNewP2D(), MenuItems::FileNewB3D(), MenuItems::FileNewB2D()};
+    QAction* all[] = {MenuItems::aproposquarnel(),
+                      MenuItems::SaisieDelLine(),
+                      MenuItems::SaisieInsLine(),
+                      MenuItems::SaisieAddLine(),
+                      MenuItems::EditClear(),
+                      MenuItems::EditPaste(),
+                      MenuItems::EditCopy(),
+                      MenuItems::EditCut(),
+                      MenuItems::FilePrintFt(),
+                      MenuItems::FileClose(),
+                      MenuItems::FileOpen(),
+                      MenuItems::FileNew(),
+                      MenuItems::FileNewSolideRevolution(),
+                      MenuItems::FileNewFlexPlaque(),
+                      MenuItems::FileNewDefplane(),
+                      MenuItems::FileNewContPlane(),
+                      MenuItems::FileNewP3D(),
+                      MenuItems::FileNewP2D(),
+                      MenuItems::FileNewB3D(),
+                      MenuItems::FileNewB2D()};
     QSet<QString> names;
     for (QAction* a : all) {
         ASSERT_NE(a, nullptr);
@@ -233,9 +247,9 @@ TEST_F(MenuTest, WithADocumentWindowInFrontItsCloseIsEnabledToo)
     // table. Save waits for a change; Copy down for a selection of several
     // rows; the characteristics item is for plane, plate and axisymmetric
     // problems only.
-    const QSet<QString> document = {"FileClose", "FileSaveAs", "FilePrint", "EditCopy", "SaisieAddLine",
-                                    "SaisieInsLine", "SaisieDelLine", "EditClear", "EditCut", "EditPaste",
-                                    "SaisiePref", "SaisieCodecouleurs"};
+    const QSet<QString> document = {"FileClose",     "FileSaveAs",    "FilePrint",     "EditCopy",
+                                    "SaisieAddLine", "SaisieInsLine", "SaisieDelLine", "EditClear",
+                                    "EditCut",       "EditPaste",     "SaisiePref",    "SaisieCodecouleurs"};
     QSet<QString> expected = plus(plus(kApplicationItems, {"FileQuit"}), document);
     QSet<QString> on = enabledItems();
     // Preferences and Colors code open windows that may not be part of

@@ -29,7 +29,7 @@ protected:
     {
         DocumentTest::SetUp();
         ASSERT_TRUE(Catalogue::loadTranslationFile("fr", std::string(QUARNEL_SOURCE_DIR) + "/resources/"
-                                                              + Catalogue::resourceName("fr")));
+                                                             + Catalogue::resourceName("fr")));
         recorder().lang = GetParam();
         EnregistrerVues();
         EnregistrerDetails();

@@ -122,7 +122,8 @@ TEST_F(CatalogueAdded, EveryAddedTextHasItsFrench)
     // Shown as the mesher shows it, with the row number after the text.
     Module1::MessageErreur1(TextesAjoutes::erreurMaillageCoord(), 3);
     ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0], "Une coordonn\xC3\xA9" "e du p\xC3\xA9rim\xC3\xA8tre n'est pas un nombre valide. Ligne: 3");
+    EXPECT_EQ(rec.messages[0], "Une coordonn\xC3\xA9"
+                               "e du p\xC3\xA9rim\xC3\xA8tre n'est pas un nombre valide. Ligne: 3");
 }
 
 TEST_F(CatalogueAdded, FallsBackToEnglish)
@@ -139,7 +140,8 @@ TEST_F(CatalogueAdded, FallsBackToEnglish)
     content.erase(pos + 1, content.find('\n', pos + 1) - pos);
     Catalogue::loadTranslation("fr", content);
     EXPECT_FALSE(Catalogue::hasTranslation("fr", "TextesAjoutes.erreurMaillagePasPetit"));
-    EXPECT_EQ(TextesAjoutes::erreurMaillagePasPetit(), "The mesh size is too small for the coordinates of the perimeter.");
+    EXPECT_EQ(TextesAjoutes::erreurMaillagePasPetit(),
+              "The mesh size is too small for the coordinates of the perimeter.");
     EXPECT_EQ(TextesAjoutes::erreurMaillagePas(), "Le pas de maillage doit \xC3\xAAtre un nombre positif.");
     // Other languages get English.
     rec.lang = "de";
@@ -208,7 +210,8 @@ TEST_F(CatalogueAdded, ValueFillsEverySlot)
     // As the shell shows a type that this version cannot open, in French.
     ASSERT_TRUE(Catalogue::loadTranslationFile("fr", frenchPath));
     EXPECT_EQ(TextesAjoutes::remplir(TextesAjoutes::erreurTypeNonDisponible("fr"), "Barres 2D"),
-              "Les documents du type \xC2\xAB\xC2\xA0" "Barres 2D\xC2\xA0\xC2\xBB ne peuvent \xC3\xAAtre ni "
+              "Les documents du type \xC2\xAB\xC2\xA0"
+              "Barres 2D\xC2\xA0\xC2\xBB ne peuvent \xC3\xAAtre ni "
               "cr\xC3\xA9\xC3\xA9s ni ouverts par cette version du programme.");
 }
 

@@ -246,11 +246,11 @@ TEST_F(CatalogueFrench, EntriesSharingAnEnglishTextStaySeparate)
 {
     ASSERT_TRUE(Catalogue::loadTranslationFile("fr", frenchPath));
     const std::pair<const char*, const char*> pairs[] = {
-        {"Module1.TitrePb12", "ItemsMenus.Mbarres2D"}, {"Module1.TitrePb13", "ItemsMenus.Mbarres3D"},
-        {"Module1.TitrePb22", "ItemsMenus.Mpoutres2D"}, {"Module1.TitrePb23", "ItemsMenus.Mpoutres3D"},
+        {"Module1.TitrePb12", "ItemsMenus.Mbarres2D"},   {"Module1.TitrePb13", "ItemsMenus.Mbarres3D"},
+        {"Module1.TitrePb22", "ItemsMenus.Mpoutres2D"},  {"Module1.TitrePb23", "ItemsMenus.Mpoutres3D"},
         {"Module1.TitrePb41", "ItemsMenus.MFlexPlaque"}, {"Module1.TitrePb52", "ItemsMenus.MsolideRevolution"},
-        {"Module1.FpEdition", "ItemsMenus.Medition"}, {"Module1.FpEnregistrer", "ItemsMenus.Msauvegarder"},
-        {"Module1.Titre20", "Module1.FpReactions"}, {"Module1.Titre35", "Module1.FpContraintes"},
+        {"Module1.FpEdition", "ItemsMenus.Medition"},    {"Module1.FpEnregistrer", "ItemsMenus.Msauvegarder"},
+        {"Module1.Titre20", "Module1.FpReactions"},      {"Module1.Titre35", "Module1.FpContraintes"},
     };
     bool someDiffer = false;
     for (const auto& [a, b] : pairs) {
@@ -282,7 +282,8 @@ TEST_F(CatalogueLoading, MissingFrenchEntryFallsBackToEnglish)
     EXPECT_EQ(Catalogue::loadTranslation("fr", content), 232u + Catalogue::addedKeys().size());
     rec.lang = "fr";
     EXPECT_EQ(Module1::erreur05(), "There are two elements defined with same nodes.");
-    EXPECT_EQ(Module1::erreur04(), "Deux n\xC5\x93uds ont les m\xC3\xAAmes coordonn\xC3\xA9" "es.");
+    EXPECT_EQ(Module1::erreur04(), "Deux n\xC5\x93uds ont les m\xC3\xAAmes coordonn\xC3\xA9"
+                                   "es.");
     // Without any translation loaded French users read English.
     Catalogue::clearTranslations();
     EXPECT_EQ(Module1::erreur04(), "Two nodes have same the co-ordinates.");
@@ -290,16 +291,15 @@ TEST_F(CatalogueLoading, MissingFrenchEntryFallsBackToEnglish)
 
 TEST_F(CatalogueLoading, ReadsTheFileFormatAndSkipsWhatItCannotUse)
 {
-    const std::string content =
-        "# comment\r\n"
-        "\r\n"
-        "Module1.erreur01\tUn\\tdeux\\rtrois\\nquatre\\\\cinq\\x \r\n"
-        "Module1.erreur02\t\n"
-        "no tab on this line\n"
-        "Unknown.key\ttext\n"
-        "Module1.erreur04\tfirst\n"
-        "Module1.erreur04\tsecond\n"
-        "Module1.erreur05\tlast line without newline";
+    const std::string content = "# comment\r\n"
+                                "\r\n"
+                                "Module1.erreur01\tUn\\tdeux\\rtrois\\nquatre\\\\cinq\\x \r\n"
+                                "Module1.erreur02\t\n"
+                                "no tab on this line\n"
+                                "Unknown.key\ttext\n"
+                                "Module1.erreur04\tfirst\n"
+                                "Module1.erreur04\tsecond\n"
+                                "Module1.erreur05\tlast line without newline";
     EXPECT_EQ(Catalogue::loadTranslation("xx", content), 4u);
     EXPECT_EQ(Catalogue::text("Module1.erreur01", "xx"), "Un\tdeux\rtrois\nquatre\\cinq\\x ");
     EXPECT_EQ(Catalogue::text("Module1.erreur02", "xx"), "");

@@ -83,7 +83,9 @@ const FloatCase floatCases[] = {
     {"1_000", false, nullptr},
     {"1\t000", false, nullptr},
     {"\t1", false, nullptr},
-    {"1\xC2\xA0" "000", false, nullptr}, // a no-break space is no space
+    {"1\xC2\xA0"
+     "000",
+     false, nullptr}, // a no-break space is no space
 };
 
 TEST_P(Module1Numbers, CheckFloatAcceptsRewritesOrRefusesEveryTypedForm)
@@ -110,10 +112,9 @@ TEST_P(Module1Numbers, CheckIntKeepsDigitsOnly)
         bool accepted;
         const char* result;
     } cases[] = {
-        {"12", true, "12"}, {" 1 2 ", true, "12"}, {"", true, ""}, {"   ", true, ""},
-        {"007", true, "007"}, {"-3", false, nullptr}, {"+3", false, nullptr},
-        {"1.5", false, nullptr}, {"1,5", false, nullptr}, {"1e3", false, nullptr},
-        {"1\t2", false, nullptr},
+        {"12", true, "12"},      {" 1 2 ", true, "12"},   {"", true, ""},           {"   ", true, ""},
+        {"007", true, "007"},    {"-3", false, nullptr},  {"+3", false, nullptr},   {"1.5", false, nullptr},
+        {"1,5", false, nullptr}, {"1e3", false, nullptr}, {"1\t2", false, nullptr},
     };
     for (const auto& c : cases) {
         std::string text = c.typed;
@@ -313,13 +314,32 @@ TEST_P(Module1Conversion, TextToNumReadsTheCheckedForms)
         const char* text;
         double value;
     } cases[] = {
-        {"12.5", 12.5}, {"-3.5", -3.5}, {"+3.5", 3.5}, {".5", 0.5}, {"5.", 5},
-        {"1e5", 1e5}, {"2.5E-3", 2.5e-3}, {"-.5", -0.5}, {"1000.25", 1000.25},
+        {"12.5", 12.5},
+        {"-3.5", -3.5},
+        {"+3.5", 3.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e5", 1e5},
+        {"2.5E-3", 2.5e-3},
+        {"-.5", -0.5},
+        {"1000.25", 1000.25},
         // Texts that CheckFloat accepts without a complete number.
-        {"-", 0}, {".", 0}, {"-.", 0}, {"1e-", 1}, {"1e+", 1}, {"1e2.5", 100},
-        {"++5", 0}, {"+-5", 0}, {"-e5", 0}, {"", 0},
+        {"-", 0},
+        {".", 0},
+        {"-.", 0},
+        {"1e-", 1},
+        {"1e+", 1},
+        {"1e2.5", 100},
+        {"++5", 0},
+        {"+-5", 0},
+        {"-e5", 0},
+        {"", 0},
         // Outside the typed forms: never an infinity or a NaN.
-        {"1e999", 0}, {"-1e999", 0}, {"1e-999", 0}, {"inf", 0}, {"nan", 0},
+        {"1e999", 0},
+        {"-1e999", 0},
+        {"1e-999", 0},
+        {"inf", 0},
+        {"nan", 0},
         {"abc", 0},
     };
     for (const auto& c : cases) {
@@ -334,9 +354,28 @@ TEST_P(Module1Conversion, TextToNumReadsTheCheckedForms)
 TEST_P(Module1Conversion, PlainTextRoundTripsEveryDoubleWithoutGrouping)
 {
     std::vector<double> values = {
-        0.0, -0.0, 1.0, -1.0, 0.1, 0.3, 0.1 + 0.2, 1.0 / 3.0, 200000.0, 1e6, 1234567.0,
-        123456789012345678.0, 1e21, 1e-7, 2.5e-3, -7.6518e-5, 3.280833436679587,
-        DBL_MAX, -DBL_MAX, DBL_MIN, 5e-324, std::nextafter(1.0, 2.0),
+        0.0,
+        -0.0,
+        1.0,
+        -1.0,
+        0.1,
+        0.3,
+        0.1 + 0.2,
+        1.0 / 3.0,
+        200000.0,
+        1e6,
+        1234567.0,
+        123456789012345678.0,
+        1e21,
+        1e-7,
+        2.5e-3,
+        -7.6518e-5,
+        3.280833436679587,
+        DBL_MAX,
+        -DBL_MAX,
+        DBL_MIN,
+        5e-324,
+        std::nextafter(1.0, 2.0),
     };
     std::mt19937_64 gen(12345);
     for (int i = 0; i < 20000; ++i) {

@@ -44,8 +44,8 @@ TEST_F(Module1Units, FactorsOfEveryUnitLetterCaseIgnored)
         const char* name;
         double factor;
     } force[] = {
-        {"N", 1}, {"Kg", 9.81}, {"ton", 9810}, {"lbf", 4.4497405},
-        {"n", 1}, {"kg", 9.81}, {"KG", 9.81}, {"TON", 9810}, {"LBF", 4.4497405},
+        {"N", 1},     {"Kg", 9.81}, {"ton", 9810}, {"lbf", 4.4497405}, {"n", 1},
+        {"kg", 9.81}, {"KG", 9.81}, {"TON", 9810}, {"LBF", 4.4497405},
     };
     for (const auto& u : force) {
         Module1::PrefUniteF = u.name;
@@ -55,9 +55,18 @@ TEST_F(Module1Units, FactorsOfEveryUnitLetterCaseIgnored)
         const char* name;
         double factor;
     } length[] = {
-        {"mm", 1000}, {"cm", 100}, {"dm", 10}, {"m", 1}, {"in", 39.370079},
-        {"ft", 3.280833436679587}, {"yd", 1.0936132983377078},
-        {"MM", 1000}, {"Cm", 100}, {"M", 1}, {"IN", 39.370079}, {"Ft", 3.280833436679587},
+        {"mm", 1000},
+        {"cm", 100},
+        {"dm", 10},
+        {"m", 1},
+        {"in", 39.370079},
+        {"ft", 3.280833436679587},
+        {"yd", 1.0936132983377078},
+        {"MM", 1000},
+        {"Cm", 100},
+        {"M", 1},
+        {"IN", 39.370079},
+        {"Ft", 3.280833436679587},
     };
     for (const auto& u : length) {
         Module1::PrefUniteLg = u.name;
@@ -96,8 +105,7 @@ TEST_F(Module1Units, SelfWeightAndModulusConversions)
     // 1e6 in N and m.
     EXPECT_DOUBLE_EQ(1e6 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 2)), 1.0);
     Module1::PrefUniteLg = "m";
-    EXPECT_DOUBLE_EQ(210000 * 1e6 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 2)),
-                     2.1e11);
+    EXPECT_DOUBLE_EQ(210000 * 1e6 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 2)), 2.1e11);
 }
 
 TEST_F(Module1Messages, EachRoutineBeepsThenShowsItsText)
@@ -109,13 +117,10 @@ TEST_F(Module1Messages, EachRoutineBeepsThenShowsItsText)
         const char* shown;
     } cases[] = {
         {0, "Incorrect numerical value", 0, 0, "Incorrect numerical value"},
-        {1, "A point load has a impossible node number.", 3, 0,
-         "A point load has a impossible node number.: 3"},
-        {1, "One of elem characteristic is incorrect.", -4, 0,
-         "One of elem characteristic is incorrect.: -4"},
+        {1, "A point load has a impossible node number.", 3, 0, "A point load has a impossible node number.: 3"},
+        {1, "One of elem characteristic is incorrect.", -4, 0, "One of elem characteristic is incorrect.: -4"},
         {1, "X", 1234567, 0, "X: 1234567"},
-        {2, "Two nodes have same the co-ordinates.", 2, 5,
-         "Two nodes have same the co-ordinates.: \r2\r5"},
+        {2, "Two nodes have same the co-ordinates.", 2, 5, "Two nodes have same the co-ordinates.: \r2\r5"},
         {2, "Two points are too close or overlapping. Lines: ", 7, 12,
          "Two points are too close or overlapping. Lines: : \r7\r12"},
         {2, "", -1, 0, ": \r-1\r0"},
@@ -185,7 +190,10 @@ TEST(Module1Geometry, ResolSystFitsValuesAndSlopesAtBothEnds)
     const struct {
         double y0, s0, y1, s1, L;
     } cases[] = {
-        {0, 0, 1, 0, 1}, {1, 2, 3, 2, 1}, {0, 0, 1, 0, 2}, {-0.5, 0.01, 2.5, -0.3, 1500},
+        {0, 0, 1, 0, 1},
+        {1, 2, 3, 2, 1},
+        {0, 0, 1, 0, 2},
+        {-0.5, 0.01, 2.5, -0.3, 1500},
         {0.002, -0.001, -0.004, 0.0005, 3.5},
     };
     for (const auto& c : cases) {

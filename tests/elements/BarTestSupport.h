@@ -14,8 +14,7 @@ namespace bartest {
 using namespace elemtest;
 
 // Replaces the user tables (their width stays) and the counts.
-inline void donnees(ElemFin& p, const Rows& noeuds, const Rows& barres, const Rows& charges,
-                    const Rows& appuis)
+inline void donnees(ElemFin& p, const Rows& noeuds, const Rows& barres, const Rows& charges, const Rows& appuis)
 {
     tablesUtilisateur(p, noeuds, barres, charges, appuis);
 }
@@ -30,8 +29,7 @@ struct Attendu {
 
 // Builds the three result tables of q and compares them with a (to tol);
 // with nonEditable, the reaction table must also be read-only.
-inline void verifierResultats(ElemFin& q, const Attendu& a, double tol, std::size_t ndim,
-                              bool nonEditable)
+inline void verifierResultats(ElemFin& q, const Attendu& a, double tol, std::size_t ndim, bool nonEditable)
 {
     q.Deplacements();
     EXPECT_EQ(q.cResult->quoi, 11);

@@ -36,9 +36,7 @@ TEST_F(Barre2DTest, NewDocumentHoldsTheExampleTriangle)
     EXPECT_EQ(p->NREACu, 2);
     EXPECT_EQ(p->NFREPu, 0);
     EXPECT_EQ(lignes(*p->cCORGu), (Rows{{0, 0}, {400, 200}, {0, 400}}));
-    EXPECT_EQ(lignes(*p->cCONECu), (Rows{{1, 2, 200000, 12, 7.8},
-                                         {2, 3, 200000, 12, 7.8},
-                                         {3, 1, 200000, 12, 7.8}}));
+    EXPECT_EQ(lignes(*p->cCONECu), (Rows{{1, 2, 200000, 12, 7.8}, {2, 3, 200000, 12, 7.8}, {3, 1, 200000, 12, 7.8}}));
     EXPECT_EQ(lignes(*p->cFEXTu), (Rows{{2, 0, -1000}}));
     EXPECT_EQ(lignes(*p->cREACu), (Rows{{1, 1, 0}, {3, 1, 1}}));
     EXPECT_EQ(p->Young, 200000);
@@ -47,11 +45,16 @@ TEST_F(Barre2DTest, NewDocumentHoldsTheExampleTriangle)
     EXPECT_EQ(p->poisson, 0.2);
     EXPECT_EQ(p->Pesanteur, 0);
 
-    struct Kind { const cArray* t; std::int64_t quoi; bool editable; std::int64_t cols; };
-    for (const Kind& k : {Kind{p->cCORGu.get(), 1, true, 2}, Kind{p->cCONECu.get(), 2, true, 5},
-                          Kind{p->cFEXTu.get(), 3, true, 3}, Kind{p->cREACu.get(), 4, true, 3},
-                          Kind{p->cFREPu.get(), 0, false, 3}, Kind{p->cCORP.get(), 6, true, 2},
-                          Kind{p->cResult.get(), 0, false, 2}}) {
+    struct Kind {
+        const cArray* t;
+        std::int64_t quoi;
+        bool editable;
+        std::int64_t cols;
+    };
+    for (const Kind& k :
+         {Kind{p->cCORGu.get(), 1, true, 2}, Kind{p->cCONECu.get(), 2, true, 5}, Kind{p->cFEXTu.get(), 3, true, 3},
+          Kind{p->cREACu.get(), 4, true, 3}, Kind{p->cFREPu.get(), 0, false, 3}, Kind{p->cCORP.get(), 6, true, 2},
+          Kind{p->cResult.get(), 0, false, 2}}) {
         EXPECT_EQ(k.t->quoi, k.quoi);
         EXPECT_EQ(k.t->bEditable, k.editable);
         EXPECT_EQ(k.t->NbColonnes(), k.cols);
@@ -75,8 +78,7 @@ TEST_F(Barre2DTest, TooFewBarsAndSupportsIsRefused)
     p->cREACu->Put(1, 2, 0); // node 1 free along x: 3 + 2 < 6
     EXPECT_FALSE(p->VerifDDL());
     ASSERT_EQ(recorder().messages.size(), 1u);
-    EXPECT_EQ(recorder().messages[0],
-              "The structure is too deformable, or not sufficiently blocked.");
+    EXPECT_EQ(recorder().messages[0], "The structure is too deformable, or not sufficiently blocked.");
     EXPECT_EQ(recorder().beeps, 1);
 }
 
@@ -100,15 +102,23 @@ TEST_F(Barre2DTest, ZeroModulusOrSectionIsRefusedWithTheFirstElement)
 // A bar without length never reaches the stiffness, checks on or off.
 TEST_F(Barre2DTest, ZeroLengthBarIsRefusedWhenSizing)
 {
-    struct Case { const char* name; Rows noeuds; Rows barres; std::string message; };
+    struct Case {
+        const char* name;
+        Rows noeuds;
+        Rows barres;
+        std::string message;
+    };
     const Case cases[] = {
-        {"same node twice", {{0, 0}, {400, 0}, {0, 400}},
+        {"same node twice",
+         {{0, 0}, {400, 0}, {0, 400}},
          {{1, 2, 200000, 12, 7.8}, {2, 2, 200000, 12, 7.8}, {3, 1, 200000, 12, 7.8}},
          "A elem is fixed with a impossible node.: 2"},
-        {"coincident nodes", {{0, 0}, {400, 0}, {400, 0}},
+        {"coincident nodes",
+         {{0, 0}, {400, 0}, {400, 0}},
          {{1, 2, 200000, 12, 7.8}, {3, 2, 200000, 12, 7.8}, {3, 1, 200000, 12, 7.8}},
          "Two nodes have same the co-ordinates.: \r2\r3"},
-        {"node that does not exist, at the origin", {{0, 0}, {400, 0}, {0, 400}},
+        {"node that does not exist, at the origin",
+         {{0, 0}, {400, 0}, {0, 400}},
          {{1, 2, 200000, 12, 7.8}, {9, 1, 200000, 12, 7.8}, {3, 1, 200000, 12, 7.8}},
          "A elem is fixed with a impossible node.: 2"},
     };
@@ -139,19 +149,29 @@ TEST_F(Barre2DTest, ZeroLengthBarIsRefusedWhenSizing)
 // message and no "Memory insufficient.".
 TEST_F(Barre2DTest, ChecksOnKeepTheirMessageSequence)
 {
-    struct Case { const char* name; Rows noeuds, barres, charges, appuis;
-                  std::vector<std::string> messages; };
+    struct Case {
+        const char* name;
+        Rows noeuds, barres, charges, appuis;
+        std::vector<std::string> messages;
+    };
     const Case cases[] = {
-        {"twin bars, then a node that does not exist", {{0, 0}, {400, 200}, {0, 400}},
+        {"twin bars, then a node that does not exist",
+         {{0, 0}, {400, 200}, {0, 400}},
          {{1, 2, 200000, 12, 7.8}, {2, 1, 200000, 12, 7.8}, {3, 9, 200000, 12, 7.8}},
-         {{2, 0, -1000}}, {{1, 1, 0}, {3, 1, 1}},
-         {"There are two elements defined with same nodes.: \r1\r2",
-          "A elem is fixed with a impossible node.: 3"}},
-        {"a single node", {{0, 0}}, {{1, 2, 200000, 12, 7.8}}, {{1, 0, -1000}}, {{1, 1, 1}},
+         {{2, 0, -1000}},
+         {{1, 1, 0}, {3, 1, 1}},
+         {"There are two elements defined with same nodes.: \r1\r2", "A elem is fixed with a impossible node.: 3"}},
+        {"a single node",
+         {{0, 0}},
+         {{1, 2, 200000, 12, 7.8}},
+         {{1, 0, -1000}},
+         {{1, 1, 1}},
          {"You must define two nodes"}},
-        {"nodes 2e-11 apart", {{4e-11, 0}, {6e-11, 0}, {0, 400}},
+        {"nodes 2e-11 apart",
+         {{4e-11, 0}, {6e-11, 0}, {0, 400}},
          {{1, 2, 200000, 12, 7.8}, {2, 3, 200000, 12, 7.8}, {3, 1, 200000, 12, 7.8}},
-         {{3, 0, -1000}}, {{1, 1, 1}, {2, 1, 1}},
+         {{3, 0, -1000}},
+         {{1, 1, 1}, {2, 1, 1}},
          {"Two nodes have same the co-ordinates.: \r1\r2"}},
     };
     for (const Case& c : cases) {
@@ -250,19 +270,32 @@ void attendreRaideur(const matrice& K, const std::vector<std::vector<double>>& a
 TEST_F(Barre2DTest, BarStiffnessInGlobalAxes)
 {
     const double k = 6.0; // E 200, A 12, L 400
-    struct Case { const char* name; Rows noeuds; Rows barres; std::vector<std::vector<double>> K; };
+    struct Case {
+        const char* name;
+        Rows noeuds;
+        Rows barres;
+        std::vector<std::vector<double>> K;
+    };
     const double s = 0.8, c = 0.6; // bar (0,0)-(300,400)
     const Case cases[] = {
-        {"along +x", {{0, 0}, {400, 0}}, {{1, 2, 200, 12, 0}},
+        {"along +x",
+         {{0, 0}, {400, 0}},
+         {{1, 2, 200, 12, 0}},
          {{k, 0, -k, 0}, {0, 0, 0, 0}, {-k, 0, k, 0}, {0, 0, 0, 0}}},
-        {"along +y", {{0, 0}, {0, 400}}, {{1, 2, 200, 12, 0}},
+        {"along +y",
+         {{0, 0}, {0, 400}},
+         {{1, 2, 200, 12, 0}},
          {{0, 0, 0, 0}, {0, k, 0, -k}, {0, 0, 0, 0}, {0, -k, 0, k}}},
-        {"slanted", {{0, 0}, {240, 320}}, {{1, 2, 200, 12, 0}}, // L = 400
+        {"slanted",
+         {{0, 0}, {240, 320}},
+         {{1, 2, 200, 12, 0}}, // L = 400
          {{k * c * c, k * c * s, -k * c * c, -k * c * s},
           {k * c * s, k * s * s, -k * c * s, -k * s * s},
           {-k * c * c, -k * c * s, k * c * c, k * c * s},
           {-k * c * s, -k * s * s, k * c * s, k * s * s}}},
-        {"slanted, reversed", {{240, 320}, {0, 0}}, {{1, 2, 200, 12, 0}},
+        {"slanted, reversed",
+         {{240, 320}, {0, 0}},
+         {{1, 2, 200, 12, 0}},
          {{k * c * c, k * c * s, -k * c * c, -k * c * s},
           {k * c * s, k * s * s, -k * c * s, -k * s * s},
           {-k * c * c, -k * c * s, k * c * c, k * c * s},
@@ -334,11 +367,10 @@ TEST_F(Barre2DTest, ExampleWithSelfWeightSolvesToTheStatics)
     const double Rx1 = -2 * T1 / kRac5;
 
     ASSERT_TRUE(resoudre(*p, true));
-    verifierResultats(*p,
-                      {{{0, v1}, {u2, v2}, {0, 0}},
-                       {T1 / 12, T2 / 12, T3 / 12},
-                       {{1, Rx1, 0}, {3, -Rx1, 1000 + 4 * w1 + 2 * w3}}},
-                      1e-9);
+    verifierResultats(
+        *p,
+        {{{0, v1}, {u2, v2}, {0, 0}}, {T1 / 12, T2 / 12, T3 / 12}, {{1, Rx1, 0}, {3, -Rx1, 1000 + 4 * w1 + 2 * w3}}},
+        1e-9);
 }
 
 // Further plane trusses with bar forces known from statics (E 200000, A 12).
@@ -353,29 +385,38 @@ TEST_F(Barre2DTest, TrussesSolveToTheirBarForces)
     // Symmetric V: two 500 bars at 0.6 / 0.8 slopes carrying 1200 down:
     // T = 1200 / 1.6 = 750 in tension, drop e / 0.8.
     const double T = 750, dropV = -(T * 500 / EA) / 0.8;
-    const Attendu v = {{{0, 0}, {0, 0}, {0, dropV}},
-                       {T / 12, T / 12},
-                       {{1, -0.6 * T, 0.8 * T}, {2, 0.6 * T, 0.8 * T}}};
+    const Attendu v = {{{0, 0}, {0, 0}, {0, dropV}}, {T / 12, T / 12}, {{1, -0.6 * T, 0.8 * T}, {2, 0.6 * T, 0.8 * T}}};
     // Bracket: horizontal bar 1-3 (400) in compression, diagonal 2-3 (500)
     // in tension under 600 down at node 3.
     const double T23 = 600 / 0.6, T13 = -0.8 * T23;
     const double u3 = T13 * 400 / EA, v3 = (0.8 * u3 - T23 * 500 / EA) / 0.6;
-    const Attendu bracket = {{{0, 0}, {0, 0}, {u3, v3}},
-                             {T13 / 12, T23 / 12},
-                             {{1, -T13, 0}, {2, -0.8 * T23, 0.6 * T23}}};
+    const Attendu bracket = {
+        {{0, 0}, {0, 0}, {u3, v3}}, {T13 / 12, T23 / 12}, {{1, -T13, 0}, {2, -0.8 * T23, 0.6 * T23}}};
     const Case cases[] = {
-        {"V", {{0, 0}, {600, 0}, {300, -400}},
+        {"V",
+         {{0, 0}, {600, 0}, {300, -400}},
          {{1, 3, 200000, 12, 7.8}, {2, 3, 200000, 12, 7.8}},
-         {{3, 0, -1200}}, {{1, 1, 1}, {2, 1, 1}}, v},
-        {"V, bars reversed", {{0, 0}, {600, 0}, {300, -400}},
+         {{3, 0, -1200}},
+         {{1, 1, 1}, {2, 1, 1}},
+         v},
+        {"V, bars reversed",
+         {{0, 0}, {600, 0}, {300, -400}},
          {{3, 1, 200000, 12, 7.8}, {3, 2, 200000, 12, 7.8}},
-         {{3, 0, -1200}}, {{1, 1, 1}, {2, 1, 1}}, v},
-        {"bracket", {{0, 0}, {0, 300}, {400, 0}},
+         {{3, 0, -1200}},
+         {{1, 1, 1}, {2, 1, 1}},
+         v},
+        {"bracket",
+         {{0, 0}, {0, 300}, {400, 0}},
          {{1, 3, 200000, 12, 7.8}, {2, 3, 200000, 12, 7.8}},
-         {{3, 0, -600}}, {{1, 1, 1}, {2, 1, 1}}, bracket},
-        {"bracket, one bar reversed", {{0, 0}, {0, 300}, {400, 0}},
+         {{3, 0, -600}},
+         {{1, 1, 1}, {2, 1, 1}},
+         bracket},
+        {"bracket, one bar reversed",
+         {{0, 0}, {0, 300}, {400, 0}},
          {{3, 1, 200000, 12, 7.8}, {2, 3, 200000, 12, 7.8}},
-         {{3, 0, -600}}, {{1, 1, 1}, {2, 1, 1}}, bracket},
+         {{3, 0, -600}},
+         {{1, 1, 1}, {2, 1, 1}},
+         bracket},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,11 +436,9 @@ struct BarreTiree : public ::testing::Test {
     {
         auto q = nouveau<Barre2D>();
         if (!inverse)
-            donnees(*q, {{0, 0}, {400, 0}}, {{1, 2, 200, 12, 0}}, {{2, 3, 0}},
-                    {{1, 1, 1}, {2, 0, 1}});
+            donnees(*q, {{0, 0}, {400, 0}}, {{1, 2, 200, 12, 0}}, {{2, 3, 0}}, {{1, 1, 1}, {2, 0, 1}});
         else
-            donnees(*q, {{400, 0}, {0, 0}}, {{1, 2, 200, 12, 0}}, {{1, 3, 0}},
-                    {{2, 1, 1}, {1, 0, 1}});
+            donnees(*q, {{400, 0}, {0, 0}}, {{1, 2, 200, 12, 0}}, {{1, 3, 0}}, {{2, 1, 1}, {1, 0, 1}});
         EXPECT_TRUE(resoudre(*q));
         return q;
     }
@@ -407,7 +446,11 @@ struct BarreTiree : public ::testing::Test {
 
 TEST_F(BarreTiree, EndDisplacementsForcesAndStress)
 {
-    struct Case { bool inverse; std::vector<double> deplt; double N1; };
+    struct Case {
+        bool inverse;
+        std::vector<double> deplt;
+        double N1;
+    };
     const Case cases[] = {
         {false, {0, 0, 0, 0.5, 0, 0, 400}, -3},
         {true, {-0.5, 0, 0, 0, 0, 0, 400}, -3},
@@ -530,8 +573,14 @@ TEST_F(Barre2DTest, ReactionRowsOfOddNodes)
 TEST_F(Barre2DTest, ResultTableHeadings)
 {
     ASSERT_TRUE(resoudre(*p));
-    struct Case { std::int64_t E, D; std::int64_t w; const char* row; const char* node;
-                  const char* value; std::int64_t wStress; };
+    struct Case {
+        std::int64_t E, D;
+        std::int64_t w;
+        const char* row;
+        const char* node;
+        const char* value;
+        std::int64_t wStress;
+    };
     const Case cases[] = {
         {8, 3, 91, "08-######0", "12-##########0", "12-######0.000", 120},
         {12, 6, 140, "12-##########0", "16-##############0", "19-##########0.000000", 140},
@@ -549,11 +598,9 @@ TEST_F(Barre2DTest, ResultTableHeadings)
         EXPECT_EQ(p->cResult->largCol, (std::vector<std::int64_t>{80, c.wStress}));
         EXPECT_EQ(p->cResult->FormatCol, (std::vector<std::string>{c.row, c.value}));
         p->Reactions();
-        EXPECT_EQ(p->cResult->TitreCol,
-                  (std::vector<std::string>{"Reactions", "Node", "Rx [N]", "Ry [N]"}));
+        EXPECT_EQ(p->cResult->TitreCol, (std::vector<std::string>{"Reactions", "Node", "Rx [N]", "Ry [N]"}));
         EXPECT_EQ(p->cResult->largCol, (std::vector<std::int64_t>{80, 80, c.w, c.w}));
-        EXPECT_EQ(p->cResult->FormatCol,
-                  (std::vector<std::string>{c.row, c.node, c.value, c.value}));
+        EXPECT_EQ(p->cResult->FormatCol, (std::vector<std::string>{c.row, c.node, c.value, c.value}));
     }
 }
 
@@ -607,7 +654,11 @@ TEST_F(Barre2DTest, ReadingTakesTheFileUnitsIntoTheHeadings)
 // before anything of the problem or the settings changes.
 TEST_F(Barre2DTest, ReaderRefusesTooNarrowTables)
 {
-    struct Case { const char* name; std::shared_ptr<cArray> ElemFin::*table; std::int64_t cols; };
+    struct Case {
+        const char* name;
+        std::shared_ptr<cArray> ElemFin::*table;
+        std::int64_t cols;
+    };
     const Case cases[] = {
         {"elements", &ElemFin::cCONECu, 4},
         {"nodes", &ElemFin::cCORGu, 1},

@@ -32,11 +32,8 @@ TEST_F(Barre3DTest, NewDocumentHoldsTheExampleTripod)
     EXPECT_EQ(p->NELTu, 3);
     EXPECT_EQ(p->NFEXTu, 1);
     EXPECT_EQ(p->NREACu, 3);
-    EXPECT_EQ(lignes(*p->cCORGu),
-              (Rows{{0, 400, 200}, {0, 400, -200}, {400, 200, 0}, {0, 0, 0}}));
-    EXPECT_EQ(lignes(*p->cCONECu), (Rows{{1, 3, 200000, 12, 7.8},
-                                         {2, 3, 200000, 12, 7.8},
-                                         {4, 3, 200000, 12, 7.8}}));
+    EXPECT_EQ(lignes(*p->cCORGu), (Rows{{0, 400, 200}, {0, 400, -200}, {400, 200, 0}, {0, 0, 0}}));
+    EXPECT_EQ(lignes(*p->cCONECu), (Rows{{1, 3, 200000, 12, 7.8}, {2, 3, 200000, 12, 7.8}, {4, 3, 200000, 12, 7.8}}));
     EXPECT_EQ(lignes(*p->cFEXTu), (Rows{{3, 0, -1000, 0}}));
     EXPECT_EQ(lignes(*p->cREACu), (Rows{{1, 1, 1, 1}, {2, 1, 1, 1}, {4, 1, 1, 1}}));
     EXPECT_EQ(p->cCORP->NbColonnes(), 3);
@@ -56,8 +53,7 @@ TEST_F(Barre3DTest, ZeroModulusOrSectionIsRefused)
 {
     p->cCONECu->Put(3, 4, 0);
     EXPECT_FALSE(p->VerifCarac());
-    EXPECT_EQ(recorder().messages,
-              std::vector<std::string>{"One of elem characteristic is incorrect.: 3"});
+    EXPECT_EQ(recorder().messages, std::vector<std::string>{"One of elem characteristic is incorrect.: 3"});
 }
 
 TEST_F(Barre3DTest, ZeroLengthBarIsRefusedWhenSizing)
@@ -66,8 +62,7 @@ TEST_F(Barre3DTest, ZeroLengthBarIsRefusedWhenSizing)
     p->PrefVerifData = 0;
     EXPECT_EQ(p->CalculSysteme(), 0);
     EXPECT_FALSE(p->bCalcul);
-    EXPECT_EQ(recorder().messages,
-              std::vector<std::string>{"A elem is fixed with a impossible node.: 2"});
+    EXPECT_EQ(recorder().messages, std::vector<std::string>{"A elem is fixed with a impossible node.: 2"});
 
     // Two distinct nodes at the same place, checks on.
     recorder().clear();
@@ -76,8 +71,7 @@ TEST_F(Barre3DTest, ZeroLengthBarIsRefusedWhenSizing)
     q->cCORGu->Put(4, 2, 200);
     EXPECT_EQ(q->CalculSysteme(), 0);
     EXPECT_FALSE(q->bCalcul);
-    EXPECT_EQ(recorder().messages,
-              std::vector<std::string>{"Two nodes have same the co-ordinates.: \r3\r4"});
+    EXPECT_EQ(recorder().messages, std::vector<std::string>{"Two nodes have same the co-ordinates.: \r3\r4"});
 }
 
 // ---- bar axes ---------------------------------------------------------------------------
@@ -117,8 +111,7 @@ TEST_F(Barre3DTest, RotationOfBarsAlongTheAxes)
                 const std::int64_t ci = (i - 1) % 3, cj = (j - 1) % 3;
                 const double ui = c.fin[ci] / 400, uj = c.fin[cj] / 400;
                 const double signe = ((i <= 3) == (j <= 3)) ? 1.0 : -1.0;
-                EXPECT_NEAR(p->cVKE->Get(i, j), signe * k * ui * uj, 1e-9)
-                    << "(" << i << ", " << j << ")";
+                EXPECT_NEAR(p->cVKE->Get(i, j), signe * k * ui * uj, 1e-9) << "(" << i << ", " << j << ")";
             }
     }
 }
@@ -161,13 +154,9 @@ void verifierResultats(Barre3D& q, const Attendu& a, double tol)
 
 Attendu exempleAttendu(double f)
 {
-    return {{{0, 0, 0},
-             {0, 0, 0},
-             {f * (3 * kRac6 - 5 * kRac5) / 96, -f * (5 * kRac5 + 3 * kRac6) / 48, 0},
-             {0, 0, 0}},
+    return {{{0, 0, 0}, {0, 0, 0}, {f * (3 * kRac6 - 5 * kRac5) / 96, -f * (5 * kRac5 + 3 * kRac6) / 48, 0}, {0, 0, 0}},
             {f * 250 * kRac6 / 12, f * 250 * kRac6 / 12, -f * 1000 * kRac5 / 24},
-            {{1, -500 * f, 250 * f, 250 * f}, {2, -500 * f, 250 * f, -250 * f},
-             {4, 1000 * f, 500 * f, 0}}};
+            {{1, -500 * f, 250 * f, 250 * f}, {2, -500 * f, 250 * f, -250 * f}, {4, 1000 * f, 500 * f, 0}}};
 }
 
 TEST_F(Barre3DTest, ExampleSolvesToTheClosedForm)
@@ -186,8 +175,7 @@ TEST_F(Barre3DTest, ExampleWithSelfWeight)
     ASSERT_TRUE(resoudre(*p, true));
     ASSERT_EQ(p->NFEXT, 4);
     const Rows f = lignes(*p->cFEXT);
-    const Rows attendu = {{3, 0, -1000 - 2 * w1 - w3, 0}, {1, 0, -w1, 0}, {2, 0, -w1, 0},
-                          {4, 0, -w3, 0}};
+    const Rows attendu = {{3, 0, -1000 - 2 * w1 - w3, 0}, {1, 0, -w1, 0}, {2, 0, -w1, 0}, {4, 0, -w3, 0}};
     for (std::size_t i = 0; i < 4; ++i)
         for (std::size_t j = 0; j < 4; ++j)
             EXPECT_NEAR(f[i][j], attendu[i][j], 1e-12);
@@ -219,8 +207,8 @@ TEST_F(Barre3DTest, BarAlongEachAxis)
             for (double n : {1.0, 2.0, 3.0})
                 barres.push_back(inverse ? std::vector<double>{n, 4, 200000, 12, 0}
                                          : std::vector<double>{4, n, 200000, 12, 0});
-            donnees(*q, {{L, 0, 0}, {0, L, 0}, {0, 0, L}, {0, 0, 0}}, barres,
-                    {{4, F[0], F[1], F[2]}}, {{1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}});
+            donnees(*q, {{L, 0, 0}, {0, L, 0}, {0, 0, L}, {0, 0, 0}}, barres, {{4, F[0], F[1], F[2]}},
+                    {{1, 1, 1, 1}, {2, 1, 1, 1}, {3, 1, 1, 1}});
             ASSERT_TRUE(resoudre(*q));
             Attendu a;
             a.deplacements = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {F[0] / k, F[1] / k, F[2] / k}};
@@ -280,8 +268,7 @@ TEST_F(Barre3DTest, EndValuesLayout)
 
 TEST_F(Barre3DTest, VerticalBarKeepsItsAxialValuesExact)
 {
-    donnees(*p, {{0, 0, 0}, {0, 400, 0}}, {{1, 2, 200000, 12, 0}}, {{2, 0, -600, 0}},
-            {{1, 1, 1, 1}, {2, 1, 0, 1}});
+    donnees(*p, {{0, 0, 0}, {0, 400, 0}}, {{1, 2, 200000, 12, 0}}, {{2, 0, -600, 0}}, {{1, 1, 1, 1}, {2, 1, 0, 1}});
     ASSERT_TRUE(resoudre(*p));
     EXPECT_NEAR(p->FindDeplacementU(2, 2), -0.1, 1e-15);
     std::vector<double> v(13, 0.0);
@@ -310,24 +297,24 @@ TEST_F(Barre3DTest, TablesBeforeAnySolveHaveNoRows)
 TEST_F(Barre3DTest, ResultTableHeadings)
 {
     ASSERT_TRUE(resoudre(*p));
-    struct Case { std::int64_t E, D, w, wStress; const char* value; };
-    const Case cases[] = {{8, 3, 91, 130, "12-######0.000"},
-                          {12, 6, 140, 140, "19-##########0.000000"}};
+    struct Case {
+        std::int64_t E, D, w, wStress;
+        const char* value;
+    };
+    const Case cases[] = {{8, 3, 91, 130, "12-######0.000"}, {12, 6, 140, 140, "19-##########0.000000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.E);
         Module1::prefNbDigitEntier = c.E;
         Module1::prefNbDigitDeci = c.D;
         p->Deplacements();
-        EXPECT_EQ(p->cResult->TitreCol,
-                  (std::vector<std::string>{"Displts", "dx [mm]", "dy [mm]", "dz [mm]"}));
+        EXPECT_EQ(p->cResult->TitreCol, (std::vector<std::string>{"Displts", "dx [mm]", "dy [mm]", "dz [mm]"}));
         EXPECT_EQ(p->cResult->largCol, (std::vector<std::int64_t>{80, c.w, c.w, c.w}));
         EXPECT_EQ(p->cResult->FormatCol[3], c.value);
         p->Contraintes();
         EXPECT_EQ(p->cResult->largCol, (std::vector<std::int64_t>{80, c.wStress}));
         EXPECT_EQ(p->cResult->TitreCol[1], "normal [N/mm2]");
         p->Reactions();
-        EXPECT_EQ(p->cResult->TitreCol,
-                  (std::vector<std::string>{"Reactions", "Node", "Rx [N]", "Ry [N]", "Rz [N]"}));
+        EXPECT_EQ(p->cResult->TitreCol, (std::vector<std::string>{"Reactions", "Node", "Rx [N]", "Ry [N]", "Rz [N]"}));
         EXPECT_EQ(p->cResult->largCol, (std::vector<std::int64_t>{80, 80, c.w, c.w, c.w}));
     }
 }

@@ -17,8 +17,8 @@ using Largeurs = std::vector<std::int64_t>;
 
 struct Reglage {
     std::int64_t E, D;
-    std::int64_t w;         // width of a plain value column
-    std::int64_t young2D;   // Young's modulus column, plane / space
+    std::int64_t w; // width of a plain value column
+    std::int64_t young2D; // Young's modulus column, plane / space
     std::int64_t young3D;
     std::int64_t sectionW;
     std::string ligne, entier, valeur; // format codes (E,0), (E+4,0), (E,D)
@@ -55,8 +55,7 @@ TEST_P(BarreEnteteTest, PlaneTruss)
     EXPECT_EQ(p->cCONECu->TitreCol,
               (Titres{"Elements", "Node 1", "Node 2", "Young [N/mm2]", "Section [mm2]", "SpecG"}));
     EXPECT_EQ(p->cCONECu->largCol, (Largeurs{80, 80, 80, r.young2D, r.sectionW, w}));
-    EXPECT_EQ(p->cCONECu->FormatCol,
-              (Titres{r.ligne, r.entier, r.entier, r.entier, r.valeur, r.valeur}));
+    EXPECT_EQ(p->cCONECu->FormatCol, (Titres{r.ligne, r.entier, r.entier, r.entier, r.valeur, r.valeur}));
 
     EXPECT_EQ(p->cFEXTu->TitreCol, (Titres{"Pt Load", "Node", "Fx [N]", "Fy [N]"}));
     EXPECT_EQ(p->cFEXTu->largCol, (Largeurs{80, 80, w, w}));
@@ -76,8 +75,7 @@ TEST_P(BarreEnteteTest, SpaceTruss)
     EXPECT_EQ(p->cCORGu->TitreCol, (Titres{"Nodes", "x [mm]", "y [mm]", "z [mm]"}));
     EXPECT_EQ(p->cCORGu->largCol, (Largeurs{80, w, w, w}));
     EXPECT_EQ(p->cCONECu->largCol, (Largeurs{80, 80, 80, r.young3D, r.sectionW, w}));
-    EXPECT_EQ(p->cCONECu->FormatCol,
-              (Titres{r.ligne, r.entier, r.entier, r.entier, r.valeur, r.valeur}));
+    EXPECT_EQ(p->cCONECu->FormatCol, (Titres{r.ligne, r.entier, r.entier, r.entier, r.valeur, r.valeur}));
     EXPECT_EQ(p->cFEXTu->TitreCol, (Titres{"Pt Load", "Node", "Fx [N]", "Fy [N]", "Fz [N]"}));
     EXPECT_EQ(p->cFEXTu->largCol, (Largeurs{80, 80, w, w, w}));
     EXPECT_EQ(p->cREACu->TitreCol, (Titres{"Reactions", "Node", "Rx", "Ry", "Rz"}));
@@ -85,11 +83,9 @@ TEST_P(BarreEnteteTest, SpaceTruss)
     EXPECT_EQ(p->cREACu->FormatCol, (Titres{r.ligne, r.entier, r.entier, r.entier, r.entier}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chiffres, BarreEnteteTest, ::testing::ValuesIn(kReglages),
-                         [](const auto& info) {
-                             return "E" + std::to_string(info.param.E) + "D"
-                                    + std::to_string(info.param.D);
-                         });
+INSTANTIATE_TEST_SUITE_P(Chiffres, BarreEnteteTest, ::testing::ValuesIn(kReglages), [](const auto& info) {
+    return "E" + std::to_string(info.param.E) + "D" + std::to_string(info.param.D);
+});
 
 class BarreEnteteUnites : public ::testing::Test {
 protected:

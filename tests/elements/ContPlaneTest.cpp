@@ -386,8 +386,8 @@ TYPED_TEST(PlaneTriangleTest, SelfWeightShareInTheGivenOrderOfOperations)
         p->Pesanteur = 1;
         p->DimMatCalcul();
         const double a2 = 100, rho = 7.8, t = 1;
-        const double w = ((((a2 / 2) * rho) * t) * 9810)
-            / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
+        const double w =
+            ((((a2 / 2) * rho) * t) * 9810) / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
         ASSERT_EQ(p->NFEXT, 3);
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(p->cFEXT->Get(i, 3), -w);
@@ -521,8 +521,7 @@ TEST(ContPlane, BlockedFreedomCheck)
             EXPECT_TRUE(recorder().messages.empty());
         } else {
             ASSERT_EQ(recorder().messages.size(), 1u);
-            EXPECT_EQ(recorder().messages[0],
-                      "The structure is too deformable, or not sufficiently blocked.");
+            EXPECT_EQ(recorder().messages[0], "The structure is too deformable, or not sufficiently blocked.");
         }
     }
 }
@@ -537,18 +536,12 @@ TYPED_TEST(PlaneTriangleTest, MaterialCheck)
         bool stressPasses, strainPasses;
     };
     const Case cases[] = {
-        {"defaults", 200000, 1, 0.2, true, true},
-        {"zero modulus", 0, 1, 0.2, false, false},
-        {"negative modulus", -1, 1, 0.2, false, false},
-        {"modulus not a number", nan, 1, 0.2, false, false},
-        {"zero thickness", 200000, 0, 0.2, false, false},
-        {"negative thickness", 200000, -2, 0.2, false, false},
-        {"nu 0.49", 200000, 1, 0.49, true, true},
-        {"nu 0.5", 200000, 1, 0.5, true, false},
-        {"nu 0.9", 200000, 1, 0.9, true, false},
-        {"nu 1", 200000, 1, 1, false, false},
-        {"nu -0.99", 200000, 1, -0.99, true, true},
-        {"nu -1", 200000, 1, -1, false, false},
+        {"defaults", 200000, 1, 0.2, true, true},         {"zero modulus", 0, 1, 0.2, false, false},
+        {"negative modulus", -1, 1, 0.2, false, false},   {"modulus not a number", nan, 1, 0.2, false, false},
+        {"zero thickness", 200000, 0, 0.2, false, false}, {"negative thickness", 200000, -2, 0.2, false, false},
+        {"nu 0.49", 200000, 1, 0.49, true, true},         {"nu 0.5", 200000, 1, 0.5, true, false},
+        {"nu 0.9", 200000, 1, 0.9, true, false},          {"nu 1", 200000, 1, 1, false, false},
+        {"nu -0.99", 200000, 1, -0.99, true, true},       {"nu -1", 200000, 1, -1, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -578,11 +571,8 @@ TYPED_TEST(PlaneTriangleTest, FlatTrianglesAreRefused)
     };
     // Corners (0,0), (10,0) and the third one given.
     const Case cases[] = {
-        {"collinear", 20, 0, false},
-        {"collinear between", 5, 0, false},
-        {"negligible height", 5, 1e-11, false},
-        {"thin but real", 5, 1e-6, true},
-        {"ordinary", 5, 5, true},
+        {"collinear", 20, 0, false},      {"collinear between", 5, 0, false}, {"negligible height", 5, 1e-11, false},
+        {"thin but real", 5, 1e-6, true}, {"ordinary", 5, 5, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -619,17 +609,23 @@ TYPED_TEST(PlaneTriangleTest, TriangleWithoutAreaNeverSolvesWhateverTheCheckSett
     const std::vector<std::array<double, 2>> carre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     const Case cases[] = {
         {"intact", carre, {1, 3, 4}, {}, {}, true},
-        {"clockwise: a warning, and it solves", carre, {1, 4, 3},
-         {"The element is not enumerate properly: 2"}, {}, true},
+        {"clockwise: a warning, and it solves",
+         carre,
+         {1, 4, 3},
+         {"The element is not enumerate properly: 2"},
+         {},
+         true},
         {"corners in a line", {{0, 0}, {10, 0}, {10, 10}, {5, 5}}, {1, 3, 4}, {refus}, {refus}, false},
-        {"negligible height", {{0, 0}, {10, 0}, {10, 10}, {5, 5 + 1e-11}}, {1, 3, 4}, {refus}, {refus},
+        {"negligible height", {{0, 0}, {10, 0}, {10, 10}, {5, 5 + 1e-11}}, {1, 3, 4}, {refus}, {refus}, false},
+        {"two corners at one place",
+         {{0, 0}, {10, 0}, {10, 10}, {10, 10}},
+         {1, 3, 4},
+         {"Two nodes have same the co-ordinates.: \r3\r4"},
+         {refus},
          false},
-        {"two corners at one place", {{0, 0}, {10, 0}, {10, 10}, {10, 10}}, {1, 3, 4},
-         {"Two nodes have same the co-ordinates.: \r3\r4"}, {refus}, false},
         {"the same node twice", carre, {1, 3, 3}, {refus}, {refus}, false},
         {"a node that does not exist", carre, {1, 3, 9}, {refus}, {refus}, false},
-        {"a corner that is not a number", {{0, 0}, {10, 0}, {10, 10}, {nan, 10}}, {1, 3, 4}, {refus},
-         {refus}, false},
+        {"a corner that is not a number", {{0, 0}, {10, 0}, {10, 10}, {nan, 10}}, {1, 3, 4}, {refus}, {refus}, false},
     };
     for (const auto& c : cases) {
         for (std::int64_t verif : {1, 0}) {

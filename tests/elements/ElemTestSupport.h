@@ -24,10 +24,7 @@ namespace elemtest {
 
 using testsupport::Rows;
 
-inline platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+inline platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 // Units N and mm, 8 digits and 3 decimals: the settings of a fresh install.
 inline void reglagesParDefaut()
@@ -49,8 +46,8 @@ std::shared_ptr<P> nouveau()
 
 // Replaces the nodes, elements, point loads and supports (their width
 // stays) and their counts.
-inline void tablesUtilisateur(ElemFin& p, const Rows& noeuds, const Rows& elements,
-                              const Rows& charges, const Rows& appuis)
+inline void tablesUtilisateur(ElemFin& p, const Rows& noeuds, const Rows& elements, const Rows& charges,
+                              const Rows& appuis)
 {
     testsupport::fillTable(*p.cCORGu, noeuds);
     testsupport::fillTable(*p.cCONECu, elements);
@@ -92,10 +89,7 @@ std::shared_ptr<P> relire(const std::string& octets, std::int64_t debut = 0)
     return p;
 }
 
-inline Rows lignes(const cArray& t)
-{
-    return testsupport::rowsOf(t);
-}
+inline Rows lignes(const cArray& t) { return testsupport::rowsOf(t); }
 
 // The three result tables, in this order, as rows.
 inline std::vector<Rows> tablesResultats(ElemFin& p)

@@ -25,10 +25,7 @@ namespace {
 
 using Ligne = std::array<double, 4>;
 
-platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 void reglagesParDefaut()
 {
@@ -72,8 +69,8 @@ void grille(FlexPlaque& p, int nx, int ny, double lx, double ly)
             n.push_back({lx * i / nx, ly * j / ny, 0, 0});
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j)
-            e.push_back({double(numero(ny, i, j)), double(numero(ny, i, j + 1)),
-                         double(numero(ny, i + 1, j)), double(numero(ny, i + 1, j + 1))});
+            e.push_back({double(numero(ny, i, j)), double(numero(ny, i, j + 1)), double(numero(ny, i + 1, j)),
+                         double(numero(ny, i + 1, j + 1))});
     noeuds(p, n);
     elements(p, e);
     charges(p, {});
@@ -127,12 +124,9 @@ TEST_F(Plaque, NewDocumentHoldsTheCantileverExample)
         std::int64_t lignes, cols, quoi;
         bool editable;
     } tables[] = {
-        {"perimeter", p->cCORP.get(), 0, 2, 6, true},
-        {"nodes", p->cCORGu.get(), 4, 2, 1, true},
-        {"elements", p->cCONECu.get(), 1, 4, 2, true},
-        {"point loads", p->cFEXTu.get(), 2, 4, 3, true},
-        {"supports", p->cREACu.get(), 2, 4, 4, true},
-        {"distributed loads", p->cFREPu.get(), 0, 3, 0, false},
+        {"perimeter", p->cCORP.get(), 0, 2, 6, true},  {"nodes", p->cCORGu.get(), 4, 2, 1, true},
+        {"elements", p->cCONECu.get(), 1, 4, 2, true}, {"point loads", p->cFEXTu.get(), 2, 4, 3, true},
+        {"supports", p->cREACu.get(), 2, 4, 4, true},  {"distributed loads", p->cFREPu.get(), 0, 3, 0, false},
         {"results", p->cResult.get(), 4, 3, 0, false},
     };
     for (const Attendu& a : tables) {
@@ -211,8 +205,7 @@ TEST_F(Plaque, DataHeadingsCarryTheCurrentUnits)
     };
     auto titres = [this] {
         std::vector<std::vector<std::string>> r;
-        for (const cArray* t : {p->cCORP.get(), p->cCORGu.get(), p->cCONECu.get(),
-                                p->cFEXTu.get(), p->cREACu.get()})
+        for (const cArray* t : {p->cCORP.get(), p->cCORGu.get(), p->cCONECu.get(), p->cFEXTu.get(), p->cREACu.get()})
             r.push_back(t->TitreCol);
         return r;
     };
@@ -262,87 +255,178 @@ TEST_F(Plaque, DataChecks)
     const std::string ordre = "The element is not enumerate properly: ";
     const CasVerif cas[] = {
         {"the example passes", [](FlexPlaque&) {}, Verif::Data, true, {}},
-        {"three nodes", [](FlexPlaque& q) { noeuds(q, {{0, 0}, {0, 1}, {1, 0}}); }, Verif::Noeud,
-         false, {"You must define four nodes"}},
+        {"three nodes",
+         [](FlexPlaque& q) {
+             noeuds(q, {{0, 0}, {0, 1}, {1, 0}});
+         },
+         Verif::Noeud,
+         false,
+         {"You must define four nodes"}},
         {"two nodes 1e-11 apart coincide",
-         [](FlexPlaque& q) { noeuds(q, {{0, 0}, {0, 0.00000000001}, {50, 0}, {50, 100}}); },
-         Verif::Noeud, false, {"Two nodes have same the co-ordinates.: \r1\r2"}},
-        {"no element", [](FlexPlaque& q) { elements(q, {}); }, Verif::Elem, false,
-         {"You must define one elem"}},
-        {"a node repeated", [](FlexPlaque& q) { elements(q, {{1, 2, 3, 3}}); }, Verif::Elem, false,
+         [](FlexPlaque& q) {
+             noeuds(q, {{0, 0}, {0, 0.00000000001}, {50, 0}, {50, 100}});
+         },
+         Verif::Noeud,
+         false,
+         {"Two nodes have same the co-ordinates.: \r1\r2"}},
+        {"no element", [](FlexPlaque& q) { elements(q, {}); }, Verif::Elem, false, {"You must define one elem"}},
+        {"a node repeated",
+         [](FlexPlaque& q) {
+             elements(q, {{1, 2, 3, 3}});
+         },
+         Verif::Elem,
+         false,
          {"A elem is fixed with a impossible node.: 1"}},
-        {"node 0", [](FlexPlaque& q) { elements(q, {{1, 2, 0, 4}}); }, Verif::Elem, false,
+        {"node 0",
+         [](FlexPlaque& q) {
+             elements(q, {{1, 2, 0, 4}});
+         },
+         Verif::Elem,
+         false,
          {"A elem is fixed with a impossible node.: 1"}},
-        {"node NNTu + 1", [](FlexPlaque& q) { elements(q, {{1, 2, 3, 5}}); }, Verif::Elem, false,
+        {"node NNTu + 1",
+         [](FlexPlaque& q) {
+             elements(q, {{1, 2, 3, 5}});
+         },
+         Verif::Elem,
+         false,
          {"A elem is fixed with a impossible node.: 1"}},
-        {"node 2 below node 1", [](FlexPlaque& q) { elements(q, {{2, 1, 4, 3}}); }, Verif::Elem,
-         false, {ordre + "1"}},
-        {"mirrored: node 3 left of node 1", [](FlexPlaque& q) { elements(q, {{3, 4, 1, 2}}); },
-         Verif::Elem, false, {ordre + "1"}},
+        {"node 2 below node 1",
+         [](FlexPlaque& q) {
+             elements(q, {{2, 1, 4, 3}});
+         },
+         Verif::Elem,
+         false,
+         {ordre + "1"}},
+        {"mirrored: node 3 left of node 1",
+         [](FlexPlaque& q) {
+             elements(q, {{3, 4, 1, 2}});
+         },
+         Verif::Elem,
+         false,
+         {ordre + "1"}},
         {"node 3 left of node 1",
-         [](FlexPlaque& q) { noeuds(q, {{0, 0}, {0, 100}, {-50, 0}, {50, 100}}); }, Verif::Elem,
-         false, {ordre + "1"}},
+         [](FlexPlaque& q) {
+             noeuds(q, {{0, 0}, {0, 100}, {-50, 0}, {50, 100}});
+         },
+         Verif::Elem,
+         false,
+         {ordre + "1"}},
         {"node 4 not to the upper right",
-         [](FlexPlaque& q) { noeuds(q, {{0, 0}, {0, 100}, {50, 0}, {-50, 100}}); }, Verif::Elem,
-         false, {ordre + "1"}},
-        {"no width", [](FlexPlaque& q) { noeuds(q, {{0, 0}, {0, 100}, {50, 0}, {0, 200}}); },
-         Verif::Elem, false, {ordre + "1"}},
-        {"no height", [](FlexPlaque& q) { noeuds(q, {{0, 0}, {0, 100}, {50, 0}, {50, 1e-12}}); },
-         Verif::Elem, false, {ordre + "1"}},
+         [](FlexPlaque& q) {
+             noeuds(q, {{0, 0}, {0, 100}, {50, 0}, {-50, 100}});
+         },
+         Verif::Elem,
+         false,
+         {ordre + "1"}},
+        {"no width",
+         [](FlexPlaque& q) {
+             noeuds(q, {{0, 0}, {0, 100}, {50, 0}, {0, 200}});
+         },
+         Verif::Elem,
+         false,
+         {ordre + "1"}},
+        {"no height",
+         [](FlexPlaque& q) {
+             noeuds(q, {{0, 0}, {0, 100}, {50, 0}, {50, 1e-12}});
+         },
+         Verif::Elem,
+         false,
+         {ordre + "1"}},
         {"parallelogram: a warning only",
-         [](FlexPlaque& q) { noeuds(q, {{0, 0}, {0, 10}, {10, 5}, {10, 15}}); }, Verif::Elem, true,
+         [](FlexPlaque& q) {
+             noeuds(q, {{0, 0}, {0, 10}, {10, 5}, {10, 15}});
+         },
+         Verif::Elem,
+         true,
          {ordre + "1"}},
         {"same nodes, same order",
-         [](FlexPlaque& q) { elements(q, {{1, 2, 3, 4}, {1, 2, 3, 4}}); }, Verif::Elem, false,
+         [](FlexPlaque& q) {
+             elements(q, {{1, 2, 3, 4}, {1, 2, 3, 4}});
+         },
+         Verif::Elem,
+         false,
          {"There are two elements defined with same nodes.: \r1\r2"}},
         {"same nodes, second badly numbered",
-         [](FlexPlaque& q) { elements(q, {{1, 2, 3, 4}, {2, 1, 4, 3}}); }, Verif::Elem, false,
+         [](FlexPlaque& q) {
+             elements(q, {{1, 2, 3, 4}, {2, 1, 4, 3}});
+         },
+         Verif::Elem,
+         false,
          {ordre + "2"}},
         {"the last twin pair is reported",
          [](FlexPlaque& q) {
              grille(q, 2, 1, 100, 100);
              elements(q, {{1, 2, 3, 4}, {3, 4, 5, 6}, {1, 2, 3, 4}, {3, 4, 5, 6}, {1, 2, 3, 4}});
          },
-         Verif::Elem, false, {"There are two elements defined with same nodes.: \r3\r5"}},
+         Verif::Elem,
+         false,
+         {"There are two elements defined with same nodes.: \r3\r5"}},
         {"shape warning, then twins",
          [](FlexPlaque& q) {
              noeuds(q, {{0, 0}, {0, 10}, {10, 5}, {10, 15}});
              elements(q, {{1, 2, 3, 4}, {1, 2, 3, 4}});
          },
-         Verif::Elem, false,
+         Verif::Elem,
+         false,
          {ordre + "1", "There are two elements defined with same nodes.: \r1\r2"}},
-        {"no support", [](FlexPlaque& q) { appuis(q, {}); }, Verif::Reac, false,
-         {"You must define one reaction"}},
+        {"no support", [](FlexPlaque& q) { appuis(q, {}); }, Verif::Reac, false, {"You must define one reaction"}},
         {"no deflection blocked",
-         [](FlexPlaque& q) { appuis(q, {{1, 1, 1, 0}, {3, 1, 1, 0}}); }, Verif::Reac, false,
+         [](FlexPlaque& q) {
+             appuis(q, {{1, 1, 1, 0}, {3, 1, 1, 0}});
+         },
+         Verif::Reac,
+         false,
          {"Shortage of blockage of structure following Z"}},
         {"two rows on node 1, then node 0",
-         [](FlexPlaque& q) { appuis(q, {{1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 0, 1}}); },
-         Verif::Reac, false,
-         {"There are two Reactions fixed on a same node: \r1\r2",
-          "A reaction has an impossible number of node: 3"}},
+         [](FlexPlaque& q) {
+             appuis(q, {{1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 0, 1}});
+         },
+         Verif::Reac,
+         false,
+         {"There are two Reactions fixed on a same node: \r1\r2", "A reaction has an impossible number of node: 3"}},
         {"node 9 stops the twin search",
-         [](FlexPlaque& q) { appuis(q, {{9, 0, 0, 1}, {2, 0, 0, 1}, {2, 1, 0, 0}}); }, Verif::Reac,
-         false, {"A reaction has an impossible number of node: 1"}},
-        {"one clamped node is enough", [](FlexPlaque& q) { appuis(q, {{1, 1, 1, 1}}); },
-         Verif::DDL, true, {}},
+         [](FlexPlaque& q) {
+             appuis(q, {{9, 0, 0, 1}, {2, 0, 0, 1}, {2, 1, 0, 0}});
+         },
+         Verif::Reac,
+         false,
+         {"A reaction has an impossible number of node: 1"}},
+        {"one clamped node is enough",
+         [](FlexPlaque& q) {
+             appuis(q, {{1, 1, 1, 1}});
+         },
+         Verif::DDL,
+         true,
+         {}},
         {"two blocked deflections are not",
-         [](FlexPlaque& q) { appuis(q, {{1, 0, 0, 1}, {3, 0, 0, 1}}); }, Verif::DDL, false,
+         [](FlexPlaque& q) {
+             appuis(q, {{1, 0, 0, 1}, {3, 0, 0, 1}});
+         },
+         Verif::DDL,
+         false,
          {"The structure is too deformable, or not sufficiently blocked."}},
-        {"no point load: a warning only", [](FlexPlaque& q) { charges(q, {}); }, Verif::Data, true,
+        {"no point load: a warning only",
+         [](FlexPlaque& q) { charges(q, {}); },
+         Verif::Data,
+         true,
          {"You must define one force"}},
         {"no point load with self weight",
          [](FlexPlaque& q) {
              charges(q, {});
              q.Pesanteur = 1;
          },
-         Verif::Data, true, {"You must define one force"}},
+         Verif::Data,
+         true,
+         {"You must define one force"}},
         {"the checks stop at the first failing one",
          [](FlexPlaque& q) {
              elements(q, {{2, 1, 4, 3}});
              appuis(q, {});
          },
-         Verif::Data, false, {ordre + "1"}},
+         Verif::Data,
+         false,
+         {ordre + "1"}},
     };
     for (const CasVerif& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -388,8 +472,8 @@ TEST_F(Plaque, WorkingTablesWithoutSelfWeightAreCopies)
         EXPECT_EQ(p->cCORG->Get(i, 2), p->cCORGu->Get(i, 2));
         EXPECT_EQ(p->cCORG->Get(i, 3), 0.0);
     }
-    for (const auto& [w, u] : {std::pair{p->cFEXT, p->cFEXTu}, std::pair{p->cREAC, p->cREACu},
-                               std::pair{p->cCONEC, p->cCONECu}}) {
+    for (const auto& [w, u] :
+         {std::pair{p->cFEXT, p->cFEXTu}, std::pair{p->cREAC, p->cREACu}, std::pair{p->cCONEC, p->cCONECu}}) {
         ASSERT_EQ(w->NbLignes(), u->NbLignes());
         ASSERT_EQ(w->NbColonnes(), u->NbColonnes());
         for (std::int64_t i = 1; i <= u->NbLignes(); ++i)
@@ -637,9 +721,9 @@ TEST_F(Plaque, ResultTableHeadings)
         const std::string valeur = Module1::MadeFormatCol(c.entier, c.deci);
         const std::string ligne = Module1::MadeFormatCol(c.entier, 0);
         p->Deplacements();
-        EXPECT_EQ(p->cResult->largCol, (std::vector<std::int64_t>{80, std::max<std::int64_t>(80, c.v),
-                                                                   std::max<std::int64_t>(80, c.v),
-                                                                   std::max<std::int64_t>(80, c.v)}));
+        EXPECT_EQ(p->cResult->largCol,
+                  (std::vector<std::int64_t>{80, std::max<std::int64_t>(80, c.v), std::max<std::int64_t>(80, c.v),
+                                             std::max<std::int64_t>(80, c.v)}));
         EXPECT_EQ(p->cResult->FormatCol, (std::vector<std::string>{ligne, valeur, valeur, valeur}));
         p->Contraintes();
         const std::int64_t s = std::max<std::int64_t>(150, c.v), vm = std::max<std::int64_t>(130, c.v);
@@ -653,15 +737,13 @@ TEST_F(Plaque, ResultTableHeadings)
     Module1::prefNbDigitEntier = 8;
     Module1::prefNbDigitDeci = 3;
     p->Deplacements();
-    EXPECT_EQ(p->cResult->TitreCol,
-              (std::vector<std::string>{"Displts", "dMx [mm]", "dMy [mm]", "dz [mm]"}));
+    EXPECT_EQ(p->cResult->TitreCol, (std::vector<std::string>{"Displts", "dMx [mm]", "dMy [mm]", "dz [mm]"}));
     p->Contraintes();
     EXPECT_EQ(p->cResult->TitreCol,
               (std::vector<std::string>{"Stresses", "Max. bending X [N/mm2]", "Max. bending Y [N/mm2]",
                                         "Twisting max [N/mm2]", "von Mises [N/mm2]"}));
     p->Reactions();
-    EXPECT_EQ(p->cResult->TitreCol,
-              (std::vector<std::string>{"Reactions", "Node", "RMx [N]", "RMy [N]", "Rz [N]"}));
+    EXPECT_EQ(p->cResult->TitreCol, (std::vector<std::string>{"Reactions", "Node", "RMx [N]", "RMy [N]", "Rz [N]"}));
     EXPECT_FALSE(p->cResult->bEditable);
 
     // No supports: no rows, headings all the same.
@@ -883,8 +965,7 @@ TEST_F(Plaque, SimplySupportedSquareConverges)
         int n;
         bool poidsPropre; // the uniform load as self weight instead of point loads
         double tolerance; // relative to the exact value
-    } cas[] = {{2, false, 0.2}, {4, false, 0.05}, {4, true, 0.05}, {8, false, 0.01},
-               {16, false, 0.005}};
+    } cas[] = {{2, false, 0.2}, {4, false, 0.05}, {4, true, 0.05}, {8, false, 0.01}, {16, false, 0.005}};
     double precedent = 0;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.n);

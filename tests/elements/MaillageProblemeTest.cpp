@@ -24,10 +24,7 @@ namespace {
 
 using Polygone = std::vector<std::pair<double, double>>;
 
-platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 template <class P>
 std::shared_ptr<P> nouveau()
@@ -68,11 +65,11 @@ std::vector<std::int64_t> noeudsSur(const ElemFin& p, int axe, double valeur)
 {
     std::vector<std::int64_t> n;
     for (std::int64_t i = 1; i <= p.NNTu; ++i)
-        if (std::fabs(p.cCORGu->Get(i, axe) - valeur) < 1e-9) n.push_back(i);
+        if (std::fabs(p.cCORGu->Get(i, axe) - valeur) < 1e-9)
+            n.push_back(i);
     const int autre = axe == 1 ? 2 : 1;
-    std::sort(n.begin(), n.end(), [&](std::int64_t a, std::int64_t b) {
-        return p.cCORGu->Get(a, autre) < p.cCORGu->Get(b, autre);
-    });
+    std::sort(n.begin(), n.end(),
+              [&](std::int64_t a, std::int64_t b) { return p.cCORGu->Get(a, autre) < p.cCORGu->Get(b, autre); });
     return n;
 }
 
@@ -112,12 +109,14 @@ TEST(MaillageProbleme, PlaneStressStripInUniformTension)
             fx[droite[k]] += s * t * l / 2;
         }
         std::vector<std::vector<double>> charges;
-        for (const auto& [n, f] : fx) charges.push_back({double(n), f, 0});
+        for (const auto& [n, f] : fx)
+            charges.push_back({double(n), f, 0});
         remplir(*p->cFEXTu, p->NFEXTu, charges, 3);
         const auto gauche = noeudsSur(*p, 1, 0);
         ASSERT_EQ(p->cCORGu->Get(gauche.front(), 2), 0);
         std::vector<std::vector<double>> appuis;
-        for (std::int64_t n : gauche) appuis.push_back({double(n), 1, n == gauche.front() ? 1.0 : 0.0});
+        for (std::int64_t n : gauche)
+            appuis.push_back({double(n), 1, n == gauche.front() ? 1.0 : 0.0});
         remplir(*p->cREACu, p->NREACu, appuis, 3);
 
         ASSERT_EQ(p->CalculSysteme(), 1);
@@ -134,9 +133,9 @@ TEST(MaillageProbleme, PlaneStressStripInUniformTension)
             EXPECT_NEAR(v[1], 0, 1e-7) << "element " << e;
             EXPECT_NEAR(v[7], s, 1e-7) << "element " << e;
         }
-        EXPECT_TRUE(std::none_of(recorder().messages.begin(), recorder().messages.end(),
-                                 [](const std::string& m) { return m.find("not enumerate") != std::string::npos; }))
-            << "every meshed triangle is counter-clockwise";
+        EXPECT_TRUE(std::none_of(recorder().messages.begin(), recorder().messages.end(), [](const std::string& m) {
+            return m.find("not enumerate") != std::string::npos;
+        })) << "every meshed triangle is counter-clockwise";
     }
 }
 
@@ -152,7 +151,9 @@ TEST(MaillageProbleme, SelfWeightCarriesTheDomainsArea)
         double aire;
     } cas[] = {
         {"square with a hole through a bridge",
-         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}}, 1, 96},
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}},
+         1,
+         96},
         {"L", {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}, {0, 0}}, 0.8, 64},
         {"triangle", {{0, 0}, {12, 0}, {6, 9}, {0, 0}}, 1.1, 54},
     };
@@ -165,7 +166,8 @@ TEST(MaillageProbleme, SelfWeightCarriesTheDomainsArea)
         ASSERT_EQ(p->Maillage(), 0);
         // Held along the bottom side.
         std::vector<std::vector<double>> appuis;
-        for (std::int64_t n : noeudsSur(*p, 2, 0)) appuis.push_back({double(n), 1, 1});
+        for (std::int64_t n : noeudsSur(*p, 2, 0))
+            appuis.push_back({double(n), 1, 1});
         remplir(*p->cREACu, p->NREACu, appuis, 3);
         remplir(*p->cFEXTu, p->NFEXTu, {}, 3);
         p->Pesanteur = 1;
@@ -173,7 +175,8 @@ TEST(MaillageProbleme, SelfWeightCarriesTheDomainsArea)
         ASSERT_TRUE(p->bCalcul);
         p->Reactions();
         double ry = 0;
-        for (std::int64_t i = 1; i <= p->cResult->NbLignes(); ++i) ry += p->cResult->Get(i, 3);
+        for (std::int64_t i = 1; i <= p->cResult->NbLignes(); ++i)
+            ry += p->cResult->Get(i, 3);
         const double poids = c.aire * 7.8 * 3 * 9810 / 1e9;
         EXPECT_NEAR(ry, poids, 1e-9 * poids);
     }
@@ -206,7 +209,8 @@ TEST(MaillageProbleme, PlateStripBendsAsABeam)
         EXPECT_DOUBLE_EQ(y(2) - y(1), 10);
     }
     std::vector<std::vector<double>> appuis;
-    for (std::int64_t n : noeudsSur(*p, 1, 0)) appuis.push_back({double(n), 1, 1, 1});
+    for (std::int64_t n : noeudsSur(*p, 1, 0))
+        appuis.push_back({double(n), 1, 1, 1});
     remplir(*p->cREACu, p->NREACu, appuis, 4);
     const auto bout = noeudsSur(*p, 1, L);
     ASSERT_EQ(bout.size(), 2u);
@@ -234,7 +238,8 @@ TEST(MaillageProbleme, PlateSelfWeightOverAHoledDomain)
     EXPECT_TRUE(recorder().messages.empty());
     ASSERT_EQ(p->NELTu, 96);
     std::vector<std::vector<double>> appuis;
-    for (std::int64_t n : noeudsSur(*p, 2, 0)) appuis.push_back({double(n), 1, 1, 1});
+    for (std::int64_t n : noeudsSur(*p, 2, 0))
+        appuis.push_back({double(n), 1, 1, 1});
     remplir(*p->cREACu, p->NREACu, appuis, 4);
     remplir(*p->cFEXTu, p->NFEXTu, {}, 4);
     p->Pesanteur = 1;
@@ -242,7 +247,8 @@ TEST(MaillageProbleme, PlateSelfWeightOverAHoledDomain)
     ASSERT_TRUE(p->bCalcul);
     p->Reactions();
     double rz = 0;
-    for (std::int64_t i = 1; i <= p->cResult->NbLignes(); ++i) rz += p->cResult->Get(i, 4);
+    for (std::int64_t i = 1; i <= p->cResult->NbLignes(); ++i)
+        rz += p->cResult->Get(i, 4);
     const double poids = 96 * 7.8 * 4 * 9810 / 1e9;
     EXPECT_NEAR(std::fabs(rz), poids, 1e-9 * poids);
 }

@@ -23,10 +23,7 @@ struct Monome {
     double coef;
     int m; // power of x
     int n; // power of y
-    double at(double x, double y) const
-    {
-        return coef == 0.0 ? 0.0 : coef * std::pow(x, m) * std::pow(y, n);
-    }
+    double at(double x, double y) const { return coef == 0.0 ? 0.0 : coef * std::pow(x, m) * std::pow(y, n); }
     Monome dx() const { return m == 0 ? Monome{0, 0, 0} : Monome{coef * m, m - 1, n}; }
     Monome dy() const { return n == 0 ? Monome{0, 0, 0} : Monome{coef * n, m, n - 1}; }
 };
@@ -40,15 +37,21 @@ double integre(const Monome& p, const Monome& q, double a, double b)
     return p.coef * q.coef * std::pow(a, m + 1) / (m + 1) * std::pow(b, n + 1) / (n + 1);
 }
 
-const std::array<Monome, 12> kTermes = {{{1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 2, 0},
-                                         {1, 1, 1}, {1, 0, 2}, {1, 3, 0}, {1, 2, 1},
-                                         {1, 1, 2}, {1, 0, 3}, {1, 3, 1}, {1, 1, 3}}};
+const std::array<Monome, 12> kTermes = {{{1, 0, 0},
+                                         {1, 1, 0},
+                                         {1, 0, 1},
+                                         {1, 2, 0},
+                                         {1, 1, 1},
+                                         {1, 0, 2},
+                                         {1, 3, 0},
+                                         {1, 2, 1},
+                                         {1, 1, 2},
+                                         {1, 0, 3},
+                                         {1, 3, 1},
+                                         {1, 1, 3}}};
 
 // Corner order: lower-left, upper-left, lower-right, upper-right.
-std::array<std::array<double, 2>, 4> coins(double a, double b)
-{
-    return {{{0, 0}, {0, b}, {a, 0}, {a, b}}};
-}
+std::array<std::array<double, 2>, 4> coins(double a, double b) { return {{{0, 0}, {0, b}, {a, 0}, {a, b}}}; }
 
 // Nodal values (thx = -w,y, thy = w,x, w) of a sum of monomials.
 std::array<double, 12> nodal(const std::vector<Monome>& w, double a, double b)
@@ -68,9 +71,9 @@ double energie(const Monome& p, const Monome& q, double a, double b, double D, d
 {
     const Monome pxx = p.dx().dx(), pyy = p.dy().dy(), pxy = p.dx().dy();
     const Monome qxx = q.dx().dx(), qyy = q.dy().dy(), qxy = q.dx().dy();
-    return D * (integre(pxx, qxx, a, b) + integre(pyy, qyy, a, b)
-                + nu * (integre(pxx, qyy, a, b) + integre(pyy, qxx, a, b))
-                + 2 * (1 - nu) * integre(pxy, qxy, a, b));
+    return D
+           * (integre(pxx, qxx, a, b) + integre(pyy, qyy, a, b)
+              + nu * (integre(pxx, qyy, a, b) + integre(pyy, qxx, a, b)) + 2 * (1 - nu) * integre(pxy, qxy, a, b));
 }
 
 double forme(const M12& k, const std::array<double, 12>& u, const std::array<double, 12>& v)
@@ -122,8 +125,8 @@ double ecartMoments(const M12& h, const Geometrie& g, double D)
             const double mx = -D * (txx.at(x, y) + g.nu * tyy.at(x, y));
             const double my = -D * (tyy.at(x, y) + g.nu * txx.at(x, y));
             const double mxy = D * (1 - g.nu) * txy.at(x, y);
-            pire = std::max({pire, std::abs(m[3 * i] - mx) / D, std::abs(m[3 * i + 1] - my) / D,
-                             std::abs(m[3 * i + 2] - mxy) / D});
+            pire = std::max(
+                {pire, std::abs(m[3 * i] - mx) / D, std::abs(m[3 * i + 1] - my) / D, std::abs(m[3 * i + 2] - mxy) / D});
         }
     }
     return pire;
@@ -131,8 +134,7 @@ double ecartMoments(const M12& h, const Geometrie& g, double D)
 
 // Element sizes near 1 keep every term of the same order, so one tolerance
 // relative to D serves all pairs.
-const Geometrie kGeometries[] = {{1.0, 1.0, 0.3}, {1.3, 0.8, 0.2}, {0.5, 1.7, 0.0},
-                                 {2.0, 0.6, 0.45}};
+const Geometrie kGeometries[] = {{1.0, 1.0, 0.3}, {1.3, 0.8, 0.2}, {0.5, 1.7, 0.0}, {2.0, 0.6, 0.45}};
 
 } // namespace
 
@@ -179,7 +181,7 @@ struct Etat {
     const char* nom;
     std::vector<Monome> w;
     double energieSurDab; // u^T K u / (D a b)
-    double mx, my, mxy;   // moments at every corner, over D
+    double mx, my, mxy; // moments at every corner, over D
 };
 
 } // namespace
@@ -193,12 +195,9 @@ TEST(PlaqueRectangle, RigidMotionsAndConstantCurvatureStates)
     const M12 k = PlaqueRectangle::raideur(a, b, E, nu, t);
     const M12 h = PlaqueRectangle::moments(a, b, E, nu, t);
     const Etat etats[] = {
-        {"uniform deflection", {{1, 0, 0}}, 0, 0, 0, 0},
-        {"tilt about x", {{1, 0, 1}}, 0, 0, 0, 0},
-        {"tilt about y", {{1, 1, 0}}, 0, 0, 0, 0},
-        {"bending along x", {{0.5, 2, 0}}, 1, -1, -nu, 0},
-        {"bending along y", {{0.5, 0, 2}}, 1, -nu, -1, 0},
-        {"twist", {{1, 1, 1}}, 2 * (1 - nu), 0, 0, 1 - nu},
+        {"uniform deflection", {{1, 0, 0}}, 0, 0, 0, 0},   {"tilt about x", {{1, 0, 1}}, 0, 0, 0, 0},
+        {"tilt about y", {{1, 1, 0}}, 0, 0, 0, 0},         {"bending along x", {{0.5, 2, 0}}, 1, -1, -nu, 0},
+        {"bending along y", {{0.5, 0, 2}}, 1, -nu, -1, 0}, {"twist", {{1, 1, 1}}, 2 * (1 - nu), 0, 0, 1 - nu},
     };
     for (const Etat& e : etats) {
         SCOPED_TRACE(e.nom);
@@ -232,7 +231,7 @@ TEST(PlaqueRectangle, ValuesOfTheExampleRectangle)
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 12; ++c)
             EXPECT_EQ(PlaqueRectangle::get(k, r, c), PlaqueRectangle::get(k, c, r));
-    const int zeros[][2] = {{4, 2}, {5, 1}, {7, 2}, {7, 5}, {8, 1}, {8, 4},
+    const int zeros[][2] = {{4, 2},  {5, 1},  {7, 2},  {7, 5},  {8, 1},  {8, 4},
                             {10, 2}, {10, 5}, {10, 8}, {11, 1}, {11, 4}, {11, 7}};
     for (auto z : zeros)
         EXPECT_EQ(PlaqueRectangle::get(k, z[0], z[1]), 0.0);
@@ -255,8 +254,7 @@ TEST(PlaqueRectangle, SquareDiagonalDeflectionTerm)
     const double D = PlaqueRectangle::rigidite(E, nu, t);
     const double Dxy = 0.5 * (1 - nu) * D;
     const M12 k = PlaqueRectangle::raideur(a, a, E, nu, t);
-    EXPECT_NEAR(PlaqueRectangle::get(k, 3, 3), (120 * D + 30 * nu * D + 84 * Dxy) / (15 * a * a),
-                1e-12 * D);
+    EXPECT_NEAR(PlaqueRectangle::get(k, 3, 3), (120 * D + 30 * nu * D + 84 * Dxy) / (15 * a * a), 1e-12 * D);
 }
 
 // A rectangle without width or height, or a material with a Poisson's
@@ -266,11 +264,10 @@ TEST(PlaqueRectangle, DegenerateInputGivesZeroMatrices)
 {
     struct Cas {
         double a, b, nu;
-    } cas[] = {{0, 1, 0.3}, {1, 0, 0.3}, {0, 0, 0.3}, {-1, 1, 0.3}, {1, 1, 1.0}, {1, 1, -1.0},
-               {NAN, 1, 0.3}};
+    } cas[] = {{0, 1, 0.3}, {1, 0, 0.3}, {0, 0, 0.3}, {-1, 1, 0.3}, {1, 1, 1.0}, {1, 1, -1.0}, {NAN, 1, 0.3}};
     for (const Cas& c : cas) {
-        for (const M12& m : {PlaqueRectangle::raideur(c.a, c.b, 1000, c.nu, 1),
-                             PlaqueRectangle::moments(c.a, c.b, 1000, c.nu, 1)})
+        for (const M12& m :
+             {PlaqueRectangle::raideur(c.a, c.b, 1000, c.nu, 1), PlaqueRectangle::moments(c.a, c.b, 1000, c.nu, 1)})
             for (double v : m)
                 ASSERT_EQ(v, 0.0) << "a=" << c.a << " b=" << c.b << " nu=" << c.nu;
     }

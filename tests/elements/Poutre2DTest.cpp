@@ -18,10 +18,7 @@ constexpr double E0 = 200000, A0 = 400, I0 = 13333, V0 = 10, RHO0 = 7.8;
 constexpr double EI = E0 * I0;
 
 // A member row with the example's characteristics.
-std::vector<double> membre(double n1, double n2)
-{
-    return {n1, n2, E0, A0, I0, V0, RHO0, 0};
-}
+std::vector<double> membre(double n1, double n2) { return {n1, n2, E0, A0, I0, V0, RHO0, 0}; }
 
 class Poutre2DTest : public ::testing::Test {
 protected:
@@ -61,7 +58,12 @@ TEST_F(Poutre2DTest, NewDocumentHoldsTheExampleCantilever)
     EXPECT_EQ(p->Pesanteur, 0);
     EXPECT_FALSE(p->bCalcul);
 
-    struct Kind { const cArray* t; std::int64_t quoi; bool editable; std::int64_t rows, cols; };
+    struct Kind {
+        const cArray* t;
+        std::int64_t quoi;
+        bool editable;
+        std::int64_t rows, cols;
+    };
     for (const Kind& k : {Kind{p->cCORGu.get(), 1, true, 2, 3}, Kind{p->cCONECu.get(), 2, true, 1, 8},
                           Kind{p->cFEXTu.get(), 3, true, 1, 4}, Kind{p->cFREPu.get(), 5, true, 0, 4},
                           Kind{p->cREACu.get(), 4, true, 1, 4}, Kind{p->cCORP.get(), 6, true, 0, 2},
@@ -82,10 +84,8 @@ TEST_F(Poutre2DTest, HeadingsCarryTheUnitsAndHideTheLinkColumns)
     EXPECT_EQ(p->cCONECu->TitreCol,
               (std::vector<std::string>{"Elements", "Node 1", "Node 2", "Young [N/mm2]", "Section [mm2]",
                                         "Inertia to w [mm4]", "Ext. fibre/v [mm]", "SpecG", "1er elem"}));
-    EXPECT_EQ(p->cFEXTu->TitreCol,
-              (std::vector<std::string>{"Pt Load", "Node", "Fx [N]", "Fy [N]", "Mz [N.mm]"}));
-    EXPECT_EQ(p->cFREPu->TitreCol,
-              (std::vector<std::string>{"Repart. L.", "Elements", "Fx [N/mm]", "Fy [N/mm]", ""}));
+    EXPECT_EQ(p->cFEXTu->TitreCol, (std::vector<std::string>{"Pt Load", "Node", "Fx [N]", "Fy [N]", "Mz [N.mm]"}));
+    EXPECT_EQ(p->cFREPu->TitreCol, (std::vector<std::string>{"Repart. L.", "Elements", "Fx [N/mm]", "Fy [N/mm]", ""}));
     EXPECT_EQ(p->cREACu->TitreCol, (std::vector<std::string>{"Reactions", "Node", "Rx", "Ry", "RMz"}));
 
     EXPECT_EQ(p->cCORGu->largCol, (std::vector<std::int64_t>{80, 91, 91, 0}));
@@ -94,16 +94,18 @@ TEST_F(Poutre2DTest, HeadingsCarryTheUnitsAndHideTheLinkColumns)
     EXPECT_EQ(p->cFREPu->largCol, (std::vector<std::int64_t>{80, 80, 91, 91, 0}));
     EXPECT_EQ(p->cREACu->largCol, (std::vector<std::int64_t>{80, 80, 40, 40, 40}));
 
-    EXPECT_EQ(p->cCONECu->FormatCol[3], "12-##########0");     // (E + 4, 0)
+    EXPECT_EQ(p->cCONECu->FormatCol[3], "12-##########0"); // (E + 4, 0)
     EXPECT_EQ(p->cCONECu->FormatCol[5], "16-##########0.000"); // (E + 4, D)
-    EXPECT_EQ(p->cCONECu->FormatCol[4], "12-######0.000");     // (E, D)
+    EXPECT_EQ(p->cCONECu->FormatCol[4], "12-######0.000"); // (E, D)
     EXPECT_EQ(p->cFREPu->FormatCol[4], "");
     EXPECT_EQ(p->cREACu->FormatCol[2], "12-##########0");
 }
 
 TEST_F(Poutre2DTest, ColumnWidthsFollowTheDigitSettings)
 {
-    struct Case { std::int64_t e, d, coord, young, section, inertie, fibre, moment; };
+    struct Case {
+        std::int64_t e, d, coord, young, section, inertie, fibre, moment;
+    };
     for (const Case& c : {Case{8, 3, 91, 110, 105, 110, 115, 95}, Case{5, 0, 80, 110, 105, 110, 115, 80},
                           Case{12, 6, 140, 140, 140, 140, 140, 144}}) {
         Module1::prefNbDigitEntier = c.e;
@@ -151,15 +153,17 @@ TEST_F(Poutre2DTest, ExamplePassesTheChecks)
 
 TEST_F(Poutre2DTest, DegreeOfFreedomCheckCountsMembersSupportsAndNodes)
 {
-    struct Case { Rows appuis; bool ok; };
+    struct Case {
+        Rows appuis;
+        bool ok;
+    };
     // Two members on three nodes: 6 + blocked flags against 9.
-    for (const Case& c : {Case{{{1, 1, 1, 0}}, false},          // 2 + 6 < 9
-                          Case{{{1, 1, 1, 1}}, true},           // 3 + 6 = 9
+    for (const Case& c : {Case{{{1, 1, 1, 0}}, false}, // 2 + 6 < 9
+                          Case{{{1, 1, 1, 1}}, true}, // 3 + 6 = 9
                           Case{{{1, 1, 1, 0}, {4, 1, 0, 0}}, true}, // a support on an unused node counts
-                          Case{{{1, 2, 0, 0}}, false}}) {       // a flag of 2 counts twice: 8 < 9
+                          Case{{{1, 2, 0, 0}}, false}}) { // a flag of 2 counts twice: 8 < 9
         recorder().clear();
-        donnees(*p, {{0, 0}, {1000, 0}, {2000, 0}, {5, 5}}, {membre(1, 2), membre(2, 3)}, {{3, 0, -1, 0}},
-                c.appuis);
+        donnees(*p, {{0, 0}, {1000, 0}, {2000, 0}, {5, 5}}, {membre(1, 2), membre(2, 3)}, {{3, 0, -1, 0}}, c.appuis);
         p->NNTu = 3; // node 4 is outside the count
         EXPECT_EQ(p->VerifDDL(), c.ok);
         if (c.ok) {
@@ -174,12 +178,16 @@ TEST_F(Poutre2DTest, DegreeOfFreedomCheckCountsMembersSupportsAndNodes)
 
 TEST_F(Poutre2DTest, CharacteristicsCheckStopsAtTheFirstZero)
 {
-    struct Case { std::int64_t col; double value; bool ok; };
-    for (const Case& c : {Case{3, 0, false}, Case{4, 0, false}, Case{5, 0, false}, Case{6, 0, false},
-                          Case{7, 0, true}, Case{3, -5, true}}) {
+    struct Case {
+        std::int64_t col;
+        double value;
+        bool ok;
+    };
+    for (const Case& c : {Case{3, 0, false}, Case{4, 0, false}, Case{5, 0, false}, Case{6, 0, false}, Case{7, 0, true},
+                          Case{3, -5, true}}) {
         recorder().clear();
-        donnees(*p, {{0, 0}, {1000, 0}, {2000, 0}, {3000, 0}},
-                {membre(1, 2), membre(2, 3), membre(3, 4)}, {{4, 0, -1, 0}}, {{1, 1, 1, 1}});
+        donnees(*p, {{0, 0}, {1000, 0}, {2000, 0}, {3000, 0}}, {membre(1, 2), membre(2, 3), membre(3, 4)},
+                {{4, 0, -1, 0}}, {{1, 1, 1, 1}});
         p->cCONECu->Put(3, c.col, c.value);
         p->cCONECu->Put(2, 4, c.ok ? A0 : 0); // a faulty member 2 would be named first
         SCOPED_TRACE(c.col);
@@ -200,8 +208,7 @@ TEST_F(Poutre2DTest, CharacteristicsCheckStopsAtTheFirstZero)
 
 TEST_F(Poutre2DTest, LoadedMemberIsSplitIntoTenBesideAnUnsplitOne)
 {
-    donnees(*p, {{0, 0}, {1000, 0}, {1000, 1000}}, {membre(1, 2), membre(2, 3)}, {},
-            {{1, 1, 1, 1}}, {{1, 0.5, -2, 0}});
+    donnees(*p, {{0, 0}, {1000, 0}, {1000, 1000}}, {membre(1, 2), membre(2, 3)}, {}, {{1, 1, 1, 1}}, {{1, 0.5, -2, 0}});
     ASSERT_TRUE(p->DimMatCalcul());
     EXPECT_EQ(p->NNT, 12);
     EXPECT_EQ(p->NELT, 11);
@@ -319,13 +326,13 @@ TEST_F(Poutre2DTest, LaterLoadRowWinsAndAnUnloadedMemberIsWholeAgain)
 TEST_F(Poutre2DTest, RowsOnNodesWithoutWorkingNodeAreLeftOut)
 {
     // Node 3 belongs to no member: its load and support act on nothing.
-    donnees(*p, {{0, 0}, {1000, 0}, {500, 500}}, {membre(1, 2)},
-            {{3, 7, 7, 7}, {2, 0, -100, 0}, {2, 0, 0, 5}}, {{3, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 0}});
+    donnees(*p, {{0, 0}, {1000, 0}, {500, 500}}, {membre(1, 2)}, {{3, 7, 7, 7}, {2, 0, -100, 0}, {2, 0, 0, 5}},
+            {{3, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 0}});
     p->PrefVerifData = 0;
     ASSERT_TRUE(resoudre(*p));
     EXPECT_EQ(p->cCORGu->Get(3, 3), 0);
     EXPECT_EQ(lignes(*p->cFEXT), (Rows{{2, 0, -100, 5}})); // two rows on node 2 summed
-    EXPECT_EQ(lignes(*p->cREAC), (Rows{{1, 1, 1, 1}}));     // the first row of node 1 stands
+    EXPECT_EQ(lignes(*p->cREAC), (Rows{{1, 1, 1, 1}})); // the first row of node 1 stands
     EXPECT_EQ(p->FindDeplacementU(3, 2), 0);
     const double M = 5;
     EXPECT_TRUE(proche(p->FindDeplacementU(2, 2), -100 * 1e9 / (3 * EI) + M * 1e6 / (2 * EI)));
@@ -444,7 +451,10 @@ TEST_F(Poutre2DTest, ExampleSolvesToTheCantileverFormulas)
 // global axes; the end forces in the member's axes.
 TEST_F(Poutre2DTest, InclinedCantileversAgainstBeamTheory)
 {
-    struct Case { double degres, fx, fy; bool inverse; };
+    struct Case {
+        double degres, fx, fy;
+        bool inverse;
+    };
     const double L = 1000;
     for (const Case& c : {Case{0, 0, -100, false}, Case{30, 0, -100, false}, Case{30, 50, 0, false},
                           Case{90, 30, -40, false}, Case{135, 30, -40, false}, Case{210, -20, 70, false},
@@ -456,7 +466,7 @@ TEST_F(Poutre2DTest, InclinedCantileversAgainstBeamTheory)
         donnees(*p, {{0, 0}, {x2, y2}}, {c.inverse ? membre(2, 1) : membre(1, 2)}, {{2, c.fx, c.fy, 0}},
                 {{1, 1, 1, 1}});
         ASSERT_TRUE(resoudre(*p));
-        const double Pa = c.fx * co + c.fy * si;  // along the member, away from the support
+        const double Pa = c.fx * co + c.fy * si; // along the member, away from the support
         const double Pt = -c.fx * si + c.fy * co; // across it
         const double da = Pa * L / (E0 * A0), dt = Pt * L * L * L / (3 * EI), th = Pt * L * L / (2 * EI);
         const double echelle = std::fabs(dt) + std::fabs(da);
@@ -482,7 +492,7 @@ TEST_F(Poutre2DTest, InclinedCantileversAgainstBeamTheory)
         } else {
             EXPECT_NEAR(r[3], -s * Pa, 1e-8); // N2 at the support end
             EXPECT_NEAR(r[4], -s * Pt, 1e-8);
-            EXPECT_NEAR(r[5], -Pt * L, 1e-5);  // the support's moment, whatever the direction
+            EXPECT_NEAR(r[5], -Pt * L, 1e-5); // the support's moment, whatever the direction
             EXPECT_NEAR(r[2], 0, 1e-5);
         }
         p->ContElemU(1, r);
@@ -574,8 +584,8 @@ TEST_F(Poutre2DTest, SplitAndUnsplitCantileversSideBySide)
     // Member 1 carries a zero distributed load (split), member 2 nothing
     // (one element); both are the example cantilever.
     const double L = 1000, P = 100;
-    donnees(*p, {{0, 0}, {L, 0}, {0, 500}, {L, 500}}, {membre(1, 2), membre(3, 4)},
-            {{2, 0, -P, 0}, {4, 0, -P, 0}}, {{1, 1, 1, 1}, {3, 1, 1, 1}}, {{1, 0, 0, 0}});
+    donnees(*p, {{0, 0}, {L, 0}, {0, 500}, {L, 500}}, {membre(1, 2), membre(3, 4)}, {{2, 0, -P, 0}, {4, 0, -P, 0}},
+            {{1, 1, 1, 1}, {3, 1, 1, 1}}, {{1, 0, 0, 0}});
     ASSERT_TRUE(resoudre(*p));
     EXPECT_EQ(p->NELT, 11);
     EXPECT_EQ(p->NNT, 13);
@@ -653,11 +663,16 @@ TEST_F(Poutre2DTest, MemberInTensionKeepsItsSignWhenSplit)
 
 TEST_F(Poutre2DTest, ZeroLengthMemberIsRefusedWhateverTheCheckSetting)
 {
-    struct Case { Rows noeuds; Rows membres; std::string message; };
+    struct Case {
+        Rows noeuds;
+        Rows membres;
+        std::string message;
+    };
     for (std::int64_t verif : {0, 1})
-        for (const Case& c : {Case{{{0, 0}, {0, 0}}, {membre(1, 2)}, "Two nodes have same the co-ordinates.: \r1\r2"},
-                              Case{{{0, 0}, {1000, 0}}, {membre(2, 2)}, "A elem is fixed with a impossible node.: 1"},
-                              Case{{{0, 0}, {1000, 0}}, {membre(1, 7)}, "A elem is fixed with a impossible node.: 1"}}) {
+        for (const Case& c :
+             {Case{{{0, 0}, {0, 0}}, {membre(1, 2)}, "Two nodes have same the co-ordinates.: \r1\r2"},
+              Case{{{0, 0}, {1000, 0}}, {membre(2, 2)}, "A elem is fixed with a impossible node.: 1"},
+              Case{{{0, 0}, {1000, 0}}, {membre(1, 7)}, "A elem is fixed with a impossible node.: 1"}}) {
             recorder().clear();
             donnees(*p, c.noeuds, c.membres, {{2, 0, -100, 0}}, {{1, 1, 1, 1}});
             p->PrefVerifData = verif;
@@ -681,21 +696,29 @@ TEST_F(Poutre2DTest, ZeroLengthMemberIsRefusedWhateverTheCheckSetting)
 // they let through without length is refused after them, once.
 TEST_F(Poutre2DTest, WithTheChecksOnTheirMessagesComeFirst)
 {
-    struct Case { Rows noeuds; Rows membres; Rows charges; std::vector<std::string> messages; };
+    struct Case {
+        Rows noeuds;
+        Rows membres;
+        Rows charges;
+        std::vector<std::string> messages;
+    };
     const std::string memes = "Two nodes have same the co-ordinates.: \r";
-    for (const Case& c : {
-             // Node check: nodes 1 and 2 coincide, before member 2's nodes 3 and 4.
-             Case{{{0, 0}, {0, 0}, {1000, 0}, {1000, 0}}, {membre(1, 3), membre(3, 4), membre(2, 3)},
-                  {{3, 0, -1, 0}}, {memes + "1\r2"}},
-             // Element check: the last member with an impossible node is named.
-             Case{{{0, 0}, {1000, 0}, {2000, 0}, {3000, 0}}, {membre(1, 5), membre(2, 6)},
-                  {{2, 0, -1, 0}}, {"A elem is fixed with a impossible node.: 2"}},
-             // One node only: the node check's own message.
-             Case{{{0, 0}}, {membre(1, 2)}, {{1, 0, -1, 0}}, {"You must define two nodes"}},
-             // Distinct for the node check, without length for the member:
-             // the checks pass (the no-load warning shows once), then the refusal.
-             Case{{{0.4e-10, 0}, {0.6e-10, 0}}, {membre(1, 2)}, {},
-                  {"You must define one force", memes + "1\r2"}}}) {
+    for (const Case& c :
+         {// Node check: nodes 1 and 2 coincide, before member 2's nodes 3 and 4.
+          Case{{{0, 0}, {0, 0}, {1000, 0}, {1000, 0}},
+               {membre(1, 3), membre(3, 4), membre(2, 3)},
+               {{3, 0, -1, 0}},
+               {memes + "1\r2"}},
+          // Element check: the last member with an impossible node is named.
+          Case{{{0, 0}, {1000, 0}, {2000, 0}, {3000, 0}},
+               {membre(1, 5), membre(2, 6)},
+               {{2, 0, -1, 0}},
+               {"A elem is fixed with a impossible node.: 2"}},
+          // One node only: the node check's own message.
+          Case{{{0, 0}}, {membre(1, 2)}, {{1, 0, -1, 0}}, {"You must define two nodes"}},
+          // Distinct for the node check, without length for the member:
+          // the checks pass (the no-load warning shows once), then the refusal.
+          Case{{{0.4e-10, 0}, {0.6e-10, 0}}, {membre(1, 2)}, {}, {"You must define one force", memes + "1\r2"}}}) {
         recorder().clear();
         donnees(*p, c.noeuds, c.membres, c.charges, {{1, 1, 1, 1}});
         p->PrefVerifData = 1;
@@ -737,8 +760,8 @@ TEST_F(Poutre2DTest, MemberWithoutWorkingElementsGivesZeros)
     p->NELTu = 2;
     recorder().clear();
     using Requete = void (Poutre2D::*)(std::int64_t, std::vector<double>&);
-    for (Requete query : {Requete{&Poutre2D::DpltElemU}, Requete{&Poutre2D::EffortElemU},
-                          Requete{&Poutre2D::ContElemU}}) {
+    for (Requete query :
+         {Requete{&Poutre2D::DpltElemU}, Requete{&Poutre2D::EffortElemU}, Requete{&Poutre2D::ContElemU}}) {
         std::vector<double> v(21, 9.0);
         ((*p).*query)(2, v);
         for (int i = 0; i <= 10; ++i)

@@ -72,15 +72,19 @@ TEST_F(Poutre3DTest, NewDocumentHoldsTheExampleCantilever)
     EXPECT_EQ(p->NNEL, 2);
     EXPECT_EQ(p->NDLN, 6);
     EXPECT_EQ(lignes(*p->cCORGu), (Rows{{0, 0, 0, 0}, {1000, 0, 0, 0}}));
-    EXPECT_EQ(lignes(*p->cCONECu),
-              (Rows{{1, 2, 200000, 80000, 400, 13333, 13333, 14, 10, 10, 7.8, 0, 0}}));
+    EXPECT_EQ(lignes(*p->cCONECu), (Rows{{1, 2, 200000, 80000, 400, 13333, 13333, 14, 10, 10, 7.8, 0, 0}}));
     EXPECT_EQ(lignes(*p->cFEXTu), (Rows{{2, 0, -10, -10, 0, 0, 0}}));
     EXPECT_EQ(lignes(*p->cREACu), (Rows{{1, 1, 1, 1, 1, 1, 1}}));
     EXPECT_EQ(p->Densite, 7.8);
     EXPECT_EQ(p->poisson, 0.2);
     EXPECT_EQ(p->Pesanteur, 0);
 
-    struct Kind { const cArray* t; std::int64_t quoi; bool editable; std::int64_t rows, cols; };
+    struct Kind {
+        const cArray* t;
+        std::int64_t quoi;
+        bool editable;
+        std::int64_t rows, cols;
+    };
     for (const Kind& k : {Kind{p->cCORGu.get(), 1, true, 2, 4}, Kind{p->cCONECu.get(), 2, true, 1, 13},
                           Kind{p->cFEXTu.get(), 3, true, 1, 7}, Kind{p->cFREPu.get(), 5, true, 0, 7},
                           Kind{p->cREACu.get(), 4, true, 1, 7}, Kind{p->cCORP.get(), 6, true, 0, 3},
@@ -97,15 +101,14 @@ TEST_F(Poutre3DTest, NewDocumentHoldsTheExampleCantilever)
 
 TEST_F(Poutre3DTest, HeadingsWithTheDefaultSettings)
 {
-    EXPECT_EQ(p->cCORGu->TitreCol,
-              (std::vector<std::string>{"Nodes", "x [mm]", "y [mm]", "z [mm]", "N° noeud cCORG"}));
+    EXPECT_EQ(p->cCORGu->TitreCol, (std::vector<std::string>{"Nodes", "x [mm]", "y [mm]", "z [mm]", "N° noeud cCORG"}));
     EXPECT_EQ(p->cCORGu->largCol, (std::vector<std::int64_t>{80, 91, 91, 91, 0}));
     EXPECT_EQ(p->cCORGu->FormatCol[1], "12-######0.000");
-    EXPECT_EQ(p->cCONECu->TitreCol,
-              (std::vector<std::string>{"Elements", "Node 1", "Node 2", "Young [N/mm2]", "G modulus [N/mm2]",
-                                        "Section [mm2]", "Inertia to v [mm4]", "Inertia to w [mm4]",
-                                        "Ext. fibre/u [mm]", "Ext. fibre/v [mm]", "Ext. fibre/w [mm]", "SpecG",
-                                        "1er elem", ""}));
+    EXPECT_EQ(
+        p->cCONECu->TitreCol,
+        (std::vector<std::string>{"Elements", "Node 1", "Node 2", "Young [N/mm2]", "G modulus [N/mm2]", "Section [mm2]",
+                                  "Inertia to v [mm4]", "Inertia to w [mm4]", "Ext. fibre/u [mm]", "Ext. fibre/v [mm]",
+                                  "Ext. fibre/w [mm]", "SpecG", "1er elem", ""}));
     EXPECT_EQ(p->cCONECu->largCol,
               (std::vector<std::int64_t>{80, 80, 80, 120, 130, 100, 115, 115, 110, 110, 110, 91, 0, 0}));
     EXPECT_EQ(p->cCONECu->FormatCol[3], "12-##########0");
@@ -114,8 +117,8 @@ TEST_F(Poutre3DTest, HeadingsWithTheDefaultSettings)
     EXPECT_EQ(p->cCONECu->FormatCol[13], "");
     EXPECT_EQ(p->cFEXTu->TitreCol,
               (std::vector<std::string>{"Pt Load", "Node", "Fx [N]", "Fy [N]", "Fz [N]", "Mx", "My", "Mz"}));
-    EXPECT_EQ(p->cFREPu->TitreCol, (std::vector<std::string>{"Repart. L.", "Elements", "Fx [N/mm]", "Fy [N/mm]",
-                                                             "Fz [N/mm]", "", "", ""}));
+    EXPECT_EQ(p->cFREPu->TitreCol,
+              (std::vector<std::string>{"Repart. L.", "Elements", "Fx [N/mm]", "Fy [N/mm]", "Fz [N/mm]", "", "", ""}));
     EXPECT_EQ(p->cFREPu->largCol, (std::vector<std::int64_t>{80, 80, 91, 91, 91, 0, 0, 0}));
     EXPECT_EQ(p->cREACu->TitreCol,
               (std::vector<std::string>{"Reactions", "Node", "Rx", "Ry", "Rz", "RMx", "RMy", "RMz"}));
@@ -125,9 +128,11 @@ TEST_F(Poutre3DTest, HeadingsWithTheDefaultSettings)
 
 TEST_F(Poutre3DTest, ColumnWidthsFollowTheDigitSettings)
 {
-    struct Case { std::int64_t e, d, coord, young, section, appui; };
-    for (const Case& c : {Case{8, 3, 91, 120, 100, 91}, Case{5, 0, 80, 120, 100, 49},
-                          Case{20, 6, 196, 196, 196, 196}}) {
+    struct Case {
+        std::int64_t e, d, coord, young, section, appui;
+    };
+    for (const Case& c :
+         {Case{8, 3, 91, 120, 100, 91}, Case{5, 0, 80, 120, 100, 49}, Case{20, 6, 196, 196, 196, 196}}) {
         Module1::prefNbDigitEntier = c.e;
         Module1::prefNbDigitDeci = c.d;
         p->InitEntete();
@@ -185,14 +190,13 @@ TEST_F(Poutre3DTest, CharacteristicsCheck)
 {
     for (std::int64_t col = 3; col <= 11; ++col) {
         recorder().clear();
-        donnees(*p, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}},
-                {membre(1, 2), membre(2, 3), membre(3, 4)}, {{4, 0, -1, 0, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
+        donnees(*p, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}, {membre(1, 2), membre(2, 3), membre(3, 4)},
+                {{4, 0, -1, 0, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
         p->cCONECu->Put(3, col, 0);
         SCOPED_TRACE(col);
         if (col <= 10) {
             EXPECT_FALSE(p->VerifCarac());
-            EXPECT_EQ(recorder().messages,
-                      (std::vector<std::string>{"One of elem characteristic is incorrect.: 3"}));
+            EXPECT_EQ(recorder().messages, (std::vector<std::string>{"One of elem characteristic is incorrect.: 3"}));
         } else {
             EXPECT_TRUE(p->VerifCarac()); // the specific gravity may be 0
         }
@@ -205,8 +209,8 @@ TEST_F(Poutre3DTest, CharacteristicsCheck)
 
 TEST_F(Poutre3DTest, LoadedMemberIsSplitAfterAnUnloadedOne)
 {
-    donnees(*p, {{0, 0, 0}, {0, 1000, 0}, {18, 1000, 0}}, {membre(1, 2), membre(2, 3)}, {},
-            {{1, 1, 1, 1, 1, 1, 1}}, {{2, 0, -2, 0.5, 0, 0, 0}});
+    donnees(*p, {{0, 0, 0}, {0, 1000, 0}, {18, 1000, 0}}, {membre(1, 2), membre(2, 3)}, {}, {{1, 1, 1, 1, 1, 1, 1}},
+            {{2, 0, -2, 0.5, 0, 0, 0}});
     ASSERT_TRUE(p->DimMatCalcul());
     EXPECT_EQ(p->NNT, 12);
     EXPECT_EQ(p->NELT, 11);
@@ -229,8 +233,8 @@ TEST_F(Poutre3DTest, LoadedMemberIsSplitAfterAnUnloadedOne)
 
 TEST_F(Poutre3DTest, WorkingNodesAreNumberedByFirstUse)
 {
-    donnees(*p, {{0, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {membre(5, 3)},
-            {{3, 0, -1, 0, 0, 0, 0}}, {{5, 1, 1, 1, 1, 1, 1}});
+    donnees(*p, {{0, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {membre(5, 3)}, {{3, 0, -1, 0, 0, 0, 0}},
+            {{5, 1, 1, 1, 1, 1, 1}});
     ASSERT_TRUE(p->DimMatCalcul());
     EXPECT_EQ(p->cCORGu->Get(5, 4), 1);
     EXPECT_EQ(p->cCORGu->Get(3, 4), 2);
@@ -271,15 +275,15 @@ TEST_F(Poutre3DTest, SizesOfTheExampleWithAndWithoutSelfWeight)
 
 TEST_F(Poutre3DTest, LocalAxesFromTheMemberDirection)
 {
-    struct Case { V3 d, u, v, w; };
+    struct Case {
+        V3 d, u, v, w;
+    };
     const double s = 1 / std::sqrt(2.0);
-    for (const Case& c : {Case{{1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                          Case{{-1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
-                          Case{{0, 0, 1}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
-                          Case{{0, 0, -1}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
-                          Case{{0, 1, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},
-                          Case{{0, -1, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-                          Case{{1, 1, 0}, {s, s, 0}, {-s, s, 0}, {0, 0, 1}}}) {
+    for (const Case& c :
+         {Case{{1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, Case{{-1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+          Case{{0, 0, 1}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, Case{{0, 0, -1}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+          Case{{0, 1, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}, Case{{0, -1, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+          Case{{1, 1, 0}, {s, s, 0}, {-s, s, 0}, {0, 0, 1}}}) {
         const V3 end = scale(c.d, 700);
         donnees(*p, {{0, 0, 0}, {end[0], end[1], end[2]}}, {membre(1, 2)}, {}, {{1, 1, 1, 1, 1, 1, 1}});
         ASSERT_TRUE(p->DimMatCalcul());
@@ -359,8 +363,8 @@ TEST_F(Poutre3DTest, ExampleSolvesToTheCantileverFormulas)
     p->Reactions();
     const cArray& re = *p->cResult;
     EXPECT_EQ(re.quoi, 13);
-    EXPECT_EQ(re.TitreCol, (std::vector<std::string>{"Reactions", "Node", "Rx [N]", "Ry [N]", "Rz [N]",
-                                                     "RMx [N.mm]", "RMy [N.mm]", "RMz [N.mm]"}));
+    EXPECT_EQ(re.TitreCol, (std::vector<std::string>{"Reactions", "Node", "Rx [N]", "Ry [N]", "Rz [N]", "RMx [N.mm]",
+                                                     "RMy [N.mm]", "RMz [N.mm]"}));
     EXPECT_EQ(re.largCol, (std::vector<std::int64_t>{80, 80, 91, 91, 91, 100, 100, 100}));
     EXPECT_EQ(re.FormatCol[5], "12-##########0");
     EXPECT_EQ(re.FormatCol[2], "12-######0.000");
@@ -376,9 +380,8 @@ TEST_F(Poutre3DTest, ExampleSolvesToTheCantileverFormulas)
     p->Contraintes();
     const cArray& s = *p->cResult;
     EXPECT_EQ(s.quoi, 12);
-    EXPECT_EQ(s.TitreCol, (std::vector<std::string>{"Stresses", "normal [N/mm2]", "Slicing [N/mm2]",
-                                                    "Twisting [N/mm2]", "Max. bending [N/mm2]",
-                                                    "von Mises [N/mm2]"}));
+    EXPECT_EQ(s.TitreCol, (std::vector<std::string>{"Stresses", "normal [N/mm2]", "Slicing [N/mm2]", "Twisting [N/mm2]",
+                                                    "Max. bending [N/mm2]", "von Mises [N/mm2]"}));
     EXPECT_EQ(s.largCol, (std::vector<std::int64_t>{80, 125, 125, 125, 140, 125}));
     const double slicing = std::sqrt(2.0) * 10 / 400, bending = 2 * 10 * 1000 * 10 / 13333.0;
     EXPECT_NEAR(s.Get(1, 1), 0, 1e-12);
@@ -409,7 +412,9 @@ TEST_F(Poutre3DTest, CantileversAlongEachAxisWithATipLoadInEachDirection)
     sec.fv = 10;
     sec.fw = 20;
     const double L = 800, P = 10;
-    struct Axes { V3 u, v, w; };
+    struct Axes {
+        V3 u, v, w;
+    };
     for (const Axes& ax : {Axes{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, Axes{{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
                            Axes{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, Axes{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
                            Axes{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}, Axes{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}}) {
@@ -417,19 +422,19 @@ TEST_F(Poutre3DTest, CantileversAlongEachAxisWithATipLoadInEachDirection)
             V3 F{0, 0, 0};
             F[k] = P;
             const V3 tip = scale(ax.u, L);
-            donnees(*p, {{0, 0, 0}, {tip[0], tip[1], tip[2]}}, {membre(1, 2, sec)},
-                    {{2, F[0], F[1], F[2], 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
+            donnees(*p, {{0, 0, 0}, {tip[0], tip[1], tip[2]}}, {membre(1, 2, sec)}, {{2, F[0], F[1], F[2], 0, 0, 0}},
+                    {{1, 1, 1, 1, 1, 1, 1}});
             ASSERT_TRUE(resoudre(*p));
-            SCOPED_TRACE(testing::Message() << "member along " << ax.u[0] << " " << ax.u[1] << " " << ax.u[2]
-                                            << ", load along " << k);
+            SCOPED_TRACE(testing::Message()
+                         << "member along " << ax.u[0] << " " << ax.u[1] << " " << ax.u[2] << ", load along " << k);
             const double Fa = dot(F, ax.u), Fv = dot(F, ax.v), Fw = dot(F, ax.w);
             // Bending in the u-v plane uses Iw, in the u-w plane Iv.
-            const V3 attendu = add(add(scale(ax.u, Fa * L / (E0 * sec.A)),
-                                       scale(ax.v, Fv * L * L * L / (3 * E0 * sec.Iw))),
-                                   scale(ax.w, Fw * L * L * L / (3 * E0 * sec.Iv)));
+            const V3 attendu =
+                add(add(scale(ax.u, Fa * L / (E0 * sec.A)), scale(ax.v, Fv * L * L * L / (3 * E0 * sec.Iw))),
+                    scale(ax.w, Fw * L * L * L / (3 * E0 * sec.Iv)));
             expectNear(deplacement(2), attendu, 1e-9);
-            const V3 rot = add(scale(ax.w, Fv * L * L / (2 * E0 * sec.Iw)),
-                               scale(ax.v, -Fw * L * L / (2 * E0 * sec.Iv)));
+            const V3 rot =
+                add(scale(ax.w, Fv * L * L / (2 * E0 * sec.Iw)), scale(ax.v, -Fw * L * L / (2 * E0 * sec.Iv)));
             expectNear(rotation(2), rot, 1e-12);
 
             p->Reactions();
@@ -473,8 +478,8 @@ TEST_F(Poutre3DTest, RoundBarInTorsion)
         SCOPED_TRACE(testing::Message() << d[0] << " " << d[1] << " " << d[2]);
         const V3 tip = scale(d, L);
         const V3 M = scale(d, T);
-        donnees(*p, {{0, 0, 0}, {tip[0], tip[1], tip[2]}}, {membre(1, 2, sec)},
-                {{2, 0, 0, 0, M[0], M[1], M[2]}}, {{1, 1, 1, 1, 1, 1, 1}});
+        donnees(*p, {{0, 0, 0}, {tip[0], tip[1], tip[2]}}, {membre(1, 2, sec)}, {{2, 0, 0, 0, M[0], M[1], M[2]}},
+                {{1, 1, 1, 1, 1, 1, 1}});
         ASSERT_TRUE(resoudre(*p));
         expectNear(rotation(2), scale(d, T * L / (G0 * J)), 1e-12);
         expectNear(deplacement(2), {0, 0, 0}, 1e-9);
@@ -505,8 +510,8 @@ TEST_F(Poutre3DTest, LShapedFrameCombinesBendingAndTorsion)
     s1.fu = 15;
     s1.fv = 12;
     s2.Iw = 9000;
-    donnees(*p, {{0, 0, 0}, {a, 0, 0}, {a, 0, b}}, {membre(1, 2, s1), membre(2, 3, s2)},
-            {{3, 0, -P, 0, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
+    donnees(*p, {{0, 0, 0}, {a, 0, 0}, {a, 0, b}}, {membre(1, 2, s1), membre(2, 3, s2)}, {{3, 0, -P, 0, 0, 0, 0}},
+            {{1, 1, 1, 1, 1, 1, 1}});
     ASSERT_TRUE(resoudre(*p));
     const double J1 = s1.Iv + s1.Iw;
     const double v3 = -P * (b * b * b / (3 * E0 * s2.Iw) + a * a * a / (3 * E0 * s1.Iw) + a * b * b / (s1.G * J1));
@@ -545,9 +550,13 @@ TEST_F(Poutre3DTest, SimplySupportedMemberUnderADistributedLoadSplitIntoTen)
     sec.Iv = 20000;
     sec.Iw = 8000;
     const double L = 3600;
-    struct Case { V3 u, v, w, q; std::vector<double> appui1, appui2; };
-    for (const Case& c : {Case{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -2, -1}, {1, 1, 1, 1, 1, 0, 0}, {2, 0, 1, 1, 0, 0, 0}},
-                          Case{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {1.5, -2, 0}, {1, 1, 1, 1, 0, 0, 1}, {2, 1, 1, 0, 0, 0, 0}}}) {
+    struct Case {
+        V3 u, v, w, q;
+        std::vector<double> appui1, appui2;
+    };
+    for (const Case& c :
+         {Case{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -2, -1}, {1, 1, 1, 1, 1, 0, 0}, {2, 0, 1, 1, 0, 0, 0}},
+          Case{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {1.5, -2, 0}, {1, 1, 1, 1, 0, 0, 1}, {2, 1, 1, 0, 0, 0, 0}}}) {
         const V3 fin = scale(c.u, L);
         donnees(*p, {{0, 0, 0}, {fin[0], fin[1], fin[2]}}, {membre(1, 2, sec)}, {}, {c.appui1, c.appui2},
                 {{1, c.q[0], c.q[1], c.q[2], 0, 0, 0}});
@@ -707,17 +716,26 @@ TEST_F(Poutre3DTest, ZeroLengthMemberIsRefusedWhateverTheCheckSetting)
 // they let through without length is refused after them, once.
 TEST_F(Poutre3DTest, WithTheChecksOnTheirMessagesComeFirst)
 {
-    struct Case { Rows noeuds; Rows membres; Rows charges; std::vector<std::string> messages; };
+    struct Case {
+        Rows noeuds;
+        Rows membres;
+        Rows charges;
+        std::vector<std::string> messages;
+    };
     const std::string memes = "Two nodes have same the co-ordinates.: \r";
     const std::vector<double> charge{3, 0, -1, 0, 0, 0, 0};
-    for (const Case& c : {
-             Case{{{0, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}}, {membre(1, 3), membre(3, 4), membre(2, 3)},
-                  {charge}, {memes + "1\r2"}},
-             Case{{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}}, {membre(1, 5), membre(2, 6)},
-                  {charge}, {"A elem is fixed with a impossible node.: 2"}},
-             Case{{{0, 0, 0}}, {membre(1, 2)}, {}, {"You must define two nodes"}},
-             Case{{{0, 0.4e-10, 0}, {0, 0.6e-10, 0}}, {membre(1, 2)}, {},
-                  {"You must define one force", memes + "1\r2"}}}) {
+    for (const Case& c :
+         {Case{{{0, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {1000, 0, 0}},
+               {membre(1, 3), membre(3, 4), membre(2, 3)},
+               {charge},
+               {memes + "1\r2"}},
+          Case{{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}},
+               {membre(1, 5), membre(2, 6)},
+               {charge},
+               {"A elem is fixed with a impossible node.: 2"}},
+          Case{{{0, 0, 0}}, {membre(1, 2)}, {}, {"You must define two nodes"}},
+          Case{
+              {{0, 0.4e-10, 0}, {0, 0.6e-10, 0}}, {membre(1, 2)}, {}, {"You must define one force", memes + "1\r2"}}}) {
         recorder().clear();
         donnees(*p, c.noeuds, c.membres, c.charges, {{1, 1, 1, 1, 1, 1, 1}});
         p->PrefVerifData = 1;
@@ -778,8 +796,8 @@ TEST_F(Poutre3DTest, MemberWithoutWorkingElementsGivesZeros)
     p->NELTu = 2;
     recorder().clear();
     using Requete = void (Poutre3D::*)(std::int64_t, std::vector<double>&);
-    for (Requete query : {Requete{&Poutre3D::DpltElemU}, Requete{&Poutre3D::EffortElemU},
-                          Requete{&Poutre3D::ContElemU}}) {
+    for (Requete query :
+         {Requete{&Poutre3D::DpltElemU}, Requete{&Poutre3D::EffortElemU}, Requete{&Poutre3D::ContElemU}}) {
         std::vector<double> v(21, 9.0);
         ((*p).*query)(2, v);
         for (std::size_t i = 0; i < Poutre3D::kResultSize; ++i)

@@ -54,8 +54,7 @@ TEST_P(PoutreFichierTest, LinkThatIsNotANumberIsRefused)
         lireDans(*q, enregistrer(*p));
         EXPECT_TRUE(q->bCalcul);
     }
-    for (double x : {std::nan(""), std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
+    for (double x : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         auto p = c.nouveau();
         ASSERT_TRUE(resoudre(*p));
         ((*p).*c.table)->Put(1, c.colonne, x);
@@ -67,12 +66,11 @@ TEST_P(PoutreFichierTest, LinkThatIsNotANumberIsRefused)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cadres, PoutreFichierTest,
-    ::testing::Values(Lien{"plane_nodes", cadre2D, &ElemFin::cCORGu, 3},
-                      Lien{"plane_members", cadre2D, &ElemFin::cCONECu, 8},
-                      Lien{"plane_working_elements", cadre2D, &ElemFin::cCONEC, 3},
-                      Lien{"space_nodes", cadre3D, &ElemFin::cCORGu, 4},
-                      Lien{"space_members", cadre3D, &ElemFin::cCONECu, 12},
-                      Lien{"space_working_elements", cadre3D, &ElemFin::cCONEC, 3}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cadres, PoutreFichierTest,
+                         ::testing::Values(Lien{"plane_nodes", cadre2D, &ElemFin::cCORGu, 3},
+                                           Lien{"plane_members", cadre2D, &ElemFin::cCONECu, 8},
+                                           Lien{"plane_working_elements", cadre2D, &ElemFin::cCONEC, 3},
+                                           Lien{"space_nodes", cadre3D, &ElemFin::cCORGu, 4},
+                                           Lien{"space_members", cadre3D, &ElemFin::cCONECu, 12},
+                                           Lien{"space_working_elements", cadre3D, &ElemFin::cCONEC, 3}),
+                         [](const auto& info) { return std::string(info.param.nom); });

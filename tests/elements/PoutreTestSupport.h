@@ -9,8 +9,8 @@ namespace poutretest {
 using namespace elemtest;
 
 // Replaces the user tables (their width stays) and the counts.
-inline void donnees(ElemFin& p, const Rows& noeuds, const Rows& membres, const Rows& charges,
-                    const Rows& appuis, const Rows& reparties = {})
+inline void donnees(ElemFin& p, const Rows& noeuds, const Rows& membres, const Rows& charges, const Rows& appuis,
+                    const Rows& reparties = {})
 {
     tablesUtilisateur(p, noeuds, membres, charges, appuis);
     testsupport::fillTable(*p.cFREPu, reparties);

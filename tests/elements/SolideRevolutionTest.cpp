@@ -198,8 +198,7 @@ TEST(SolideRevolution, ExampleSolvesToTheGivenValues)
     EXPECT_EQ(s.quoi, 12);
     ASSERT_EQ(s.NbLignes(), 1);
     ASSERT_EQ(s.NbColonnes(), 5);
-    const char* titles[] = {"Stresses", "Cr [N/mm2]", "Cz [N/mm2]", "Ct [N/mm2]",
-                            "Trz [N/mm2]", "von Mises [N/mm2]"};
+    const char* titles[] = {"Stresses", "Cr [N/mm2]", "Cz [N/mm2]", "Ct [N/mm2]", "Trz [N/mm2]", "von Mises [N/mm2]"};
     const std::int64_t widths[] = {80, 91, 91, 91, 91, 130};
     for (std::size_t c = 0; c <= 5; ++c) {
         EXPECT_EQ(s.TitreCol[c], titles[c]);
@@ -296,7 +295,7 @@ TEST(SolideRevolution, SelfWeightShareInTheGivenOrderOfOperations)
         p->DimMatCalcul();
         const double d2 = 5000, rho = 7.8, rc = (50.0 + 100.0 + 50.0) / 3;
         const double w = (d2 / 2) * rho * 2 * 3.141592654 * rc * 9810
-            / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
+                         / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
         ASSERT_EQ(p->NFEXT, 3);
         EXPECT_EQ(p->cFEXT->Get(1, 3), 10 - w);
         EXPECT_EQ(p->cFEXT->Get(2, 3), -w);
@@ -468,8 +467,7 @@ TEST(SolideRevolution, SupportCheck)
         {"rows 3, 3, 2", {{2, 0, 10}}, {{3, 1, 1}, {3, 1, 1}, {2, 1, 1}}, 0, 7.8, {two + "1\r2"}},
         {"rows 3, 9, 3", {{2, 0, 10}}, {{3, 1, 1}, {9, 1, 1}, {3, 1, 1}}, 0, 7.8, {bad + "2"}},
         {"rows 0, 7", {{2, 0, 10}}, {{0, 1, 1}, {7, 1, 1}}, 0, 7.8, {bad + "2"}},
-        {"rows 2, 2, 0", {{2, 0, 10}}, {{2, 1, 1}, {2, 1, 1}, {0, 1, 1}}, 0, 7.8,
-         {two + "1\r2", bad + "3"}},
+        {"rows 2, 2, 0", {{2, 0, 10}}, {{2, 1, 1}, {2, 1, 1}, {0, 1, 1}}, 0, 7.8, {two + "1\r2", bad + "3"}},
         {"node 2.7 is node 2", {{2, 0, 10}}, {{2, 1, 1}, {2, 1, 1}}, 0, 7.8, {two + "1\r2"}, 2.7},
     };
     for (const auto& c : cases) {
@@ -519,8 +517,7 @@ TEST(SolideRevolution, ElementCheck)
         setMesh(*p, {c.nodes, {{1, 2, 3}}});
         EXPECT_EQ(p->VerifElem(), c.passes);
         if (!c.passes)
-            EXPECT_EQ(recorder().messages,
-                      std::vector<std::string>{"A elem is fixed with a impossible node.: 1"});
+            EXPECT_EQ(recorder().messages, std::vector<std::string>{"A elem is fixed with a impossible node.: 1"});
         else
             EXPECT_TRUE(recorder().messages.empty());
     }
@@ -556,8 +553,7 @@ TEST(SolideRevolution, RingRefusedByTheElementCheckNeverSolvesWhateverTheCheckSe
             recorder().clear();
             EXPECT_EQ(p->CalculSysteme(), c.solves ? 1 : 0);
             EXPECT_EQ(p->bCalcul, c.solves);
-            EXPECT_EQ(recorder().messages, c.solves ? std::vector<std::string>{}
-                                                    : std::vector<std::string>{refus});
+            EXPECT_EQ(recorder().messages, c.solves ? std::vector<std::string>{} : std::vector<std::string>{refus});
             if (!c.solves) {
                 EXPECT_EQ(p->NELT, 0); // refused before the working tables
                 EXPECT_EQ(recorder().beeps, 1);
@@ -592,8 +588,7 @@ TEST(SolideRevolution, MaterialCheck)
         p->poisson = c.nu;
         EXPECT_EQ(p->VerifCarac(), c.passes);
         if (!c.passes) {
-            EXPECT_EQ(recorder().messages,
-                      std::vector<std::string>{"One of elem characteristic is incorrect."});
+            EXPECT_EQ(recorder().messages, std::vector<std::string>{"One of elem characteristic is incorrect."});
             EXPECT_EQ(p->CalculSysteme(), 0);
             EXPECT_FALSE(p->bCalcul);
         }

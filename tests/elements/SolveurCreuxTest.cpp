@@ -38,15 +38,12 @@ using testsupport::Rows;
 
 namespace {
 
-platform::RecordingPlatform& rec()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 struct Comparaison {
     bool creux = false, dense = false;
-    double ecart = 0;   // largest difference over the largest displacement
-    double residu = 0;  // |A x - b| of the sparse solution over |A| |x| + |b|
+    double ecart = 0; // largest difference over the largest displacement
+    double residu = 0; // |A x - b| of the sparse solution over |A| |x| + |b|
     std::int64_t neq = 0;
 };
 
@@ -97,7 +94,8 @@ Comparaison comparer(ElemFin& p)
 
 using Fabrique = std::function<std::shared_ptr<ElemFin>()>;
 
-template <class T> Fabrique exemple()
+template <class T>
+Fabrique exemple()
 {
     return [] {
         auto p = std::make_shared<T>();
@@ -118,10 +116,10 @@ protected:
 TEST_F(SolveurCreux, EveryExampleSolvesAsThePlainElimination)
 {
     const std::pair<const char*, Fabrique> classes[] = {
-        {"plane truss", exemple<Barre2D>()},     {"space truss", exemple<Barre3D>()},
-        {"plane frame", exemple<Poutre2D>()},    {"space frame", exemple<Poutre3D>()},
-        {"plane stress", exemple<ContPlane>()},  {"plane strain", exemple<DefPlane>()},
-        {"plate", exemple<FlexPlaque>()},        {"axisymmetric", exemple<SolideRevolution>()},
+        {"plane truss", exemple<Barre2D>()},    {"space truss", exemple<Barre3D>()},
+        {"plane frame", exemple<Poutre2D>()},   {"space frame", exemple<Poutre3D>()},
+        {"plane stress", exemple<ContPlane>()}, {"plane strain", exemple<DefPlane>()},
+        {"plate", exemple<FlexPlaque>()},       {"axisymmetric", exemple<SolideRevolution>()},
     };
     for (const auto& [nom, fabrique] : classes)
         for (int poids : {0, 1}) {
@@ -206,8 +204,8 @@ void donnees(ElemFin& p, const std::array<std::int64_t, 4>& largeurs, const Rows
 
 // A plane frame from its rows: nodes (x, y), members (n1, n2, E, A, I,
 // density), supports (node, x, y, rotation), loads (node, Fx, Fy, Mz).
-std::shared_ptr<Poutre2D> cadre(const Rows& nodes, const Rows& members, const Rows& supports,
-                                const Rows& loads, int poids = 0)
+std::shared_ptr<Poutre2D> cadre(const Rows& nodes, const Rows& members, const Rows& supports, const Rows& loads,
+                                int poids = 0)
 {
     auto p = std::make_shared<Poutre2D>();
     p->iElemFin();
@@ -232,8 +230,8 @@ std::shared_ptr<Barre2D> treillis(const Rows& nodes, const Rows& bars, const Row
 std::shared_ptr<ElemFin> porteAFaux(double ratio, int poids = 0)
 {
     return cadre({{0, 0}, {5000, 0}, {5100, 0}},
-                 {{1, 2, 200000, 1000, 1e6, 7.85e-9}, {2, 3, 200000 * ratio, 1e4, 1e8, 7.85e-9}},
-                 {{1, 1, 1, 1}}, {{3, 0, -100, 0}}, poids);
+                 {{1, 2, 200000, 1000, 1e6, 7.85e-9}, {2, 3, 200000 * ratio, 1e4, 1e8, 7.85e-9}}, {{1, 1, 1, 1}},
+                 {{3, 0, -100, 0}}, poids);
 }
 
 TEST_F(SolveurCreux, StiffContrastsSolveAsThePlainElimination)
@@ -269,20 +267,25 @@ TEST_F(SolveurCreux, StiffContrastsSolveAsThePlainElimination)
         {"heavy stub beside a slender member",
          [] {
              return cadre({{0, 0}, {0, 200}, {3000, 200}},
-                          {{1, 2, 200000, 1e6, 1e12, 7.85e-9}, {2, 3, 200000, 10, 1e2, 7.85e-9}},
-                          {{1, 1, 1, 1}}, {{3, 0, -1, 0}});
-         }, 1e-9},
-        {"heavy stub, self weight", [] {
+                          {{1, 2, 200000, 1e6, 1e12, 7.85e-9}, {2, 3, 200000, 10, 1e2, 7.85e-9}}, {{1, 1, 1, 1}},
+                          {{3, 0, -1, 0}});
+         },
+         1e-9},
+        {"heavy stub, self weight",
+         [] {
              return cadre({{0, 0}, {0, 200}, {3000, 200}},
-                          {{1, 2, 200000, 1e6, 1e12, 7.85e-9}, {2, 3, 200000, 10, 1e2, 7.85e-9}},
-                          {{1, 1, 1, 1}}, {{3, 0, -1, 0}}, 1);
-         }, 1e-9},
+                          {{1, 2, 200000, 1e6, 1e12, 7.85e-9}, {2, 3, 200000, 10, 1e2, 7.85e-9}}, {{1, 1, 1, 1}},
+                          {{3, 0, -1, 0}}, 1);
+         },
+         1e-9},
         // A steel bar beside a bar of modulus 1e-3 (both held at one end).
-        {"steel bar beside a bar of modulus 1e-3", [] {
+        {"steel bar beside a bar of modulus 1e-3",
+         [] {
              return treillis({{0, 0}, {1000, 0}, {0, 1000}, {2000, 0}},
                              {{1, 2, 210000, 100}, {3, 2, 210000, 100}, {2, 4, 1e-3, 100}},
                              {{1, 1, 1}, {3, 1, 1}, {4, 0, 1}}, {{2, 0, -1000}, {4, 1, 0}});
-         }, 1e-9},
+         },
+         1e-9},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -305,8 +308,8 @@ TEST_F(SolveurCreux, CantileverWithAStiffLinkGivesTheBeamTheoryDeflection)
     // PL^3/3EI + PaL^2/2EI for the beam, plus its end rotation times the
     // rigid link: 20.8333 + 0.625 + 0.0065 x 100 = 22.1083 mm.
     const double P = 100, L = 5000, a = 100, EI = 200000 * 1e6;
-    const double fleche = P * L * L * L / (3 * EI) + P * a * L * L / (2 * EI)
-        + (P * L * L / (2 * EI) + P * a * L / EI) * a;
+    const double fleche =
+        P * L * L * L / (3 * EI) + P * a * L * L / (2 * EI) + (P * L * L / (2 * EI) + P * a * L / EI) * a;
     for (double ratio : {1e3, 1e4}) {
         auto p = porteAFaux(ratio);
         ASSERT_EQ(p->CalculSysteme(), 1);
@@ -325,7 +328,8 @@ std::string enregistrer(ElemFin& p)
     return os.str();
 }
 
-template <class T> std::shared_ptr<T> ouvrir(const std::string& octets)
+template <class T>
+std::shared_ptr<T> ouvrir(const std::string& octets)
 {
     auto q = std::make_shared<T>();
     q->iElemFin();

@@ -38,10 +38,7 @@ inline void defaultSettings()
     Module1::PrefUniteLg = "mm";
 }
 
-inline platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+inline platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 // A new document of class P (its example) under the default settings, with
 // the recorder cleared after the set-up.
@@ -68,9 +65,9 @@ inline void setMesh(ElemFin& p, const Mesh& m)
     p.cCONECu->iArray(p.NELTu, 3);
     for (std::int64_t e = 1; e <= p.NELTu; ++e)
         for (std::int64_t k = 1; k <= 3; ++k)
-            p.cCONECu->Put(e, k,
-                           static_cast<double>(m.elements[static_cast<std::size_t>(e - 1)]
-                                                         [static_cast<std::size_t>(k - 1)]));
+            p.cCONECu->Put(
+                e, k,
+                static_cast<double>(m.elements[static_cast<std::size_t>(e - 1)][static_cast<std::size_t>(k - 1)]));
 }
 
 inline void setLoads(ElemFin& p, const std::vector<Load>& loads)
@@ -101,8 +98,7 @@ inline void setSupports(ElemFin& p, const std::vector<Support>& supports)
 // cut into two triangles along its rising diagonal, corners
 // counter-clockwise (or clockwise when asked). Node (i, j), i = 0..nx along
 // x and j = 0..ny along y, is number 1 + i + (nx + 1) j.
-inline Mesh rectangle(double x0, double y0, double lx, double ly, int nx, int ny,
-                      bool clockwise = false)
+inline Mesh rectangle(double x0, double y0, double lx, double ly, int nx, int ny, bool clockwise = false)
 {
     Mesh m;
     for (int j = 0; j <= ny; ++j)
@@ -111,8 +107,7 @@ inline Mesh rectangle(double x0, double y0, double lx, double ly, int nx, int ny
     auto id = [nx](int i, int j) { return static_cast<std::int64_t>(1 + i + (nx + 1) * j); };
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
-            const std::int64_t a = id(i, j), b = id(i + 1, j), c = id(i + 1, j + 1),
-                               d = id(i, j + 1);
+            const std::int64_t a = id(i, j), b = id(i + 1, j), c = id(i + 1, j + 1), d = id(i, j + 1);
             if (clockwise) {
                 m.elements.push_back({a, c, b});
                 m.elements.push_back({a, d, c});
@@ -124,9 +119,6 @@ inline Mesh rectangle(double x0, double y0, double lx, double ly, int nx, int ny
     return m;
 }
 
-inline std::int64_t nodeId(int nx, int i, int j)
-{
-    return static_cast<std::int64_t>(1 + i + (nx + 1) * j);
-}
+inline std::int64_t nodeId(int nx, int i, int j) { return static_cast<std::int64_t>(1 + i + (nx + 1) * j); }
 
 } // namespace tritest

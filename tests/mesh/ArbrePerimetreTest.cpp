@@ -44,11 +44,13 @@ TEST(ArbrePerimetre, EgalAUnBalayage)
             pts.push_back({20, double(j), ++id});
         }
     }
-    for (int i = 3; i <= 9; ++i) pts.push_back({double(i), 6, ++id});
+    for (int i = 3; i <= 9; ++i)
+        pts.push_back({double(i), 6, ++id});
 
     for (int grille = 0; grille < 2; ++grille) {
         ArbrePerimetre arbre(pts);
-        if (grille) arbre.quadriller(0, 0, 20, 12, 1);
+        if (grille)
+            arbre.quadriller(0, 0, 20, 12, 1);
         for (double x = -3; x <= 23; x += 0.25) {
             for (double y = -2; y <= 14; y += 0.25) {
                 double d1 = 0, d2 = 0;

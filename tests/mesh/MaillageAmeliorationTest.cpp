@@ -109,7 +109,8 @@ TEST(MaillageEchange, ParallelogrammesRestentUnPavage)
     Noeuds n;
     auto num = [k](int i, int j) { return static_cast<double>(j * (k + 1) + i + 1); };
     for (int j = 0; j <= k; ++j)
-        for (int i = 0; i <= k; ++i) n.push_back({i + 0.6 * j, 0.8 * j});
+        for (int i = 0; i <= k; ++i)
+            n.push_back({i + 0.6 * j, 0.8 * j});
     Lignes e;
     for (int j = 0; j < k; ++j)
         for (int i = 0; i < k; ++i) {
@@ -186,7 +187,8 @@ TEST(MaillagePlaque, RectangleDansLOrdreCanoniqueQuelQueSoitLOrdreDeDepart)
         DeuxVersions([&](maillage& m) {
             Noeuds n(4);
             // node i + 1 stands at corner perm[i]
-            for (int i = 0; i < 4; ++i) n[static_cast<std::size_t>(i)] = kCoins[static_cast<std::size_t>(perm[static_cast<std::size_t>(i)])];
+            for (int i = 0; i < 4; ++i)
+                n[static_cast<std::size_t>(i)] = kCoins[static_cast<std::size_t>(perm[static_cast<std::size_t>(i)])];
             Charger(m, n, {}, 0, 41);
             std::int64_t c[4];
             ASSERT_EQ(m.Cherche4ptsProches(0.5, 0.5, c[0], c[1], c[2], c[3]), 1);
@@ -217,11 +219,13 @@ TEST(MaillagePlaque, SelectionsQuiNeSontPasDesRectangles)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         std::vector<int> perm(c.noeuds.size());
-        for (std::size_t i = 0; i < perm.size(); ++i) perm[i] = static_cast<int>(i);
+        for (std::size_t i = 0; i < perm.size(); ++i)
+            perm[i] = static_cast<int>(i);
         do {
             DeuxVersions([&](maillage& m) {
                 Noeuds n;
-                for (int i : perm) n.push_back(c.noeuds[static_cast<std::size_t>(i)]);
+                for (int i : perm)
+                    n.push_back(c.noeuds[static_cast<std::size_t>(i)]);
                 Charger(m, n, {}, 0, 41);
                 std::int64_t a = 9, b = 9, cc = 9, d = 9;
                 EXPECT_EQ(m.Cherche4ptsProches(c.x, c.y, a, b, cc, d), 0);

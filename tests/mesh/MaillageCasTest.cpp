@@ -19,12 +19,11 @@ using meshcases::Polygone;
 
 const Polygone kCarre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
 const Polygone kL = {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}, {0, 0}};
-const Polygone kTroue = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4},
-                         {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}};
+const Polygone kTroue = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}};
 const Polygone kRectangle = {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}};
 // Plate with a hole 4..6 reached by a horizontal bridge from (0, 4).
 const Polygone kPlaqueTrouee = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 4}, {4, 4},
-                                {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 4}, {0, 0}};
+                                {4, 6}, {6, 6},  {6, 4},   {4, 4},  {0, 4}, {0, 0}};
 
 struct Cas {
     const char* nom;
@@ -95,22 +94,22 @@ TEST(MaillageCas, NumerotationDesNoeuds)
     ASSERT_EQ(m.doMaillage(), maillage::kReussi);
     const cArray& p = *m.Points;
     EXPECT_EQ(p.Get(1, 1), 0);
-    EXPECT_EQ(p.Get(2, 1), 1);  // along the bottom side
+    EXPECT_EQ(p.Get(2, 1), 1); // along the bottom side
     EXPECT_EQ(p.Get(11, 1), 10);
-    EXPECT_EQ(p.Get(12, 2), 1);  // up the right side
-    EXPECT_EQ(p.Get(33, 1), 1);  // first interior node: (1, 1)
+    EXPECT_EQ(p.Get(12, 2), 1); // up the right side
+    EXPECT_EQ(p.Get(33, 1), 1); // first interior node: (1, 1)
     EXPECT_EQ(p.Get(33, 2), 1);
     EXPECT_EQ(p.Get(34, 1), 2);
-    EXPECT_EQ(p.Get(42, 1), 1);  // next row
+    EXPECT_EQ(p.Get(42, 1), 1); // next row
     EXPECT_EQ(p.Get(42, 2), 2);
     EXPECT_EQ(p.Get(77, 1), 9);
     EXPECT_EQ(p.Get(77, 2), 5);
     // The first rectangle the sweep makes is the lower left square.
     const cArray& e = *m.Elements;
     EXPECT_EQ(e.Get(1, 1), 1);
-    EXPECT_EQ(e.Get(1, 2), 32);  // (0, 1)
-    EXPECT_EQ(e.Get(1, 3), 2);   // (1, 0)
-    EXPECT_EQ(e.Get(1, 4), 33);  // (1, 1)
+    EXPECT_EQ(e.Get(1, 2), 32); // (0, 1)
+    EXPECT_EQ(e.Get(1, 3), 2); // (1, 0)
+    EXPECT_EQ(e.Get(1, 4), 33); // (1, 1)
 }
 
 TEST(MaillageCas, TablesGardentLeurMiseEnForme)
@@ -182,19 +181,28 @@ TEST(MaillageCas, IndexEgalReference)
         {"square", kCarre, 1, 31},
         {"L", kL, 1, 31},
         {"holed square", kTroue, 1, 31},
-        {"holed square, step 0.5", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}, {0, 0}}, 0.5, 52},
+        {"holed square, step 0.5",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}, {0, 0}},
+         0.5,
+         52},
         {"triangle", {{0, 0}, {10, 0}, {5, 8}, {0, 0}}, 1, 31},
         {"16-gon", Cercle(5, 16), 0.7, 32},
         {"star", Etoile(), 0.8, 31},
         {"rectangle 7.3 x 3.1", {{0, 0}, {7.3, 0}, {7.3, 3.1}, {0, 3.1}, {0, 0}}, 0.5, 31},
         {"trapezium", {{0, 0}, {12, 0}, {9, 5}, {2, 5}, {0, 0}}, 0.8, 31},
         {"slit", {{0, 0}, {10, 0}, {10, 10}, {5.5, 10}, {5.5, 3}, {4.5, 3}, {4.5, 10}, {0, 10}, {0, 0}}, 1, 31},
-        {"comb", {{0, 0}, {9, 0}, {9, 6}, {7, 6}, {7, 2}, {6, 2}, {6, 6}, {3, 6}, {3, 2}, {2, 2}, {2, 6}, {0, 6}, {0, 0}}, 1, 31},
+        {"comb",
+         {{0, 0}, {9, 0}, {9, 6}, {7, 6}, {7, 2}, {6, 2}, {6, 6}, {3, 6}, {3, 2}, {2, 2}, {2, 6}, {0, 6}, {0, 0}},
+         1,
+         31},
         {"turned square", {{0, 0}, {8, 6}, {2, 14}, {-6, 8}, {0, 0}}, 1, 31},
         {"far from the origin", {{1000, 2000}, {1010, 2000}, {1010, 2010}, {1000, 2010}, {1000, 2000}}, 1, 31},
         {"coarse", kCarre, 4, 31},
         {"strip", {{0, 0}, {10, 0}, {10, 1}, {0, 1}, {0, 0}}, 1, 31},
-        {"hole walked the wrong way", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}, {0, 0}}, 1, 31},
+        {"hole walked the wrong way",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}, {0, 0}},
+         1,
+         31},
         {"plate rectangle", kRectangle, 1, 41},
         {"plate L", kL, 1, 41},
         {"plate with a hole", kPlaqueTrouee, 1, 41},

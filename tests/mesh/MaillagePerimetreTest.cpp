@@ -32,8 +32,7 @@ const Polygone kCarre = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
 const Polygone kL = {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}, {0, 0}};
 // Outer square counter-clockwise, a bridge from (0, 0) to the hole's corner
 // (4, 4), the hole 4..6 walked clockwise, and back along the bridge.
-const Polygone kTroue = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4},
-                         {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}};
+const Polygone kTroue = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {4, 6}, {6, 6}, {6, 4}, {4, 4}, {0, 0}};
 
 TEST(MaillagePerimetre, DivisionDesSegments)
 {
@@ -174,11 +173,11 @@ TEST(MaillagePerimetre, MarquesDuPont)
         EXPECT_EQ(m.MarquePosition(k), interieurDuPont ? 1 : 0) << "position " << k;
     }
     // The walkers follow the domain's boundary, not the bridge.
-    EXPECT_EQ(m.PointPerimetrePrecedent(1), 40);   // (0, 1)
-    EXPECT_EQ(m.PointPerimetreSuivant(1), 2);      // (1, 0)
+    EXPECT_EQ(m.PointPerimetrePrecedent(1), 40); // (0, 1)
+    EXPECT_EQ(m.PointPerimetreSuivant(1), 2); // (1, 0)
     EXPECT_EQ(m.PointPerimetrePrecedent(41), 40);
-    EXPECT_EQ(m.PointPerimetrePrecedent(47), 53);  // (5, 4): the hole, clockwise
-    EXPECT_EQ(m.PointPerimetreSuivant(47), 47);    // (4, 5)
+    EXPECT_EQ(m.PointPerimetrePrecedent(47), 53); // (5, 4): the hole, clockwise
+    EXPECT_EQ(m.PointPerimetreSuivant(47), 47); // (4, 5)
     EXPECT_EQ(m.PointPerimetreSuivant(20), 21);
     EXPECT_EQ(m.PointPerimetrePrecedent(20), 19);
 }
@@ -189,7 +188,8 @@ TEST(MaillagePerimetre, PontCourtSansMarque)
     // occur twice, and no position is marked.
     maillage m;
     Contour(m, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}, {0, 0}}, 1);
-    for (std::int64_t k = 1; k < m.NbPositions(); ++k) EXPECT_EQ(m.MarquePosition(k), 0) << k;
+    for (std::int64_t k = 1; k < m.NbPositions(); ++k)
+        EXPECT_EQ(m.MarquePosition(k), 0) << k;
 }
 
 struct Point {
@@ -269,7 +269,9 @@ TEST(MaillagePointDansDomaine, SansLimiteDeDistance)
 {
     // 300 steps across: the centre is 150 steps from every boundary node.
     VerifierPoints({{0, 0}, {300, 0}, {300, 300}, {0, 300}, {0, 0}}, 1,
-                   {{150, 150, 1, "centre"}, {151.5, 148.25, 1, "near the centre"}, {1000, 1000, -1, "far outside"},
+                   {{150, 150, 1, "centre"},
+                    {151.5, 148.25, 1, "near the centre"},
+                    {1000, 1000, -1, "far outside"},
                     {-500, 150, -1, "far left"}});
 }
 

@@ -65,7 +65,8 @@ protected:
     {
         std::vector<std::string> e;
         for (const std::string& l : rec.log)
-            if (l.rfind("progress:", 0) == 0) e.push_back(l.substr(9));
+            if (l.rfind("progress:", 0) == 0)
+                e.push_back(l.substr(9));
         return e;
     }
 };
@@ -79,7 +80,7 @@ TEST_F(MaillagePipeline, ReussiteTriangles)
     EXPECT_EQ(m.doMaillage(), maillage::kReussi);
     EXPECT_EQ(m.DureeTicks, 7) << "ticks from the start to the end of the run";
     EXPECT_EQ(Etapes(), (std::vector<std::string>{Module1::Message04(), Module1::Message05(), Module1::Message06(),
-                                                   Module1::Message07()}));
+                                                  Module1::Message07()}));
     EXPECT_TRUE(rec.messages.empty());
     EXPECT_EQ(rec.beeps, 0);
     auto attente = std::find(rec.log.begin(), rec.log.end(), "cursor:wait");
@@ -123,31 +124,75 @@ TEST_F(MaillagePipeline, ControlesDesEntrees)
         std::string message;
     };
     const std::vector<Cas> cas = {
-        {"open perimeter", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 1}}, 1, 31, maillage::kPerimetreOuvert,
+        {"open perimeter",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 1}},
+         1,
+         31,
+         maillage::kPerimetreOuvert,
          Module1::erreur34()},
-        {"clockwise", {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}, 1, 31, maillage::kPerimetreHoraire,
+        {"clockwise",
+         {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}},
+         1,
+         31,
+         maillage::kPerimetreHoraire,
          TextesMaillage::PerimetreHoraire()},
-        {"clockwise plate", {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}, 1, 41, maillage::kPerimetreHoraire,
+        {"clockwise plate",
+         {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}},
+         1,
+         41,
+         maillage::kPerimetreHoraire,
          TextesMaillage::PerimetreHoraire()},
-        {"coordinate not a number", {{0, 0}, {10, 0}, {10, nan}, {0, 10}, {0, 0}}, 1, 31, maillage::kDonneesInvalides,
+        {"coordinate not a number",
+         {{0, 0}, {10, 0}, {10, nan}, {0, 10}, {0, 0}},
+         1,
+         31,
+         maillage::kDonneesInvalides,
          TextesMaillage::CoordonneeInvalide() + ": 3"},
-        {"infinite coordinate", {{0, 0}, {inf, 0}, {10, 10}, {0, 10}, {0, 0}}, 1, 31, maillage::kDonneesInvalides,
+        {"infinite coordinate",
+         {{0, 0}, {inf, 0}, {10, 10}, {0, 10}, {0, 0}},
+         1,
+         31,
+         maillage::kDonneesInvalides,
          TextesMaillage::CoordonneeInvalide() + ": 2"},
         {"step 0", kCarre, 0, 31, maillage::kDonneesInvalides, TextesMaillage::PasInvalide()},
         {"negative step", kCarre, -1, 41, maillage::kDonneesInvalides, TextesMaillage::PasInvalide()},
         {"step not a number", kCarre, nan, 31, maillage::kDonneesInvalides, TextesMaillage::PasInvalide()},
         {"infinite step", kCarre, inf, 31, maillage::kDonneesInvalides, TextesMaillage::PasInvalide()},
-        {"step too small for the coordinates", {{1e15, 0}, {1e15 + 10, 0}, {1e15 + 10, 10}, {1e15, 10}, {1e15, 0}}, 1, 31,
-         maillage::kDonneesInvalides, TextesMaillage::PasTropPetit()},
-        {"oblique plate side", {{0, 0}, {10, 5}, {10, 10}, {0, 10}, {0, 0}}, 1, 41, maillage::kPerimetreRefuse,
+        {"step too small for the coordinates",
+         {{1e15, 0}, {1e15 + 10, 0}, {1e15 + 10, 10}, {1e15, 10}, {1e15, 0}},
+         1,
+         31,
+         maillage::kDonneesInvalides,
+         TextesMaillage::PasTropPetit()},
+        {"oblique plate side",
+         {{0, 0}, {10, 5}, {10, 10}, {0, 10}, {0, 0}},
+         1,
+         41,
+         maillage::kPerimetreRefuse,
          Module1::erreur36() + ": \r1\r2"},
-        {"superimposed plate points", {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 1, 41,
-         maillage::kPerimetreRefuse, Module1::erreur35() + ": \r2\r3"},
-        {"nodes too close", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0.3}, {0, 0}}, 1, 31, maillage::kPerimetreRefuse,
+        {"superimposed plate points",
+         {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}},
+         1,
+         41,
+         maillage::kPerimetreRefuse,
+         Module1::erreur35() + ": \r2\r3"},
+        {"nodes too close",
+         {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0.3}, {0, 0}},
+         1,
+         31,
+         maillage::kPerimetreRefuse,
          Module1::erreur38() + ": \r1\r17"},
-        {"hole walked the wrong way", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}, {0, 0}},
-         1, 31, maillage::kMaillageIncomplet, Module1::erreur33()},
-        {"self-crossing", {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}}, 1, 31, maillage::kMaillageIncomplet,
+        {"hole walked the wrong way",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {4, 4}, {6, 4}, {6, 6}, {4, 6}, {4, 4}, {0, 0}},
+         1,
+         31,
+         maillage::kMaillageIncomplet,
+         Module1::erreur33()},
+        {"self-crossing",
+         {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}},
+         1,
+         31,
+         maillage::kMaillageIncomplet,
          Module1::erreur33()},
     };
     for (const Cas& c : cas) {
@@ -233,7 +278,8 @@ TEST_F(MaillagePipeline, PlaqueCoteNonMultipleSignaleEtContinue)
     maillage m;
     meshcases::Preparer(m, {{0, 0}, {10.5, 0}, {10.5, 6}, {0, 6}, {0, 0}}, 1, 41);
     EXPECT_EQ(m.doMaillage(), maillage::kReussi);
-    EXPECT_EQ(rec.messages, (std::vector<std::string>{Module1::erreur37() + ": \r1\r2", Module1::erreur37() + ": \r3\r4"}));
+    EXPECT_EQ(rec.messages,
+              (std::vector<std::string>{Module1::erreur37() + ": \r1\r2", Module1::erreur37() + ": \r3\r4"}));
     meshcases::Bilan b = meshcases::Examiner(m, 4);
     EXPECT_EQ(b.nonCanoniques, 0);
     EXPECT_NEAR(b.aire, 63, 1e-9);

@@ -41,14 +41,13 @@ TEST(MaillagePrimitives, ProduitsVectorielEtScalaire)
     };
     const Cas cas[] = {
         // N left of P->Q: twice the area of N, P, Q, positive.
-        {0, 1, 0, 0, 1, 0, 1, 0},
-        {0, -1, 0, 0, 1, 0, -1, 0},           // right of P->Q
-        {2, 0, 0, 0, 1, 0, 0, 2},             // collinear, ahead
-        {-3, 0, 0, 0, 1, 0, 0, -3},           // collinear, behind
-        {1, 1, 1, 1, 5, 7, 0, 0},             // N at P
-        {0, 4e-13, 0, 0, 1, 0, 0, 0},         // below 0.5e-12: counts as 0
-        {0, 6e-13, 0, 0, 1, 0, 1e-12, 0},     // above: rounds to 1e-12
-        {3, 4, 1, 1, 4, 1, 9, 6},             // general: (3,0)x(2,3) = 9, (3,0).(2,3) = 6
+        {0, 1, 0, 0, 1, 0, 1, 0},         {0, -1, 0, 0, 1, 0, -1, 0}, // right of P->Q
+        {2, 0, 0, 0, 1, 0, 0, 2}, // collinear, ahead
+        {-3, 0, 0, 0, 1, 0, 0, -3}, // collinear, behind
+        {1, 1, 1, 1, 5, 7, 0, 0}, // N at P
+        {0, 4e-13, 0, 0, 1, 0, 0, 0}, // below 0.5e-12: counts as 0
+        {0, 6e-13, 0, 0, 1, 0, 1e-12, 0}, // above: rounds to 1e-12
+        {3, 4, 1, 1, 4, 1, 9, 6}, // general: (3,0)x(2,3) = 9, (3,0).(2,3) = 6
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "N (" << c.xn << ", " << c.yn << ")");
@@ -64,7 +63,7 @@ TEST(MaillagePrimitives, OrientationEtAngle)
         double dx, dy, attendu;
     };
     const Cas cas[] = {
-        {0, 0, q},        // the zero vector reads as straight up
+        {0, 0, q}, // the zero vector reads as straight up
         {0, -1, t},
         {1, 0, 0},
         {-1, 0, d},
@@ -72,7 +71,7 @@ TEST(MaillagePrimitives, OrientationEtAngle)
         {-1, 1, d - std::atan(1.0)},
         {-1, -1, d + std::atan(1.0)},
         {1, -1, tour - std::atan(1.0)},
-        {1e-11, -1, t},   // a tiny positive dx counts as vertical
+        {1e-11, -1, t}, // a tiny positive dx counts as vertical
         {-1e-11, 1, d - std::atan(1e11)},
     };
     for (const Cas& c : cas)
@@ -85,9 +84,9 @@ TEST(MaillagePrimitives, OrientationEtAngle)
     // Angle swept counter-clockwise at B from B->A to B->C.
     EXPECT_DOUBLE_EQ(maillage::angle3ptsXY(1, 0, 0, 0, 0, 1), q);
     EXPECT_DOUBLE_EQ(maillage::angle3ptsXY(0, 1, 0, 0, 1, 0), maillage::Arrondi12(tour - q));
-    EXPECT_DOUBLE_EQ(maillage::angle3ptsXY(1, 0, 0, 0, 5, 0), 0);   // same direction
-    EXPECT_DOUBLE_EQ(maillage::angle3ptsXY(-1, 0, 0, 0, 1, 0), d);  // opposite directions
-    EXPECT_DOUBLE_EQ(maillage::angle3ptsXY(3, 5, 2, 5, 2, 6), q);   // away from the origin
+    EXPECT_DOUBLE_EQ(maillage::angle3ptsXY(1, 0, 0, 0, 5, 0), 0); // same direction
+    EXPECT_DOUBLE_EQ(maillage::angle3ptsXY(-1, 0, 0, 0, 1, 0), d); // opposite directions
+    EXPECT_DOUBLE_EQ(maillage::angle3ptsXY(3, 5, 2, 5, 2, 6), q); // away from the origin
 }
 
 TEST(MaillagePrimitives, Arrondis)
@@ -109,17 +108,17 @@ TEST(MaillagePrimitives, IntersectionSegments)
         std::int64_t a, b, c, d, attendu;
     };
     const Cas cas[] = {
-        {1, 3, 2, 4, 1},  // the two diagonals cross
-        {1, 3, 3, 2, 2},  // shared end node
-        {1, 2, 1, 9, 2},  // shared node, overlapping: still 2
-        {1, 2, 5, 3, 0},  // touching at the same place, but another node
-        {1, 3, 6, 4, 1},  // 1-3 and 6-4 cross at (1/3, 1/3)
-        {2, 3, 6, 4, 0},  // apart
-        {1, 2, 6, 4, 0},  // node 6 lies on segment 1-2: touching counts as 0
-        {1, 9, 4, 6, 0},  // the same, the other way round
-        {1, 2, 4, 3, 0},  // parallel
-        {1, 2, 7, 8, 0},  // parallel, apart
-        {1, 4, 2, 3, 0},  // parallel verticals
+        {1, 3, 2, 4, 1}, // the two diagonals cross
+        {1, 3, 3, 2, 2}, // shared end node
+        {1, 2, 1, 9, 2}, // shared node, overlapping: still 2
+        {1, 2, 5, 3, 0}, // touching at the same place, but another node
+        {1, 3, 6, 4, 1}, // 1-3 and 6-4 cross at (1/3, 1/3)
+        {2, 3, 6, 4, 0}, // apart
+        {1, 2, 6, 4, 0}, // node 6 lies on segment 1-2: touching counts as 0
+        {1, 9, 4, 6, 0}, // the same, the other way round
+        {1, 2, 4, 3, 0}, // parallel
+        {1, 2, 7, 8, 0}, // parallel, apart
+        {1, 4, 2, 3, 0}, // parallel verticals
     };
     for (const Cas& c : cas)
         EXPECT_EQ(m.IntersectionSegments(c.a, c.b, c.c, c.d), c.attendu) << c.a << c.b << c.c << c.d;
@@ -134,12 +133,12 @@ TEST(MaillagePrimitives, ElementsCroises)
         MeshReference reference;
         maillage& m = version == 0 ? rapide : static_cast<maillage&>(reference);
         Charger(m, n, {{1, 2, 3}});
-        EXPECT_EQ(m.ElementsCroises(1, 3, 4), 0);  // shares the side 1-3 only
-        EXPECT_EQ(m.ElementsCroises(2, 6, 3), 0);  // shares a side, lies beside
-        EXPECT_EQ(m.ElementsCroises(1, 3, 5), 0);  // shares a side, node 5 inside the element: no proper crossing
-        EXPECT_EQ(m.ElementsCroises(2, 4, 7), 1);  // side 2-4 crosses side 1-3
-        EXPECT_EQ(m.ElementsCroises(4, 7, 6), 0);  // only touches node 6's corner line
-        EXPECT_EQ(m.ElementsCroises(7, 8, 4), 1);  // side 7-8 cuts through the element
+        EXPECT_EQ(m.ElementsCroises(1, 3, 4), 0); // shares the side 1-3 only
+        EXPECT_EQ(m.ElementsCroises(2, 6, 3), 0); // shares a side, lies beside
+        EXPECT_EQ(m.ElementsCroises(1, 3, 5), 0); // shares a side, node 5 inside the element: no proper crossing
+        EXPECT_EQ(m.ElementsCroises(2, 4, 7), 1); // side 2-4 crosses side 1-3
+        EXPECT_EQ(m.ElementsCroises(4, 7, 6), 0); // only touches node 6's corner line
+        EXPECT_EQ(m.ElementsCroises(7, 8, 4), 1); // side 7-8 cuts through the element
     }
 }
 
@@ -149,17 +148,17 @@ TEST(MaillagePrimitives, PointDansTriangle)
     Charger(m, {{0, 0}, {4, 0}, {0, 4}, {2, 0}});
     struct Cas {
         double x, y;
-        std::int64_t a, b, c;     // given
+        std::int64_t a, b, c; // given
         std::int64_t attendu;
-        std::int64_t b2, c2;      // b and c afterwards
+        std::int64_t b2, c2; // b and c afterwards
     };
     const Cas cas[] = {
-        {1, 1, 1, 2, 3, 1, 2, 3},  // counter-clockwise, inside: unchanged
-        {1, 1, 1, 3, 2, 1, 2, 3},  // clockwise: b and c exchanged
-        {5, 5, 1, 3, 2, 0, 2, 3},  // exchanged even when the point is outside
-        {2, 0, 1, 2, 3, 0, 2, 3},  // on an edge: not strictly inside
-        {0, 0, 1, 2, 3, 0, 2, 3},  // at a vertex
-        {1, 0, 1, 4, 2, 0, 4, 2},  // flat triangle: no answer, not reordered
+        {1, 1, 1, 2, 3, 1, 2, 3}, // counter-clockwise, inside: unchanged
+        {1, 1, 1, 3, 2, 1, 2, 3}, // clockwise: b and c exchanged
+        {5, 5, 1, 3, 2, 0, 2, 3}, // exchanged even when the point is outside
+        {2, 0, 1, 2, 3, 0, 2, 3}, // on an edge: not strictly inside
+        {0, 0, 1, 2, 3, 0, 2, 3}, // at a vertex
+        {1, 0, 1, 4, 2, 0, 4, 2}, // flat triangle: no answer, not reordered
         {1, 0, 1, 2, 4, 0, 2, 4},
     };
     for (const Cas& c : cas) {
@@ -178,10 +177,10 @@ TEST(MaillagePrimitives, QualiteEtSomme)
     Charger(m, {{0, 0}, {1, 0}, {0.5, h}, {0, 1}, {2, 0}, {3, 0}, {1, 1}});
     // Equilateral: twice the area over the sum of the squared sides = sqrt(3)/6.
     EXPECT_NEAR(m.QualiteTriangle(1, 2, 3), std::sqrt(3.0) / 6, 1e-12);
-    EXPECT_DOUBLE_EQ(m.QualiteTriangle(1, 2, 4), 0.25);   // right isosceles
-    EXPECT_DOUBLE_EQ(m.QualiteTriangle(1, 4, 2), -0.25);  // clockwise: negative
-    EXPECT_DOUBLE_EQ(m.QualiteTriangle(1, 5, 6), 0);      // collinear
-    EXPECT_DOUBLE_EQ(m.QualiteTriangle(2, 2, 2), 10);     // one place
+    EXPECT_DOUBLE_EQ(m.QualiteTriangle(1, 2, 4), 0.25); // right isosceles
+    EXPECT_DOUBLE_EQ(m.QualiteTriangle(1, 4, 2), -0.25); // clockwise: negative
+    EXPECT_DOUBLE_EQ(m.QualiteTriangle(1, 5, 6), 0); // collinear
+    EXPECT_DOUBLE_EQ(m.QualiteTriangle(2, 2, 2), 10); // one place
     EXPECT_DOUBLE_EQ(m.SommeCoordonnees(2, 4, 7), 1 + 0 + 1 + 0 + 1 + 1);
 }
 

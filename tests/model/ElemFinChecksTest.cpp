@@ -15,16 +15,13 @@
 #include <string>
 #include <vector>
 
+using testsupport::fillTable;
 using testsupport::Ressort;
 using testsupport::Rows;
-using testsupport::fillTable;
 
 namespace {
 
-platform::RecordingPlatform& rec()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 std::string one(const std::string& text, long n) { return text + ": " + std::to_string(n); }
 std::string two(const std::string& text, long a, long b)
@@ -99,167 +96,376 @@ std::vector<Case> cases()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     return {
         // ---- nodes ----
-        {"one node", Check::Noeud, [](Ressort& p) { p.setData({{0, 0}}, {}, {}, {}); }, false, {kTwoNodes}},
+        {"one node",
+         Check::Noeud,
+         [](Ressort& p) {
+             p.setData({{0, 0}}, {}, {}, {});
+         },
+         false,
+         {kTwoNodes}},
         {"no node", Check::Noeud, [](Ressort& p) { p.setData({}, {}, {}, {}); }, false, {kTwoNodes}},
-        {"coincident pair, smaller first", Check::Noeud,
-         [](Ressort& p) { p.setData({{0, 0}, {7, 1}, {3, 3}, {7, 1}}, {}, {}, {}); }, false, {two(kSameNodes, 2, 4)}},
-        {"close in the sense of the grid", Check::Noeud,
-         [](Ressort& p) { p.setData({{1, 2}, {1 + 1e-12, 2 - 1e-12}}, {}, {}, {}); }, false, {two(kSameNodes, 1, 2)}},
-        {"first pair in row order", Check::Noeud,
-         [](Ressort& p) { p.setData({{0, 0}, {5, 5}, {5, 5}, {0, 0}}, {}, {}, {}); }, false, {two(kSameNodes, 1, 4)}},
-        {"same x, other y", Check::Noeud, [](Ressort& p) { p.setData({{0, 0}, {0, 1}}, {}, {}, {}); }, true, {}},
-        {"plane problem ignores a third column", Check::Noeud,
+        {"coincident pair, smaller first",
+         Check::Noeud,
+         [](Ressort& p) {
+             p.setData({{0, 0}, {7, 1}, {3, 3}, {7, 1}}, {}, {}, {});
+         },
+         false,
+         {two(kSameNodes, 2, 4)}},
+        {"close in the sense of the grid",
+         Check::Noeud,
+         [](Ressort& p) {
+             p.setData({{1, 2}, {1 + 1e-12, 2 - 1e-12}}, {}, {}, {});
+         },
+         false,
+         {two(kSameNodes, 1, 2)}},
+        {"first pair in row order",
+         Check::Noeud,
+         [](Ressort& p) {
+             p.setData({{0, 0}, {5, 5}, {5, 5}, {0, 0}}, {}, {}, {});
+         },
+         false,
+         {two(kSameNodes, 1, 4)}},
+        {"same x, other y",
+         Check::Noeud,
+         [](Ressort& p) {
+             p.setData({{0, 0}, {0, 1}}, {}, {}, {});
+         },
+         true,
+         {}},
+        {"plane problem ignores a third column",
+         Check::Noeud,
          [](Ressort& p) {
              p.cCORGu->iArray(0, 3);
              p.setData({{0, 0, 1}, {0, 0, 2}}, {}, {}, {});
          },
-         false, {two(kSameNodes, 1, 2)}},
-        {"space problem compares z", Check::Noeud,
+         false,
+         {two(kSameNodes, 1, 2)}},
+        {"space problem compares z",
+         Check::Noeud,
          [](Ressort& p) {
              p.NDIM = 3;
              p.cCORGu->iArray(0, 3);
              p.setData({{0, 0, 1}, {0, 0, 2}}, {}, {}, {});
          },
-         true, {}},
-        {"one-dimensional problem compares x only", Check::Noeud,
+         true,
+         {}},
+        {"one-dimensional problem compares x only",
+         Check::Noeud,
          [](Ressort& p) {
              p.NDIM = 1;
              p.setData({{4, 0}, {4, 9}}, {}, {}, {});
          },
-         false, {two(kSameNodes, 1, 2)}},
+         false,
+         {two(kSameNodes, 1, 2)}},
 
         // ---- elements ----
         {"no element", Check::Elem, [](Ressort& p) { p.setData(kNodes, {}, {}, {}); }, false, {kOneElem}},
-        {"sound bars", Check::Elem, [](Ressort& p) { p.setData(kNodes, {{1, 2}, {2, 3}, {3, 1}}, {}, {}); }, true, {}},
-        {"reversed bar is the same bar", Check::Elem,
-         [](Ressort& p) { p.setData(kNodes, {{1, 2}, {2, 3}, {2, 1}}, {}, {}); }, false, {two(kSameElems, 1, 3)}},
-        {"equal nodes, first element", Check::Elem,
-         [](Ressort& p) { p.setData(kNodes, {{1, 1}, {2, 3}, {3, 4}}, {}, {}); }, false, {one(kBadElem, 1)}},
-        {"equal nodes, middle element", Check::Elem,
-         [](Ressort& p) { p.setData(kNodes, {{1, 2}, {3, 3}, {3, 4}}, {}, {}); }, false, {one(kBadElem, 2)}},
-        {"equal nodes, last element", Check::Elem,
-         [](Ressort& p) { p.setData(kNodes, {{1, 2}, {2, 3}, {4, 4}}, {}, {}); }, false, {one(kBadElem, 3)}},
-        {"node 2 is 0", Check::Elem,
-         [](Ressort& p) { p.setData(kNodes, {{1, 2}, {2, 0}, {3, 4}}, {}, {}); }, false, {one(kBadElem, 2)}},
-        {"node beyond the last", Check::Elem,
-         [](Ressort& p) { p.setData(kNodes, {{1, 2}, {6, 3}, {3, 4}}, {}, {}); }, false, {one(kBadElem, 2)}},
-        {"node number not a number", Check::Elem,
-         [nan](Ressort& p) { p.setData(kNodes, {{1, 2}, {2, nan}}, {}, {}); }, false, {one(kBadElem, 2)}},
-        {"node 3.7 is node 3", Check::Elem,
-         [](Ressort& p) { p.setData(kNodes, {{1, 3.7}, {3, 1}}, {}, {}); }, false, {two(kSameElems, 1, 2)}},
-        {"pair and wrong element: two boxes, the pair first", Check::Elem,
-         [](Ressort& p) { p.setData(kNodes, {{1, 2}, {2, 1}, {3, 9}}, {}, {}); }, false,
+        {"sound bars",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}, {2, 3}, {3, 1}}, {}, {});
+         },
+         true,
+         {}},
+        {"reversed bar is the same bar",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}, {2, 3}, {2, 1}}, {}, {});
+         },
+         false,
+         {two(kSameElems, 1, 3)}},
+        {"equal nodes, first element",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 1}, {2, 3}, {3, 4}}, {}, {});
+         },
+         false,
+         {one(kBadElem, 1)}},
+        {"equal nodes, middle element",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}, {3, 3}, {3, 4}}, {}, {});
+         },
+         false,
+         {one(kBadElem, 2)}},
+        {"equal nodes, last element",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}, {2, 3}, {4, 4}}, {}, {});
+         },
+         false,
+         {one(kBadElem, 3)}},
+        {"node 2 is 0",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}, {2, 0}, {3, 4}}, {}, {});
+         },
+         false,
+         {one(kBadElem, 2)}},
+        {"node beyond the last",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}, {6, 3}, {3, 4}}, {}, {});
+         },
+         false,
+         {one(kBadElem, 2)}},
+        {"node number not a number",
+         Check::Elem,
+         [nan](Ressort& p) {
+             p.setData(kNodes, {{1, 2}, {2, nan}}, {}, {});
+         },
+         false,
+         {one(kBadElem, 2)}},
+        {"node 3.7 is node 3",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 3.7}, {3, 1}}, {}, {});
+         },
+         false,
+         {two(kSameElems, 1, 2)}},
+        {"pair and wrong element: two boxes, the pair first",
+         Check::Elem,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}, {2, 1}, {3, 9}}, {}, {});
+         },
+         false,
          {two(kSameElems, 1, 2), one(kBadElem, 3)}},
-        {"more than three nodes", Check::Elem,
+        {"more than three nodes",
+         Check::Elem,
          [](Ressort& p) {
              p.setData(kNodes, {{1, 2, 3, 4}}, {}, {});
              p.NNEL = 4;
          },
-         false, {kUnforeseen}},
-        {"triangle reordered is the same triangle", Check::Elem,
-         [](Ressort& p) { triangles(p, {{1, 2, 4}, {4, 2, 1}}); }, false,
+         false,
+         {kUnforeseen}},
+        {"triangle reordered is the same triangle",
+         Check::Elem,
+         [](Ressort& p) {
+             triangles(p, {{1, 2, 4}, {4, 2, 1}});
+         },
+         false,
          {one(kClockwise, 2), two(kSameElems, 1, 2)}},
-        {"every ordering of a triangle is the same", Check::Elem,
-         [](Ressort& p) { triangles(p, {{1, 2, 4}, {2, 4, 1}, {4, 1, 2}}); }, false, {two(kSameElems, 2, 3)}},
-        {"clockwise triangle is a warning only", Check::Elem,
-         [](Ressort& p) { triangles(p, {{1, 2, 4}, {2, 4, 5}, {1, 3, 4}, {2, 3, 5}}); }, true, {one(kClockwise, 3)}},
-        {"only the first clockwise triangle is named", Check::Elem,
-         [](Ressort& p) { triangles(p, {{1, 4, 2}, {1, 3, 4}}); }, true, {one(kClockwise, 1)}},
-        {"collinear triangle gives no warning", Check::Elem,
-         [](Ressort& p) { triangles(p, {{1, 2, 3}}, {{0, 0}, {1, 1}, {2, 2}}); }, true, {}},
-        {"triangle with a repeated node", Check::Elem,
-         [](Ressort& p) { triangles(p, {{1, 2, 4}, {2, 5, 2}}); }, false, {one(kBadElem, 2)}},
-        {"warning comes before the errors", Check::Elem,
-         [](Ressort& p) { triangles(p, {{1, 4, 2}, {1, 2, 9}}); }, false, {one(kClockwise, 1), one(kBadElem, 2)}},
+        {"every ordering of a triangle is the same",
+         Check::Elem,
+         [](Ressort& p) {
+             triangles(p, {{1, 2, 4}, {2, 4, 1}, {4, 1, 2}});
+         },
+         false,
+         {two(kSameElems, 2, 3)}},
+        {"clockwise triangle is a warning only",
+         Check::Elem,
+         [](Ressort& p) {
+             triangles(p, {{1, 2, 4}, {2, 4, 5}, {1, 3, 4}, {2, 3, 5}});
+         },
+         true,
+         {one(kClockwise, 3)}},
+        {"only the first clockwise triangle is named",
+         Check::Elem,
+         [](Ressort& p) {
+             triangles(p, {{1, 4, 2}, {1, 3, 4}});
+         },
+         true,
+         {one(kClockwise, 1)}},
+        {"collinear triangle gives no warning",
+         Check::Elem,
+         [](Ressort& p) {
+             triangles(p, {{1, 2, 3}}, {{0, 0}, {1, 1}, {2, 2}});
+         },
+         true,
+         {}},
+        {"triangle with a repeated node",
+         Check::Elem,
+         [](Ressort& p) {
+             triangles(p, {{1, 2, 4}, {2, 5, 2}});
+         },
+         false,
+         {one(kBadElem, 2)}},
+        {"warning comes before the errors",
+         Check::Elem,
+         [](Ressort& p) {
+             triangles(p, {{1, 4, 2}, {1, 2, 9}});
+         },
+         false,
+         {one(kClockwise, 1), one(kBadElem, 2)}},
 
         // ---- point loads ----
-        {"no load at all is a warning", Check::Fext,
+        {"no load at all is a warning",
+         Check::Fext,
          [](Ressort& p) {
              p.setData(kNodes, {}, {}, {});
              p.NFREPu = 0;
          },
-         true, {kOneForce}},
-        {"distributed loads only", Check::Fext,
+         true,
+         {kOneForce}},
+        {"distributed loads only",
+         Check::Fext,
          [](Ressort& p) {
              p.setData(kNodes, {{1, 2}}, {}, {});
              frep(p, {{1, 5, 5}});
          },
-         true, {}},
-        {"two loads on one node", Check::Fext,
-         [](Ressort& p) { p.setData(kNodes, {}, {{2, 1, 1}, {3, 1, 1}, {2, 5, 5}}, {}); }, false,
+         true,
+         {}},
+        {"two loads on one node",
+         Check::Fext,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {{2, 1, 1}, {3, 1, 1}, {2, 5, 5}}, {});
+         },
+         false,
          {two(kTwoLoads, 1, 3)}},
-        {"load on a node that does not exist", Check::Fext,
-         [](Ressort& p) { p.setData(kNodes, {}, {{2, 1, 1}, {6, 1, 1}}, {}); }, false, {one(kBadLoad, 2)}},
-        {"a later wrong row replaces an earlier one", Check::Fext,
-         [](Ressort& p) { p.setData(kNodes, {}, {{0, 1, 1}, {2, 1, 1}, {-1, 1, 1}}, {}); }, false,
+        {"load on a node that does not exist",
+         Check::Fext,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {{2, 1, 1}, {6, 1, 1}}, {});
+         },
+         false,
+         {one(kBadLoad, 2)}},
+        {"a later wrong row replaces an earlier one",
+         Check::Fext,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {{0, 1, 1}, {2, 1, 1}, {-1, 1, 1}}, {});
+         },
+         false,
          {one(kBadLoad, 3)}},
-        {"with a wrong row only rows 1 and 2 are compared", Check::Fext,
-         [](Ressort& p) { p.setData(kNodes, {}, {{1, 0, 0}, {2, 0, 0}, {2, 0, 0}, {8, 0, 0}}, {}); }, false,
+        {"with a wrong row only rows 1 and 2 are compared",
+         Check::Fext,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {{1, 0, 0}, {2, 0, 0}, {2, 0, 0}, {8, 0, 0}}, {});
+         },
+         false,
          {one(kBadLoad, 4)}},
-        {"pair of rows 1 and 2 with a wrong row", Check::Fext,
-         [](Ressort& p) { p.setData(kNodes, {}, {{3, 0, 0}, {3, 0, 0}, {8, 0, 0}}, {}); }, false,
+        {"pair of rows 1 and 2 with a wrong row",
+         Check::Fext,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {{3, 0, 0}, {3, 0, 0}, {8, 0, 0}}, {});
+         },
+         false,
          {two(kTwoLoads, 1, 2), one(kBadLoad, 3)}},
 
         // ---- distributed loads ----
-        {"no distributed load", Check::Frep, [](Ressort& p) { p.setData(kNodes, {{1, 2}}, {}, {}); }, true, {}},
-        {"rows 1 and 4 on element 0: row 1 shown", Check::Frep,
+        {"no distributed load",
+         Check::Frep,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}}, {}, {});
+         },
+         true,
+         {}},
+        {"rows 1 and 4 on element 0: row 1 shown",
+         Check::Frep,
          [](Ressort& p) {
              p.setData(kNodes, {{1, 2}, {2, 3}, {3, 4}}, {}, {});
              frep(p, {{0, 1}, {1, 1}, {2, 1}, {0, 1}});
          },
-         false, {one(kBadFrep, 1)}},
-        {"only row 4 wrong", Check::Frep,
+         false,
+         {one(kBadFrep, 1)}},
+        {"only row 4 wrong",
+         Check::Frep,
          [](Ressort& p) {
              p.setData(kNodes, {{1, 2}, {2, 3}, {3, 4}}, {}, {});
              frep(p, {{1, 1}, {2, 1}, {3, 1}, {0, 1}});
          },
-         false, {one(kBadFrep, 4)}},
-        {"two rows on one element", Check::Frep,
+         false,
+         {one(kBadFrep, 4)}},
+        {"two rows on one element",
+         Check::Frep,
          [](Ressort& p) {
              p.setData(kNodes, {{1, 2}, {2, 3}, {3, 4}}, {}, {});
              frep(p, {{1, 1}, {3, 1}, {3, 2}});
          },
-         false, {two(kTwoFrep, 2, 3)}},
+         false,
+         {two(kTwoFrep, 2, 3)}},
 
         // ---- supports ----
         {"no support", Check::Reac, [](Ressort& p) { p.setData(kNodes, {}, {}, {}); }, false, {kOneReac}},
-        {"only y blocked", Check::Reac, [](Ressort& p) { p.setData(kNodes, {}, {}, {{1, 0, 1}}); }, false, {kNoX}},
-        {"only x blocked", Check::Reac, [](Ressort& p) { p.setData(kNodes, {}, {}, {{1, 1, 0}, {2, 1, 0}}); },
-         false, {kNoY}},
-        {"x and y blocked, no rotation needed", Check::Reac,
-         [](Ressort& p) { p.setData(kNodes, {}, {}, {{1, 1, 0}, {2, 0, 1}}); }, true, {}},
-        {"flags of 0.5 add nothing", Check::Reac,
-         [](Ressort& p) { p.setData(kNodes, {}, {}, {{1, 0.5, 1}, {2, 0.5, 1}}); }, false, {kNoX}},
-        {"a flag of 1.7 adds one", Check::Reac, [](Ressort& p) { p.setData(kNodes, {}, {}, {{1, 1.7, 1}}); },
-         true, {}},
-        {"space problem without z", Check::Reac,
+        {"only y blocked",
+         Check::Reac,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {}, {{1, 0, 1}});
+         },
+         false,
+         {kNoX}},
+        {"only x blocked",
+         Check::Reac,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {}, {{1, 1, 0}, {2, 1, 0}});
+         },
+         false,
+         {kNoY}},
+        {"x and y blocked, no rotation needed",
+         Check::Reac,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {}, {{1, 1, 0}, {2, 0, 1}});
+         },
+         true,
+         {}},
+        {"flags of 0.5 add nothing",
+         Check::Reac,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {}, {{1, 0.5, 1}, {2, 0.5, 1}});
+         },
+         false,
+         {kNoX}},
+        {"a flag of 1.7 adds one",
+         Check::Reac,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {}, {{1, 1.7, 1}});
+         },
+         true,
+         {}},
+        {"space problem without z",
+         Check::Reac,
          [](Ressort& p) {
              p.NDIM = 3;
              p.cREACu->iArray(0, 4);
              p.setData(kNodes, {}, {}, {{1, 1, 1, 0}});
          },
-         false, {kNoZ}},
-        {"two supports on one node", Check::Reac,
-         [](Ressort& p) { p.setData(kNodes, {}, {}, {{1, 1, 1}, {3, 1, 0}, {1, 0, 1}}); }, false,
+         false,
+         {kNoZ}},
+        {"two supports on one node",
+         Check::Reac,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {}, {{1, 1, 1}, {3, 1, 0}, {1, 0, 1}});
+         },
+         false,
          {two(kTwoReacs, 1, 3)}},
-        {"support on a node that does not exist", Check::Reac,
-         [](Ressort& p) { p.setData(kNodes, {}, {}, {{1, 1, 1}, {9, 1, 0}}); }, false, {one(kBadReac, 2)}},
-        {"with a wrong support only rows 1 and 2 are compared", Check::Reac,
-         [](Ressort& p) { p.setData(kNodes, {}, {}, {{1, 1, 1}, {2, 1, 1}, {2, 1, 1}, {0, 1, 1}}); }, false,
+        {"support on a node that does not exist",
+         Check::Reac,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {}, {{1, 1, 1}, {9, 1, 0}});
+         },
+         false,
+         {one(kBadReac, 2)}},
+        {"with a wrong support only rows 1 and 2 are compared",
+         Check::Reac,
+         [](Ressort& p) {
+             p.setData(kNodes, {}, {}, {{1, 1, 1}, {2, 1, 1}, {2, 1, 1}, {0, 1, 1}});
+         },
+         false,
          {one(kBadReac, 4)}},
 
         // ---- the whole run ----
         {"the example passes", Check::Data, [](Ressort&) {}, true, {}},
-        {"the node check stops the run", Check::Data,
-         [](Ressort& p) { p.setData({{0, 0}}, {{1, 1}}, {}, {}); }, false, {kTwoNodes}},
-        {"a warning does not stop the run", Check::Data,
-         [](Ressort& p) { p.setData(kNodes, {{1, 2}}, {}, {}); }, false, {kOneForce, kOneReac}},
-        {"distributed loads are checked before supports", Check::Data,
+        {"the node check stops the run",
+         Check::Data,
+         [](Ressort& p) {
+             p.setData({{0, 0}}, {{1, 1}}, {}, {});
+         },
+         false,
+         {kTwoNodes}},
+        {"a warning does not stop the run",
+         Check::Data,
+         [](Ressort& p) {
+             p.setData(kNodes, {{1, 2}}, {}, {});
+         },
+         false,
+         {kOneForce, kOneReac}},
+        {"distributed loads are checked before supports",
+         Check::Data,
          [](Ressort& p) {
              p.setData(kNodes, {{1, 2}}, {{1, 1, 1}}, {});
              frep(p, {{7, 1}});
          },
-         false, {one(kBadFrep, 1)}},
+         false,
+         {one(kBadFrep, 1)}},
     };
 }
 

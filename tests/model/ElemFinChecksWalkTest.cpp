@@ -24,10 +24,7 @@ using testsupport::Rows;
 
 namespace {
 
-platform::RecordingPlatform& rec()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 std::int64_t idx(double x) { return IndexConv::toIndex(x); }
 

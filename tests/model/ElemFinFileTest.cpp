@@ -32,8 +32,7 @@ std::atomic<std::size_t> largestAllocation{0};
 void* allocate(std::size_t n)
 {
     std::size_t prev = largestAllocation.load();
-    while (n > prev && !largestAllocation.compare_exchange_weak(prev, n)) {
-    }
+    while (n > prev && !largestAllocation.compare_exchange_weak(prev, n)) {}
     if (void* p = std::malloc(n ? n : 1))
         return p;
     throw std::bad_alloc();
@@ -59,18 +58,15 @@ void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-using testsupport::Ressort;
-using testsupport::Rows;
 using testsupport::fillTable;
 using testsupport::newRessort;
+using testsupport::Ressort;
+using testsupport::Rows;
 using testsupport::rowsOf;
 
 namespace {
 
-platform::RecordingPlatform& rec()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 std::string save(ElemFin& p)
 {
@@ -190,8 +186,7 @@ TEST_F(ElemFinFile, HeaderOffsets)
     for (std::size_t k = 0; k < 8; ++k)
         EXPECT_EQ(be(s, 120 + 8 * k, 8), counts[k]) << k;
     for (std::size_t k = 0; k < 11; ++k)
-        EXPECT_EQ(beDouble(s, 184 + 8 * k), k == 7 ? 1.0 : 21.0 + static_cast<double>(k))
-            << k;
+        EXPECT_EQ(beDouble(s, 184 + 8 * k), k == 7 ? 1.0 : 21.0 + static_cast<double>(k)) << k;
     // The node table block follows at 272: 3 rows, 2 columns.
     EXPECT_EQ(be(s, 272, 8), 3);
     EXPECT_EQ(be(s, 280, 8), 2);
@@ -281,8 +276,8 @@ TEST_F(ElemFinFile, SolvedProblemRoundTrip)
     expectSameTable(*q->cCORG, *p->cCORG);
     expectSameTable(*q->cFEXT, *p->cFEXT);
     expectSameTable(*q->cREAC, *p->cREAC);
-    for (auto m : {&ElemFin::cB, &ElemFin::cBT, &ElemFin::cIVK, &ElemFin::cUNO, &ElemFin::cVEE,
-                   &ElemFin::cVKE, &ElemFin::cVKG, &ElemFin::cVKR, &ElemFin::cD})
+    for (auto m : {&ElemFin::cB, &ElemFin::cBT, &ElemFin::cIVK, &ElemFin::cUNO, &ElemFin::cVEE, &ElemFin::cVKE,
+                   &ElemFin::cVKG, &ElemFin::cVKR, &ElemFin::cD})
         expectSameMatrix(*((*q).*m), *((*p).*m));
     EXPECT_NEAR(q->FindDeplacement(3, 2), -80.0 / 500 - 60.0 / 1000, 1e-12);
     EXPECT_NEAR(q->Reaction(1, 2), 90, 1e-9);
@@ -482,12 +477,12 @@ TEST_P(Upgrades, NodeTableOfPlates)
     EXPECT_EQ(rowsOf(*p->cCORGu), c.expectedNodes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ElemFinFile, Upgrades,
-    ::testing::Values(UpgradeCase{"plate_320_loses_column_3", 320, 41, {{1, 2, 3}}, 3, {{1, 2}}},
-                      UpgradeCase{"plate_330_keeps_it", 330, 41, {{1, 2, 3}}, 3, {{1, 2, 3}}},
-                      UpgradeCase{"other_type_320_keeps_it", 320, 13, {{1, 2, 3}}, 3, {{1, 2, 3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ElemFinFile, Upgrades,
+                         ::testing::Values(UpgradeCase{"plate_320_loses_column_3", 320, 41, {{1, 2, 3}}, 3, {{1, 2}}},
+                                           UpgradeCase{"plate_330_keeps_it", 330, 41, {{1, 2, 3}}, 3, {{1, 2, 3}}},
+                                           UpgradeCase{
+                                               "other_type_320_keeps_it", 320, 13, {{1, 2, 3}}, 3, {{1, 2, 3}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ElemFinFile, Version190HasNoDistributedLoads)
 {
@@ -598,12 +593,12 @@ TEST_F(ElemFinFile, DamagedFilesAreRefusedAndChangeNothing)
     std::size_t textBytes = 0;
     for (std::int64_t j = 0; j <= 2; ++j)
         textBytes += p->cCORGu->TitreCol[static_cast<std::size_t>(j)].size()
-            + p->cCORGu->FormatCol[static_cast<std::size_t>(j)].size();
+                     + p->cCORGu->FormatCol[static_cast<std::size_t>(j)].size();
     const std::size_t elemBlock = 272 + nodeBlock + textBytes;
     std::size_t elemText = 0;
     for (std::int64_t j = 0; j <= 5; ++j)
         elemText += p->cCONECu->TitreCol[static_cast<std::size_t>(j)].size()
-            + p->cCONECu->FormatCol[static_cast<std::size_t>(j)].size();
+                    + p->cCONECu->FormatCol[static_cast<std::size_t>(j)].size();
     const std::size_t firstElemCell = elemBlock + 40 + 10 * 6 + elemText;
     ASSERT_EQ(beDouble(good, firstElemCell), 1.0);
 

@@ -12,17 +12,14 @@
 
 #include <cmath>
 
-using testsupport::Rows;
 using testsupport::fillTable;
 using testsupport::newRessort;
+using testsupport::Rows;
 using testsupport::rowsOf;
 
 namespace {
 
-platform::RecordingPlatform& rec()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 class ElemFinMaillage : public ::testing::Test {
 protected:

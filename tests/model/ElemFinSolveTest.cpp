@@ -17,17 +17,14 @@
 #include <string>
 #include <vector>
 
-using testsupport::Ressort;
-using testsupport::Rows;
 using testsupport::fillTable;
 using testsupport::newRessort;
+using testsupport::Ressort;
+using testsupport::Rows;
 
 namespace {
 
-platform::RecordingPlatform& rec()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 std::vector<double> column(const matrice& m)
 {
@@ -90,9 +87,9 @@ TEST_F(ElemFinSolve, ProgressStagesEventsBeepAndTime)
     auto p = newRessort();
     p->CalculSysteme();
     const auto& log = rec().log;
-    const std::vector<std::string> head = {"progress:Initialization", "progress-show",
-                                           "progress:Matrix construction", "progress-show", "events",
-                                           "progress:System resolution", "events"};
+    const std::vector<std::string> head = {
+        "progress:Initialization",    "progress-show", "progress:Matrix construction", "progress-show", "events",
+        "progress:System resolution", "events"};
     ASSERT_GE(log.size(), head.size() + 2);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + static_cast<long>(head.size())), head);
     // One event pause after the factorisation, then the beep of success,
@@ -138,20 +135,20 @@ TEST_P(Numbering, EquationNumbersAndSizes)
 
 INSTANTIATE_TEST_SUITE_P(
     ElemFinSolve, Numbering,
-    ::testing::Values(
-        NumberingCase{"node1_both", {{1, 1, 1}}, {-1, -2, 1, 2, 3, 4}},
-        NumberingCase{"rows_out_of_node_order", {{3, 0, 1}, {1, 1, 0}}, {-1, 1, 2, 3, 4, -2}},
-        NumberingCase{"nothing_blocked", {{2, 0, 0}}, {1, 2, 3, 4, 5, 6}},
-        NumberingCase{"flag_within_1e_11_blocks", {{1, 1 - 1e-12, 1}}, {-1, -2, 1, 2, 3, 4}},
-        NumberingCase{"flag_half_is_free", {{1, 0.5, 1}}, {1, -1, 2, 3, 4, 5}},
-        // The sum of flags would count 3 blocked: the numbering says 1.
-        NumberingCase{"flag_2_is_free", {{1, 2, 1}}, {1, -1, 2, 3, 4, 5}},
-        NumberingCase{"support_on_missing_node", {{1, 1, 1}, {9, 1, 1}}, {-1, -2, 1, 2, 3, 4}},
-        // Two rows on one node: each degree of freedom is blocked once.
-        NumberingCase{"two_rows_one_node", {{2, 1, 0}, {2, 1, 1}, {1, 1, 1}}, {-1, -2, -3, -4, 1, 2}},
-        NumberingCase{"node_number_not_a_number", {{std::numeric_limits<double>::quiet_NaN(), 1, 1}, {1, 1, 1}},
-                      {-1, -2, 1, 2, 3, 4}},
-        NumberingCase{"all_blocked", {{1, 1, 1}, {2, 1, 1}, {3, 1, 1}}, {-1, -2, -3, -4, -5, -6}}),
+    ::testing::Values(NumberingCase{"node1_both", {{1, 1, 1}}, {-1, -2, 1, 2, 3, 4}},
+                      NumberingCase{"rows_out_of_node_order", {{3, 0, 1}, {1, 1, 0}}, {-1, 1, 2, 3, 4, -2}},
+                      NumberingCase{"nothing_blocked", {{2, 0, 0}}, {1, 2, 3, 4, 5, 6}},
+                      NumberingCase{"flag_within_1e_11_blocks", {{1, 1 - 1e-12, 1}}, {-1, -2, 1, 2, 3, 4}},
+                      NumberingCase{"flag_half_is_free", {{1, 0.5, 1}}, {1, -1, 2, 3, 4, 5}},
+                      // The sum of flags would count 3 blocked: the numbering says 1.
+                      NumberingCase{"flag_2_is_free", {{1, 2, 1}}, {1, -1, 2, 3, 4, 5}},
+                      NumberingCase{"support_on_missing_node", {{1, 1, 1}, {9, 1, 1}}, {-1, -2, 1, 2, 3, 4}},
+                      // Two rows on one node: each degree of freedom is blocked once.
+                      NumberingCase{"two_rows_one_node", {{2, 1, 0}, {2, 1, 1}, {1, 1, 1}}, {-1, -2, -3, -4, 1, 2}},
+                      NumberingCase{"node_number_not_a_number",
+                                    {{std::numeric_limits<double>::quiet_NaN(), 1, 1}, {1, 1, 1}},
+                                    {-1, -2, 1, 2, 3, 4}},
+                      NumberingCase{"all_blocked", {{1, 1, 1}, {2, 1, 1}, {3, 1, 1}}, {-1, -2, -3, -4, -5, -6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- assembly and loads ---------------------------------------------------------------
@@ -164,10 +161,8 @@ TEST_F(ElemFinSolve, AssemblyFillsFreeAndBlockedRows)
     p->ConstRaid();
     p->ConstForce();
     // Free equations: ux2 (1), uy2 (2), ux3 (3), uy3 (4).
-    const double k[4][5] = {{3000, 0, -2000, 0, 0},
-                            {0, 1500, 0, -1000, 0},
-                            {-2000, 0, 2000, 0, 100},
-                            {0, -1000, 0, 1000, -50}};
+    const double k[4][5] = {
+        {3000, 0, -2000, 0, 0}, {0, 1500, 0, -1000, 0}, {-2000, 0, 2000, 0, 100}, {0, -1000, 0, 1000, -50}};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 5; ++j)
             EXPECT_EQ(p->cVKG->Get(i + 1, j + 1), k[i][j]) << i << "," << j;
@@ -280,7 +275,7 @@ TEST_P(SolveFailure, MechanismsAndBadNumbersAreReportedAsFailures)
     EXPECT_EQ(p->CalculSysteme(), 1);
     EXPECT_FALSE(p->bCalcul);
     EXPECT_EQ(rec().messages, (std::vector<std::string>{"Few pivots are too small to solve the system.",
-                                                          "An error occurred during calculation."}));
+                                                        "An error occurred during calculation."}));
     // The failed elimination wrote nothing into the solution.
     EXPECT_EQ(column(*p->cUNO), std::vector<double>(before.size(), 0.0));
     EXPECT_EQ(rec().progressWindowsOpen, 0);
@@ -326,7 +321,7 @@ TEST_F(ElemFinSolve, FailedCheckStopsBeforeAnyMatrixAndKeepsThePreviousSolve)
 class RessortRefusant : public Ressort {
 public:
     std::int64_t refuse = 0; // the spring refused, 0 for none
-    int constructions = 0;   // times the working data were built
+    int constructions = 0; // times the working data were built
 
     void constDonnees() override
     {
@@ -364,7 +359,11 @@ TEST_F(ElemFinSolve, ElementRefusedByTheClassStopsTheSolveWhateverTheSetting)
         {"check switch 2 is off", 2, 2, chain, {{3, 100, -50}}, {refus}},
         {"checks on, they pass", 1, 2, chain, {{3, 100, -50}}, {refus}},
         {"checks on, their warning first", 1, 2, chain, {}, {"You must define one force", refus}},
-        {"checks on, they refuse first", 1, 2, {{0, 0}, {0, 0}, {200, 0}}, {{3, 100, -50}},
+        {"checks on, they refuse first",
+         1,
+         2,
+         {{0, 0}, {0, 0}, {200, 0}},
+         {{3, 100, -50}},
          {"Two nodes have same the co-ordinates.: \r1\r2"}},
         {"checks on, nothing refused", 1, 0, chain, {{3, 100, -50}}, {}},
         {"checks off, nothing refused", 0, 0, chain, {{3, 100, -50}}, {}},
@@ -403,8 +402,8 @@ TEST_F(ElemFinSolve, ChecksRunOnlyWhenTheSwitchIsOne)
         auto p = newRessort();
         // A support row on a node that does not exist: the checks would
         // refuse it; without them it blocks nothing and says nothing.
-        p->setData({{0, 0}, {100, 0}, {200, 0}}, {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}},
-                   {{3, 100, -50}}, {{1, 1, 1}, {7, 1, 1}});
+        p->setData({{0, 0}, {100, 0}, {200, 0}}, {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}}, {{3, 100, -50}},
+                   {{1, 1, 1}, {7, 1, 1}});
         p->PrefVerifData = sw;
         rec().clear();
         EXPECT_EQ(p->CalculSysteme(), 1);
@@ -418,9 +417,8 @@ TEST_F(ElemFinSolve, ElementOnMissingNodeIsDroppedWithABeep)
 {
     auto p = newRessort();
     p->PrefVerifData = 0;
-    p->setData({{0, 0}, {100, 0}, {200, 0}},
-               {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}, {3, 9, 5000, 5000, 0}}, {{3, 100, -50}},
-               {{1, 1, 1}});
+    p->setData({{0, 0}, {100, 0}, {200, 0}}, {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}, {3, 9, 5000, 5000, 0}},
+               {{3, 100, -50}}, {{1, 1, 1}});
     rec().clear();
     EXPECT_EQ(p->CalculSysteme(), 1);
     EXPECT_TRUE(p->bCalcul);

@@ -13,16 +13,13 @@
 #include <cmath>
 #include <limits>
 
+using testsupport::fillTable;
 using testsupport::Ressort;
 using testsupport::Rows;
-using testsupport::fillTable;
 
 namespace {
 
-platform::RecordingPlatform& rec()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 class ElemFinTest : public ::testing::Test {
 protected:
@@ -66,8 +63,8 @@ TEST_F(ElemFinTest, SharedSetUpGivesNewDocumentDefaults)
     EXPECT_EQ(p.contrainte3, 3.0);
     EXPECT_EQ(p.contrainte4, 4.0);
     EXPECT_EQ(p.contrainte5, 5.0);
-    for (auto sw : {p.PrefVerifData, p.PrefAffResinit, p.PrefAffNumNoeud, p.PrefAffNumElem,
-                    p.PrefAffFext, p.PrefAffReac, p.PrefAffContrainte})
+    for (auto sw : {p.PrefVerifData, p.PrefAffResinit, p.PrefAffNumNoeud, p.PrefAffNumElem, p.PrefAffFext,
+                    p.PrefAffReac, p.PrefAffContrainte})
         EXPECT_EQ(sw, 1);
     ASSERT_TRUE(p.cMaillage);
     ASSERT_TRUE(p.cMaillage->Perimetre);
@@ -145,7 +142,7 @@ TEST_F(ElemFinTest, VonMisesOfSimpleStates)
         {-75, 0, 0, 0, 0, 0, 75},
         {0, 0, 0, 10, 0, 0, 10 * std::sqrt(3.0)},
         {0, 0, 0, 0, 0, -4, 4 * std::sqrt(3.0)},
-        {50, 50, 50, 0, 0, 0, 0},           // hydrostatic
+        {50, 50, 50, 0, 0, 0, 0}, // hydrostatic
         {100, -100, 0, 0, 0, 0, 100 * std::sqrt(3.0)}, // pure shear in principal axes
     };
     for (const auto& c : cases)

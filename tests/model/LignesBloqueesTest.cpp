@@ -15,10 +15,7 @@
 
 namespace {
 
-platform::RecordingPlatform& rec()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 std::string bloc(const matrice& m)
 {
@@ -35,11 +32,11 @@ TEST(LignesBloquees, ReadsAndWritesAsTheDenseMatrix)
     matrice d;
     d.imatrice(3, 5);
     r.Ajouter(2, 4, 1.5);
-    r.Ajouter(2, 4, 2.0);   // repeats add up
+    r.Ajouter(2, 4, 2.0); // repeats add up
     r.Ajouter(1, 1, -7);
     r.Put(3, 5, 9);
-    r.Put(1, 1, 4);         // replaces
-    r.Ajouter(3, 2, -0.0);  // a signed zero is kept as written
+    r.Put(1, 1, 4); // replaces
+    r.Ajouter(3, 2, -0.0); // a signed zero is kept as written
     d.Put(2, 4, 3.5);
     d.Put(1, 1, 4);
     d.Put(3, 5, 9);

@@ -23,10 +23,8 @@ bool positif(double L) { return std::isfinite(L) && L > 0; }
 
 } // namespace
 
-DetailElement::DetailElement(std::shared_ptr<ElemFin> probleme, std::int64_t n)
-    : probleme_(std::move(probleme)), n_(n)
-{
-}
+DetailElement::DetailElement(std::shared_ptr<ElemFin> probleme, std::int64_t n) : probleme_(std::move(probleme)), n_(n)
+{}
 
 bool DetailElement::Plan() const { return probleme_ && (probleme_->TypePb == 12 || probleme_->TypePb == 22); }
 

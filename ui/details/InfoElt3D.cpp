@@ -30,17 +30,18 @@ InfoElt3D::InfoElt3D() : FenetreDetail(749, 492)
     ligne->setFrameShadow(QFrame::Sunken);
     ligne->setGeometry(0, 0, 64, 20);
     QGroupBox* placard1 = groupe("Placard1", 3, 5, 739, 29);
-    QRadioButton* effort = radio(placard1, "RBeffort", 15, 10, 370, 20, Module1::Titre79(),
-                                 HelpFenetre::HelpRBeffort(), true);
-    QRadioButton* deplt = radio(placard1, "RBdef", 394, 10, 346, 20, Module1::Titre80(), HelpFenetre::HelpRBDef(), false);
+    QRadioButton* effort =
+        radio(placard1, "RBeffort", 15, 10, 370, 20, Module1::Titre79(), HelpFenetre::HelpRBeffort(), true);
+    QRadioButton* deplt =
+        radio(placard1, "RBdef", 394, 10, 346, 20, Module1::Titre80(), HelpFenetre::HelpRBDef(), false);
     courbe(5, 281, 737, 159);
     curseur(83, 457, 563, 19);
     QGroupBox* placard2 = groupe("Placard2", 5, 245, 740, 32);
-    QRadioButton* allureY = radio(placard2, "RBAllureY", 27, 251, 240, 20, Module1::Titre84(),
-                                  HelpFenetre::HelpRBallure(), true);
-    QRadioButton* mises = radio(placard2, "RBMises", 534, 251, 200, 20, Module1::Titre83(),
-                                HelpFenetre::HelpRBmise(), false);
-    QRadioButton* allureZ = radio(placard2, "RBAllureZ", 279, 251, 240, 20, Module1::Titre85(),
-                                  HelpFenetre::HelpRBallure(), false);
+    QRadioButton* allureY =
+        radio(placard2, "RBAllureY", 27, 251, 240, 20, Module1::Titre84(), HelpFenetre::HelpRBallure(), true);
+    QRadioButton* mises =
+        radio(placard2, "RBMises", 534, 251, 200, 20, Module1::Titre83(), HelpFenetre::HelpRBmise(), false);
+    QRadioButton* allureZ =
+        radio(placard2, "RBAllureZ", 279, 251, 240, 20, Module1::Titre85(), HelpFenetre::HelpRBallure(), false);
     connecter(effort, deplt, {{allureY, C::DeformeeV}, {mises, C::Contrainte}, {allureZ, C::DeformeeW}});
 }

@@ -90,4 +90,3 @@ bool EnregistrementDocument::EnregistreSous()
     window_.setWindowTitle(info.fileName());
     return true;
 }
-

@@ -130,13 +130,13 @@ void Fenetre1::CreateControls()
     _CreateControls1();
 
     // Keyboard order of the window's own controls, then of the mesh panel's.
-    QWidget* ordre[] = {Titre,          StaticNbreNoeuds, StaticNbreElts,   StaticNbreForces, StaticNbreFrepart,
-                        NbreNoeuds,     NbreElts,         NbreFponct,       NbreFrepart,      ButEditNoeuds,
-                        ButEditElts,    ButEditFponct,    ButEditFrepart,   ButVerif,         ButCalcul,
-                        ButDeplts,      ButContraintes,   ButReacts,        StaticVisuGraph,  ButGraphData,
-                        ButGraphResult, EditCell,         ButEditCell,      Tableau,          TitreRan,
-                        TitreCol,       ScrollBarVert,    ScrollBarHori,    CBpoids,          StaticNbreReacts,
-                        NbreReacts,     ButEditReac,      ButDetails,       Canvas1,          tfDureeCalcul,
+    QWidget* ordre[] = {Titre,          StaticNbreNoeuds, StaticNbreElts, StaticNbreForces, StaticNbreFrepart,
+                        NbreNoeuds,     NbreElts,         NbreFponct,     NbreFrepart,      ButEditNoeuds,
+                        ButEditElts,    ButEditFponct,    ButEditFrepart, ButVerif,         ButCalcul,
+                        ButDeplts,      ButContraintes,   ButReacts,      StaticVisuGraph,  ButGraphData,
+                        ButGraphResult, EditCell,         ButEditCell,    Tableau,          TitreRan,
+                        TitreCol,       ScrollBarVert,    ScrollBarHori,  CBpoids,          StaticNbreReacts,
+                        NbreReacts,     ButEditReac,      ButDetails,     Canvas1,          tfDureeCalcul,
                         TitreTab,       PlacardMaillage};
     QWidget* precedent = nullptr;
     for (QWidget* w : ordre) {
@@ -171,8 +171,8 @@ int largeurPourTexte(const QWidget& w)
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
-        const QStyle::SubElement zone = qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
-                                                                          : QStyle::SE_PushButtonContents;
+        const QStyle::SubElement zone =
+            qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
         const int place = b->style()->subElementRect(zone, &opt, b).width();
         QString t = b->text();
         t.replace("&&", QChar(0xE000));
@@ -351,8 +351,7 @@ void Fenetre1::_CreateControls1()
         "QFrame#PlacardMaillage { background-color: rgb(235, 235, 235); border: 2px solid rgb(0, 0, 0); }");
     const Fabrique p{PlacardMaillage, police, 7, 61};
     StaticDefPerimetre = p.etiquette("StaticDefPerimetre", 27, 69, 115, 16, qs(Module1::FpDefPerimetre()));
-    ButEditPerimetre =
-        p.bouton("ButEditPerimetre", 146, 67, 71, 20, Module1::FpEdition(), HelpBtEdDefperimetre());
+    ButEditPerimetre = p.bouton("ButEditPerimetre", 146, 67, 71, 20, Module1::FpEdition(), HelpBtEdDefperimetre());
     ButMaillage = p.bouton("ButMaillage", 252, 67, 169, 20, Module1::FpMaillage(), HelpBtMaillage());
     StaticPasMaillage = p.etiquette("StaticPasMaillage", 27, 99, 115, 16, qs(Module1::FpPasMaillage()));
     FdPasMaille = p.champ("FdPasMaille", 146, 95, 80, 22, false, HelpPasMaille());
@@ -507,9 +506,7 @@ bool Fenetre1::Event_KeyDown(const QString& key)
     const int code = key.at(0).unicode();
     switch (code) {
     case 13:
-    case 3:
-        Tableau->EditNextRangee();
-        break;
+    case 3: Tableau->EditNextRangee(); break;
     case 9:
         if (shift_)
             Tableau->EditPrecColonne();
@@ -717,8 +714,8 @@ void Fenetre1::SetTab(const std::shared_ptr<cArray>& table)
         std::int64_t& l = TitreCol->LargColonnes[i];
         if (l == 0)
             continue;
-        const auto besoin = static_cast<std::int64_t>(
-            std::ceil(titres.horizontalAdvance(qs(TitreCol->NomColonnes[i])))) + 4;
+        const auto besoin =
+            static_cast<std::int64_t>(std::ceil(titres.horizontalAdvance(qs(TitreCol->NomColonnes[i])))) + 4;
         if (l < besoin) {
             l = besoin;
             if (i < Tableau->LargColonnes.size())
@@ -961,8 +958,7 @@ bool Fenetre1::EditCell_KeyDown(const QString& key)
         else
             Tableau->EditNextColonne();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -1085,8 +1081,7 @@ void Fenetre1::OuvreVue(int mode)
 {
     if (!itsContents)
         return;
-    const FenetresAnnexes::FenetreVue& vue =
-        itsContents->NDIM == 2 ? FenetresAnnexes::Vue2D : FenetresAnnexes::Vue3D;
+    const FenetresAnnexes::FenetreVue& vue = itsContents->NDIM == 2 ? FenetresAnnexes::Vue2D : FenetresAnnexes::Vue3D;
     if (vue)
         vue(itsContents, mode);
 }
@@ -1257,11 +1252,26 @@ void Fenetre1::AjouteAuCompte(std::int64_t n)
     std::int64_t* compte = nullptr;
     QLineEdit* champ = nullptr;
     switch (t->quoi) {
-    case 1: compte = &p.NNTu; champ = NbreNoeuds; break;
-    case 2: compte = &p.NELTu; champ = NbreElts; break;
-    case 3: compte = &p.NFEXTu; champ = NbreFponct; break;
-    case 4: compte = &p.NREACu; champ = NbreReacts; break;
-    case 5: compte = &p.NFREPu; champ = NbreFrepart; break;
+    case 1:
+        compte = &p.NNTu;
+        champ = NbreNoeuds;
+        break;
+    case 2:
+        compte = &p.NELTu;
+        champ = NbreElts;
+        break;
+    case 3:
+        compte = &p.NFEXTu;
+        champ = NbreFponct;
+        break;
+    case 4:
+        compte = &p.NREACu;
+        champ = NbreReacts;
+        break;
+    case 5:
+        compte = &p.NFREPu;
+        champ = NbreFrepart;
+        break;
     case 0:
     case 6: return;
     default: Module1::MessageErreur(Module1::erreur18()); return;
@@ -1434,9 +1444,9 @@ bool Fenetre1::_EditPaste_Action()
         texte = donnees->text().toStdString();
 
     const std::shared_ptr<cArray> t = Tableau->Data;
-    const CollageTexte lu = CollageTexte::Lire(texte, std::max<std::int64_t>(1, Tableau->xCell),
-                                               std::max<std::int64_t>(1, Tableau->yCell), Tableau->LargColonnes,
-                                               Tableau->NbColonnes);
+    const CollageTexte lu =
+        CollageTexte::Lire(texte, std::max<std::int64_t>(1, Tableau->xCell), std::max<std::int64_t>(1, Tableau->yCell),
+                           Tableau->LargColonnes, Tableau->NbColonnes);
     if (!lu.lisible) {
         platform::get().beep();
         return false;

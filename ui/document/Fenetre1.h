@@ -309,7 +309,6 @@ private:
     QLineEdit* FdPasMaille = nullptr;
     QLabel* UniteMaille = nullptr;
 
-
     bool occupe_ = false;
     bool shift_ = false;
     // The text last loaded into the edit field; a commit stores only when

@@ -45,7 +45,8 @@ void FenetresAnnexes::FermerFenetresDe(const ElemFin* probleme)
         aFermer.push_back(it->second);
     m.erase(debut, fin);
     for (auto& w : aFermer)
-        if (w) w->close();
+        if (w)
+            w->close();
 }
 
 int FenetresAnnexes::NombreFenetresDe(const ElemFin* probleme)
@@ -57,7 +58,8 @@ int FenetresAnnexes::NombreFenetresDe(const ElemFin* probleme)
             it = m.erase(it);
             continue;
         }
-        if (it->first == probleme) ++n;
+        if (it->first == probleme)
+            ++n;
         ++it;
     }
     return n;

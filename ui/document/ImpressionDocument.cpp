@@ -76,10 +76,7 @@ Bande calculeBande(const cArray& t, std::int64_t premiere, double W)
     return b;
 }
 
-bool dansPlage(const ContexteImpression& g, std::int64_t page)
-{
-    return page >= g.FirstPage() && page <= g.LastPage();
-}
+bool dansPlage(const ContexteImpression& g, std::int64_t page) { return page >= g.FirstPage() && page <= g.LastPage(); }
 
 } // namespace
 
@@ -92,9 +89,11 @@ void ImpressionDocument::Imprime(ContexteImpression& g)
     std::int64_t ligne = 1;
     PrintEntetePage(g, page, ligne);
     PrintPresentation(g, page, ligne);
-    const std::pair<std::int64_t, std::shared_ptr<cArray>> donnees[] = {
-        {p->NNTu, p->cCORGu}, {p->NELTu, p->cCONECu}, {p->NFEXTu, p->cFEXTu},
-        {p->NFREPu, p->cFREPu}, {p->NREACu, p->cREACu}};
+    const std::pair<std::int64_t, std::shared_ptr<cArray>> donnees[] = {{p->NNTu, p->cCORGu},
+                                                                        {p->NELTu, p->cCONECu},
+                                                                        {p->NFEXTu, p->cFEXTu},
+                                                                        {p->NFREPu, p->cFREPu},
+                                                                        {p->NREACu, p->cREACu}};
     for (const auto& [compte, table] : donnees)
         if (compte > 0 && table)
             PrintArray(g, *table, page, ligne);
@@ -130,8 +129,7 @@ void ImpressionDocument::PrintEntetePage(ContexteImpression& g, std::int64_t& pa
         const std::string titre = window_.windowTitle().toStdString();
         const double t = std::floor(g.TextWidth(titre));
         g.DrawString(titre, (W - t) / 2, h);
-        const std::string date =
-            QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
+        const std::string date = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
         g.DrawString(date, 10, h);
         const std::string numero = Module1::Titre09() + std::to_string(page);
         const double pw = std::floor(g.TextWidth(numero));
@@ -176,7 +174,7 @@ void ImpressionDocument::PrintPresentation(ContexteImpression& g, std::int64_t& 
 }
 
 std::int64_t ImpressionDocument::PrintEnteteTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
-                                          std::int64_t& ligne, std::int64_t& premiere)
+                                                    std::int64_t& ligne, std::int64_t& premiere)
 {
     const double h = g.TextHeight();
     g.PenWidth(2);
@@ -213,7 +211,7 @@ std::int64_t ImpressionDocument::PrintEnteteTableau(ContexteImpression& g, const
 }
 
 void ImpressionDocument::PrintContenuTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
-                                   std::int64_t& ligne, std::int64_t& premiere)
+                                             std::int64_t& ligne, std::int64_t& premiere)
 {
     const double h = g.TextHeight();
     const Bande bande = calculeBande(table, premiere, g.Width());

@@ -27,8 +27,8 @@ public:
 
     // The five printing routines.
     void PrintEntetePage(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne);
-    std::int64_t PrintEnteteTableau(ContexteImpression& g, const cArray& table, std::int64_t& page,
-                                    std::int64_t& ligne, std::int64_t& premiere);
+    std::int64_t PrintEnteteTableau(ContexteImpression& g, const cArray& table, std::int64_t& page, std::int64_t& ligne,
+                                    std::int64_t& premiere);
     void PrintPresentation(ContexteImpression& g, std::int64_t& page, std::int64_t& ligne);
     void PrintContenuTableau(ContexteImpression& g, const cArray& table, std::int64_t& page, std::int64_t& ligne,
                              std::int64_t& premiere);

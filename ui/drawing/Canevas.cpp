@@ -7,23 +7,20 @@
 #include <QPainter>
 #include <QPointer>
 
-Canevas::Canevas(std::shared_ptr<cGraphique> canvas, QWidget* parent)
-    : QWidget(parent), canvas_(std::move(canvas))
+Canevas::Canevas(std::shared_ptr<cGraphique> canvas, QWidget* parent) : QWidget(parent), canvas_(std::move(canvas))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPointer<Canevas> self(this);
     canvas_->DemandeRepaint = [self] {
-        if (self) self->update();
+        if (self)
+            self->update();
     };
     canvas_->Width = width();
     canvas_->Height = height();
 }
 
-Canevas::~Canevas()
-{
-    canvas_->DemandeRepaint = nullptr;
-}
+Canevas::~Canevas() { canvas_->DemandeRepaint = nullptr; }
 
 void Canevas::paintEvent(QPaintEvent*)
 {
@@ -65,7 +62,8 @@ void Canevas::keyPressEvent(QKeyEvent* event)
 
 void Canevas::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat()) setArrow(event->key(), false);
+    if (!event->isAutoRepeat())
+        setArrow(event->key(), false);
     QWidget::keyReleaseEvent(event);
 }
 

@@ -23,7 +23,8 @@ QPolygonF toPolygon(const std::vector<platform::PointF>& points)
 {
     QPolygonF poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
-    for (const auto& p : points) poly << QPointF(p.x, p.y);
+    for (const auto& p : points)
+        poly << QPointF(p.x, p.y);
     return poly;
 }
 
@@ -32,7 +33,8 @@ QPolygonF toPolygon(const std::vector<platform::PointF>& points)
 QtGraphicsContext::QtGraphicsContext(QPainter& painter) : painter_(painter)
 {
     int px = QFontInfo(painter_.font()).pixelSize();
-    if (px > 0) defaultTextSize_ = px;
+    if (px > 0)
+        defaultTextSize_ = px;
     painter_.setRenderHint(QPainter::Antialiasing, false);
     applyPen();
     applyFont();
@@ -85,10 +87,7 @@ void QtGraphicsContext::drawLine(double x1, double y1, double x2, double y2)
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-void QtGraphicsContext::drawOval(double x, double y, double w, double h)
-{
-    painter_.drawEllipse(QRectF(x, y, w, h));
-}
+void QtGraphicsContext::drawOval(double x, double y, double w, double h) { painter_.drawEllipse(QRectF(x, y, w, h)); }
 
 void QtGraphicsContext::fillOval(double x, double y, double w, double h)
 {
@@ -99,10 +98,7 @@ void QtGraphicsContext::fillOval(double x, double y, double w, double h)
     painter_.restore();
 }
 
-void QtGraphicsContext::drawRect(double x, double y, double w, double h)
-{
-    painter_.drawRect(QRectF(x, y, w, h));
-}
+void QtGraphicsContext::drawRect(double x, double y, double w, double h) { painter_.drawRect(QRectF(x, y, w, h)); }
 
 void QtGraphicsContext::fillRect(double x, double y, double w, double h)
 {
@@ -111,7 +107,8 @@ void QtGraphicsContext::fillRect(double x, double y, double w, double h)
 
 void QtGraphicsContext::drawPath(const std::vector<platform::PointF>& points, bool closed)
 {
-    if (points.size() < 2) return;
+    if (points.size() < 2)
+        return;
     QPolygonF poly = toPolygon(points);
     if (closed)
         painter_.drawPolygon(poly);
@@ -121,7 +118,8 @@ void QtGraphicsContext::drawPath(const std::vector<platform::PointF>& points, bo
 
 void QtGraphicsContext::fillPath(const std::vector<platform::PointF>& points)
 {
-    if (points.size() < 3) return;
+    if (points.size() < 3)
+        return;
     painter_.save();
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(toQt(colour_));
@@ -143,7 +141,8 @@ void QtGraphicsContext::drawText(const std::string& text, double x, double basel
     double top = 0;
     for (;;) {
         QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
+        if (!line.isValid())
+            break;
         line.setLineWidth(wrapWidth);
         line.setPosition(QPointF(0, top));
         top += line.height();
@@ -158,12 +157,6 @@ double QtGraphicsContext::textWidth(const std::string& text) const
     return QFontMetricsF(painter_.font()).horizontalAdvance(QString::fromStdString(text));
 }
 
-double QtGraphicsContext::textAscent() const
-{
-    return QFontMetricsF(painter_.font()).ascent();
-}
+double QtGraphicsContext::textAscent() const { return QFontMetricsF(painter_.font()).ascent(); }
 
-double QtGraphicsContext::textHeight() const
-{
-    return QFontMetricsF(painter_.font()).height();
-}
+double QtGraphicsContext::textHeight() const { return QFontMetricsF(painter_.font()).height(); }

@@ -27,8 +27,7 @@ platform::PointF tourne(double x, double y, double u, double v, double a)
     return {x + u, y + v};
 }
 
-void ligneTournee(GraphicsContext& g, double x, double y, double a,
-                  double u1, double v1, double u2, double v2)
+void ligneTournee(GraphicsContext& g, double x, double y, double a, double u1, double v1, double u2, double v2)
 {
     const auto p = tourne(x, y, u1, v1, a);
     const auto q = tourne(x, y, u2, v2, a);
@@ -43,8 +42,10 @@ cGraphique::~cGraphique() = default;
 
 void cGraphique::Event_Paint(GraphicsContext& g)
 {
-    if (TypeAff == 1) DrawGraphDonnee(g);
-    if (TypeAff == 2) DrawGraphResult(g);
+    if (TypeAff == 1)
+        DrawGraphDonnee(g);
+    if (TypeAff == 2)
+        DrawGraphResult(g);
 }
 
 void cGraphique::iGraphique(const std::shared_ptr<ElemFin>&, std::int64_t) {}
@@ -77,19 +78,26 @@ void cGraphique::SelectCouleur(GraphicsContext& g, double v)
         h = v > 0 ? 0.0 : kTeinteBas;
     else {
         h = (-300 * v) / (360 * c) + kTeinteBas;
-        if (std::isnan(h)) h = kTeinteBas;   // infinite v over an infinite top
-        if (h < 0) h = 0;
-        if (h > kTeinteBas) h = kTeinteBas;
+        if (std::isnan(h))
+            h = kTeinteBas; // infinite v over an infinite top
+        if (h < 0)
+            h = 0;
+        if (h > kTeinteBas)
+            h = kTeinteBas;
     }
     g.setColour(Colour::fromHsv(h, 1, 1));
 }
 
 bool cGraphique::InAffichage(Pixel x, Pixel y) const
 {
-    if (x < -Marge) return false;
-    if (x > Width + Marge) return false;
-    if (y < -Marge) return false;
-    if (y > Height + Marge) return false;
+    if (x < -Marge)
+        return false;
+    if (x > Width + Marge)
+        return false;
+    if (y < -Marge)
+        return false;
+    if (y > Height + Marge)
+        return false;
     return true;
 }
 
@@ -97,21 +105,24 @@ bool cGraphique::InAffichage(Pixel x, Pixel y) const
 
 bool cGraphique::VersPixel(double v, Pixel& p)
 {
-    if (!std::isfinite(v)) return false;
+    if (!std::isfinite(v))
+        return false;
     p = static_cast<Pixel>(std::clamp(v, -kPixelMax, kPixelMax));
     return true;
 }
 
 bool cGraphique::Cellule(const cArray* table, std::int64_t i, std::int64_t j, double& v)
 {
-    if (table == nullptr || !table->inside(i, j)) return false;
+    if (table == nullptr || !table->inside(i, j))
+        return false;
     v = table->GetFast(i, j);
     return true;
 }
 
 bool cGraphique::Numero(double v, std::int64_t& n)
 {
-    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0) return false;
+    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0)
+        return false;
     n = static_cast<std::int64_t>(v);
     return true;
 }
@@ -193,7 +204,8 @@ void cGraphique::DrawRrot(GraphicsContext& g, Pixel x, Pixel y, double a)
 
 void cGraphique::DrawMom(GraphicsContext& g, Pixel x, Pixel y, double m, double)
 {
-    if (!(std::fabs(m) >= 0.00001)) return;   // nearly 0, or not a number
+    if (!(std::fabs(m) >= 0.00001))
+        return; // nearly 0, or not a number
     const double X = static_cast<double>(x), Y = static_cast<double>(y);
     g.setPenWidth(2);
     g.setColour(GreenColor());
@@ -220,7 +232,8 @@ void cGraphique::DrawArc(GraphicsContext& g, Pixel xc, Pixel yc, Pixel r, std::i
     while (t <= fin) {
         const double X = std::trunc(static_cast<double>(xc) + static_cast<double>(r) * std::cos(t));
         const double Y = std::trunc(static_cast<double>(yc) - static_cast<double>(r) * std::sin(t));
-        if (!premier) g.drawLine(px, py, X, Y);
+        if (!premier)
+            g.drawLine(px, py, X, Y);
         premier = false;
         px = X;
         py = Y;
@@ -281,8 +294,7 @@ void cGraphique::DrawFleche(GraphicsContext& g, Pixel x1, Pixel y1, Pixel x2, Pi
     g.drawLine(X1 + dx, Y1 + dy, X2, Y2);
 }
 
-void cGraphique::DrawFlecheEn(GraphicsContext& g, double pen, Colour colour, Pixel x1,
-                              Pixel y1, Pixel x2, Pixel y2)
+void cGraphique::DrawFlecheEn(GraphicsContext& g, double pen, Colour colour, Pixel x1, Pixel y1, Pixel x2, Pixel y2)
 {
     g.setPenWidth(pen);
     g.setColour(colour);
@@ -311,7 +323,8 @@ void cGraphique::DrawMixteFin(GraphicsContext& g, Pixel x1, Pixel y1, Pixel x2, 
     g.setPenWidth(1);
     g.setColour(BlackColor());
     if ((y1 - y2) < (x2 - x1)) {
-        if (x2 == x1) return;
+        if (x2 == x1)
+            return;
         const double c = static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1);
         double t = static_cast<double>(y1);
         for (Pixel x = x1; x <= x2; x += 25) {
@@ -321,7 +334,8 @@ void cGraphique::DrawMixteFin(GraphicsContext& g, Pixel x1, Pixel y1, Pixel x2, 
             t = std::trunc(t + 25 * c);
         }
     } else {
-        if (y2 == y1) return;
+        if (y2 == y1)
+            return;
         const double c = static_cast<double>(x2 - x1) / static_cast<double>(y2 - y1);
         double t = static_cast<double>(x2);
         for (Pixel y = y2; y <= y1; y += 25) {

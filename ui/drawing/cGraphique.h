@@ -50,34 +50,34 @@ public:
     cGraphique& operator=(const cGraphique&) = delete;
 
     // ---- state ---------------------------------------------------------------
-    Pixel Width = 0;        // canvas size in pixels (the hosting widget's)
+    Pixel Width = 0; // canvas size in pixels (the hosting widget's)
     Pixel Height = 0;
 
-    Pixel dXEg = 0;         // left margin
-    Pixel dXEcran = 0;      // usable width: Width - dXEg - dXEd - 20
-    Pixel dXEd = 0;         // right margin
-    Pixel dYEh = 0;         // top margin
-    Pixel dYEcran = 0;      // usable height: Height - dYEh - dYEb - 20
-    Pixel dYEb = 0;         // bottom margin
-    Pixel XEcran = 0;       // pixel on which the view centre is drawn
+    Pixel dXEg = 0; // left margin
+    Pixel dXEcran = 0; // usable width: Width - dXEg - dXEd - 20
+    Pixel dXEd = 0; // right margin
+    Pixel dYEh = 0; // top margin
+    Pixel dYEcran = 0; // usable height: Height - dYEh - dYEb - 20
+    Pixel dYEb = 0; // bottom margin
+    Pixel XEcran = 0; // pixel on which the view centre is drawn
     Pixel YEcran = 0;
-    double echX = 0;        // scale, pixels per model unit
-    double echY = 0;        // vertical fit candidate of initGraph
-    double echZ = 0;        // unused
-    std::shared_ptr<ElemFin> cElFin;    // the problem drawn
-    std::shared_ptr<matrice> cTrans;    // translation
-    std::shared_ptr<matrice> cRotX;     // rotation about x (space view)
-    std::shared_ptr<matrice> cRotZ;     // rotation about z
-    std::shared_ptr<matrice> cRotY;     // rotation about y (space view)
-    std::shared_ptr<matrice> cEch;      // scale
-    std::shared_ptr<matrice> cProj;     // model point -> pixel
-    std::shared_ptr<matrice> cPint;     // intermediate product of MakeProj
-    std::int64_t TypeAff = 0;           // 1 data drawing, 2 result drawing
-    std::shared_ptr<matrice> cRotG;     // local axes of a space beam
-    double VueX = 0;        // model point drawn at the view centre
+    double echX = 0; // scale, pixels per model unit
+    double echY = 0; // vertical fit candidate of initGraph
+    double echZ = 0; // unused
+    std::shared_ptr<ElemFin> cElFin; // the problem drawn
+    std::shared_ptr<matrice> cTrans; // translation
+    std::shared_ptr<matrice> cRotX; // rotation about x (space view)
+    std::shared_ptr<matrice> cRotZ; // rotation about z
+    std::shared_ptr<matrice> cRotY; // rotation about y (space view)
+    std::shared_ptr<matrice> cEch; // scale
+    std::shared_ptr<matrice> cProj; // model point -> pixel
+    std::shared_ptr<matrice> cPint; // intermediate product of MakeProj
+    std::int64_t TypeAff = 0; // 1 data drawing, 2 result drawing
+    std::shared_ptr<matrice> cRotG; // local axes of a space beam
+    double VueX = 0; // model point drawn at the view centre
     double VueY = 0;
-    double VueZ = 0;        // perspective distance (space view)
-    Pixel Marge = 0;        // visibility margin of InAffichage
+    double VueZ = 0; // perspective distance (space view)
+    Pixel Marge = 0; // visibility margin of InAffichage
 
     // Arrow keys held down now, kept by the hosting widget from key press
     // and release events; read by the views' key handlers.
@@ -93,7 +93,8 @@ public:
     std::function<void()> DemandeRepaint;
     void Refresh() const
     {
-        if (DemandeRepaint) DemandeRepaint();
+        if (DemandeRepaint)
+            DemandeRepaint();
     }
 
     // ---- overridable operations, in this order --------------------------------
@@ -134,8 +135,7 @@ public:
     // Polyline along the arc of radius r about (xc, yc), from a1 to a2
     // degrees counter-clockwise on the screen, points every 18 degrees;
     // current colour and pen width.
-    virtual void DrawArc(platform::GraphicsContext& g, Pixel xc, Pixel yc, Pixel r,
-                         std::int64_t a1, std::int64_t a2);
+    virtual void DrawArc(platform::GraphicsContext& g, Pixel xc, Pixel yc, Pixel r, std::int64_t a1, std::int64_t a2);
     virtual platform::Colour magentacolor() const;
     virtual platform::Colour blueColor() const;
     virtual platform::Colour yellowColor() const;
@@ -176,6 +176,6 @@ public:
 
 private:
     // Arrow in the given colour and pen width; leaves black, pen 1.
-    void DrawFlecheEn(platform::GraphicsContext& g, double pen, platform::Colour colour, Pixel x1,
-                      Pixel y1, Pixel x2, Pixel y2);
+    void DrawFlecheEn(platform::GraphicsContext& g, double pen, platform::Colour colour, Pixel x1, Pixel y1, Pixel x2,
+                      Pixel y2);
 };

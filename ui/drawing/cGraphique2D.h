@@ -50,8 +50,8 @@ public:
     void MakeEch(double sx, double sy);
     // Support symbol at the model point (x, y) for the blocking flags c1, c2,
     // c3 (1 = blocked); a turns the clamp of a plane frame.
-    virtual void DrawReact(platform::GraphicsContext& g, double x, double y,
-                           std::int64_t c1, std::int64_t c2, std::int64_t c3, double a);
+    virtual void DrawReact(platform::GraphicsContext& g, double x, double y, std::int64_t c1, std::int64_t c2,
+                           std::int64_t c3, double a);
     // Point load at the model point: a 100-pixel arrow along the force
     // (magnitude above 0.01) and the moment symbol.
     virtual void DrawFext(platform::GraphicsContext& g, double x, double y, double Fx, double Fy, double M);

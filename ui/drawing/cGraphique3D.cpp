@@ -32,28 +32,25 @@ using Segment = cGraphique3D::Segment;
 
 // Pin: the cup, its stem and the hatched ground below the node.
 constexpr Segment kRotule[] = {
-    {0, -5, 0, -10},   {-2, -5, 2, -5},     {-2, -5, -5, -2},   {2, -5, 5, -2},
-    {-5, 0, -5, -2},   {5, 0, 5, -2},       {-10, -10, 10, -10}, {-5, -10, -10, -15},
-    {0, -10, -5, -15}, {5, -10, 0, -15},    {10, -10, 5, -15},  {10, -14, 9, -15},
+    {0, -5, 0, -10},     {-2, -5, 2, -5},     {-2, -5, -5, -2},  {2, -5, 5, -2},   {-5, 0, -5, -2},   {5, 0, 5, -2},
+    {-10, -10, 10, -10}, {-5, -10, -10, -15}, {0, -10, -5, -15}, {5, -10, 0, -15}, {10, -10, 5, -15}, {10, -14, 9, -15},
 };
 
 // Clamp: a stem on hatched ground.
 constexpr Segment kMasse[] = {
-    {0, -3, 0, -9},    {-10, -9, 10, -9},  {-10, -14, -5, -9}, {-5, -14, 0, -9},
-    {0, -14, 5, -9},   {5, -14, 10, -9},   {9, -14, 10, -13},
+    {0, -3, 0, -9},  {-10, -9, 10, -9}, {-10, -14, -5, -9}, {-5, -14, 0, -9},
+    {0, -14, 5, -9}, {5, -14, 10, -9},  {9, -14, 10, -13},
 };
 
 // Roller: a V on a plate, three octagonal rollers, hatched ground.
 constexpr Segment kAppui[] = {
-    {0, -4, 5, -9},      {0, -4, -5, -9},     {-10, -9, 10, -9},
-    {-9, -10, -7, -10},  {-7, -10, -5, -12},  {-5, -12, -5, -14}, {-5, -14, -7, -16},
-    {-7, -16, -9, -16},  {-9, -16, -11, -14}, {-11, -14, -11, -12}, {-11, -12, -9, -10},
-    {-1, -10, 1, -10},   {1, -10, 3, -12},    {3, -12, 3, -14},   {3, -14, 1, -16},
-    {1, -16, -1, -16},   {-1, -16, -3, -14},  {-3, -14, -3, -12}, {-3, -12, -1, -10},
-    {7, -10, 9, -10},    {9, -10, 11, -12},   {11, -12, 11, -14}, {11, -14, 9, -16},
-    {9, -16, 7, -16},    {7, -16, 5, -14},    {5, -14, 5, -12},   {5, -12, 7, -10},
-    {-10, -17, 10, -17}, {-10, -22, -5, -17}, {-5, -22, 0, -17},  {0, -22, 5, -17},
-    {5, -22, 10, -17},   {9, -22, 10, -21},
+    {0, -4, 5, -9},      {0, -4, -5, -9},    {-10, -9, 10, -9},   {-9, -10, -7, -10},  {-7, -10, -5, -12},
+    {-5, -12, -5, -14},  {-5, -14, -7, -16}, {-7, -16, -9, -16},  {-9, -16, -11, -14}, {-11, -14, -11, -12},
+    {-11, -12, -9, -10}, {-1, -10, 1, -10},  {1, -10, 3, -12},    {3, -12, 3, -14},    {3, -14, 1, -16},
+    {1, -16, -1, -16},   {-1, -16, -3, -14}, {-3, -14, -3, -12},  {-3, -12, -1, -10},  {7, -10, 9, -10},
+    {9, -10, 11, -12},   {11, -12, 11, -14}, {11, -14, 9, -16},   {9, -16, 7, -16},    {7, -16, 5, -14},
+    {5, -14, 5, -12},    {5, -12, 7, -10},   {-10, -17, 10, -17}, {-10, -22, -5, -17}, {-5, -22, 0, -17},
+    {0, -22, 5, -17},    {5, -22, 10, -17},  {9, -22, 10, -21},
 };
 
 // Blocked rotation: a stub along the axis (p) with a small box on it.
@@ -108,8 +105,10 @@ void cGraphique3D::initGraph()
     ROTZ = 0;
     VueX = (p.Xmini + p.Xmaxi) / 2;
     VueY = (p.Ymini + p.Ymaxi) / 2;
-    if (!std::isfinite(VueX)) VueX = 0;
-    if (!std::isfinite(VueY)) VueY = 0;
+    if (!std::isfinite(VueX))
+        VueX = 0;
+    if (!std::isfinite(VueY))
+        VueY = 0;
     const double dx = p.Xmaxi - p.Xmini, dy = p.Ymaxi - p.Ymini, dz = p.Zmaxi - p.Zmini;
     VueZ = 1000 * std::sqrt((dx * dx + dy * dy) + dz * dz);
     // A box without extent (one node, or every node at one point) has no
@@ -119,7 +118,8 @@ void cGraphique3D::initGraph()
     if (!(VueZ > 0)) {
         double loin = 1;
         for (double c : {p.Xmini, p.Ymini, p.Zmini, p.Xmaxi, p.Ymaxi, p.Zmaxi})
-            if (std::isfinite(c) && std::fabs(c) > loin) loin = std::fabs(c);
+            if (std::isfinite(c) && std::fabs(c) > loin)
+                loin = std::fabs(c);
         VueZ = 1000 * loin;
     }
     // The perspective divides by w = 1 - scale z / VueZ, z measured from the
@@ -128,14 +128,14 @@ void cGraphique3D::initGraph()
     // trial below and at the fitted scale.
     double zLoin = 0;
     for (double z : {p.Zmini, p.Zmaxi})
-        if (std::isfinite(z) && std::fabs(z) > zLoin) zLoin = std::fabs(z);
+        if (std::isfinite(z) && std::fabs(z) > zLoin)
+            zLoin = std::fabs(z);
     if (2 * zLoin > VueZ)
         VueZ = 2 * zLoin;
 
     // Trial projection at scale 1: the box's extents in whole pixels.
     MakeProj(ROTX, ROTY, ROTZ, VueX, VueY, VueZ, 1);
-    const double xs[2] = {p.Xmini, p.Xmaxi}, ys[2] = {p.Ymini, p.Ymaxi},
-                 zs[2] = {p.Zmini, p.Zmaxi};
+    const double xs[2] = {p.Xmini, p.Xmaxi}, ys[2] = {p.Ymini, p.Ymaxi}, zs[2] = {p.Zmini, p.Zmaxi};
     bool premier = true;
     Pixel xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     for (double x : xs)
@@ -150,15 +150,21 @@ void cGraphique3D::initGraph()
                     premier = false;
                     continue;
                 }
-                if (px < xmin) xmin = px;
-                if (px > xmax) xmax = px;
-                if (py < ymin) ymin = py;
-                if (py > ymax) ymax = py;
+                if (px < xmin)
+                    xmin = px;
+                if (px > xmax)
+                    xmax = px;
+                if (py < ymin)
+                    ymin = py;
+                if (py > ymax)
+                    ymax = py;
             }
     double extX = static_cast<double>(xmax - xmin);
     double extY = static_cast<double>(ymax - ymin);
-    if (Module1::isDbleProche(extX, 0)) extX = 10;
-    if (Module1::isDbleProche(extY, 0)) extY = 10;
+    if (Module1::isDbleProche(extX, 0))
+        extX = 10;
+    if (Module1::isDbleProche(extY, 0))
+        extY = 10;
     // A canvas too small for its margins still gets a positive scale.
     const double largeur = static_cast<double>(dXEcran > 1 ? dXEcran : 1);
     const double hauteur = static_cast<double>(dYEcran > 1 ? dYEcran : 1);
@@ -242,8 +248,7 @@ void cGraphique3D::MakePers(double d)
 
 // cProj = RotX(rx) RotY(ry) RotZ(rz) Trans(-tx, -ty, 0) Pers(d) Ech(e, e, e);
 // the products alternate between cProj and cPint, never into an operand.
-void cGraphique3D::MakeProj(double rx, double ry, double rz, double tx, double ty, double d,
-                            double e)
+void cGraphique3D::MakeProj(double rx, double ry, double rz, double tx, double ty, double d, double e)
 {
     if (!cProj)
         return;
@@ -262,10 +267,7 @@ void cGraphique3D::MakeProj(double rx, double ry, double rz, double tx, double t
     cProj->Multiplication(*cPint, *cEch);
 }
 
-void cGraphique3D::MakeProjStandard()
-{
-    MakeProj(ROTX, ROTY, ROTZ, echX * VueX, echX * VueY, VueZ, echX);
-}
+void cGraphique3D::MakeProjStandard() { MakeProj(ROTX, ROTY, ROTZ, echX * VueX, echX * VueY, VueZ, echX); }
 
 bool cGraphique3D::Project(Pixel& px, Pixel& py, double x, double y, double z) const
 {
@@ -296,10 +298,14 @@ bool cGraphique3D::Project(Pixel& px, Pixel& py, double x, double y, double z) c
 
 bool cGraphique3D::Event_KeyDown(const std::string& key)
 {
-    if (FlechesTenues.gauche) XEcran -= 20;
-    if (FlechesTenues.droite) XEcran += 20;
-    if (FlechesTenues.bas) YEcran += 20;
-    if (FlechesTenues.haut) YEcran -= 20;
+    if (FlechesTenues.gauche)
+        XEcran -= 20;
+    if (FlechesTenues.droite)
+        XEcran += 20;
+    if (FlechesTenues.bas)
+        YEcran += 20;
+    if (FlechesTenues.haut)
+        YEcran -= 20;
     if (key == "+") {
         echX = echX * 1.1;
         MakeProjStandard();
@@ -314,8 +320,7 @@ bool cGraphique3D::Event_KeyDown(const std::string& key)
 
 // ---- table reads ------------------------------------------------------------------------
 
-bool cGraphique3D::Entier(const std::shared_ptr<cArray>& t, std::int64_t i, std::int64_t j,
-                          std::int64_t& n) const
+bool cGraphique3D::Entier(const std::shared_ptr<cArray>& t, std::int64_t i, std::int64_t j, std::int64_t& n) const
 {
     double v = 0;
     return Cellule(t, i, j, v) && Numero(v, n);
@@ -384,18 +389,16 @@ double cGraphique3D::ContrainteElem(std::int64_t c) const
 
 // ---- symbols in the model's planes ---------------------------------------------------
 
-void cGraphique3D::DrawLine3D(GraphicsContext& g, double x1, double y1, double z1, double x2,
-                              double y2, double z2)
+void cGraphique3D::DrawLine3D(GraphicsContext& g, double x1, double y1, double z1, double x2, double y2, double z2)
 {
     Pixel a = 0, b = 0, c = 0, d = 0;
     if (!Project(a, b, x1, y1, z1) || !Project(c, d, x2, y2, z2))
         return;
-    g.drawLine(static_cast<double>(a), static_cast<double>(b), static_cast<double>(c),
-               static_cast<double>(d));
+    g.drawLine(static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), static_cast<double>(d));
 }
 
-void cGraphique3D::DrawSymbole(GraphicsContext& g, double x, double y, double z,
-                               const Segment* s, std::size_t n, Plan plan)
+void cGraphique3D::DrawSymbole(GraphicsContext& g, double x, double y, double z, const Segment* s, std::size_t n,
+                               Plan plan)
 {
     g.setColour(redcolor());
     g.setPenWidth(1);
@@ -405,11 +408,26 @@ void cGraphique3D::DrawSymbole(GraphicsContext& g, double x, double y, double z,
         Y = y;
         Z = z;
         switch (plan) {
-        case Plan::XY: X = x + p * e; Y = y + q * e; break;
-        case Plan::XZ: X = x + p * e; Z = z + q * e; break;
-        case Plan::XYTourne: X = x - q * e; Y = y + p * e; break;
-        case Plan::YX: X = x + q * e; Y = y + p * e; break;
-        case Plan::ZX: X = x + q * e; Z = z + p * e; break;
+        case Plan::XY:
+            X = x + p * e;
+            Y = y + q * e;
+            break;
+        case Plan::XZ:
+            X = x + p * e;
+            Z = z + q * e;
+            break;
+        case Plan::XYTourne:
+            X = x - q * e;
+            Y = y + p * e;
+            break;
+        case Plan::YX:
+            X = x + q * e;
+            Y = y + p * e;
+            break;
+        case Plan::ZX:
+            X = x + q * e;
+            Z = z + p * e;
+            break;
         }
     };
     for (std::size_t i = 0; i < n; ++i) {
@@ -483,8 +501,7 @@ void cGraphique3D::DrawMomZ(GraphicsContext& g, double x, double y, double z, do
 //   about x: (u, v) = (y, z), head at the end when m < 0;
 //   about y: (u, v) = (x, z), head at the end when m > 0;
 //   about z: (u, v) = (y, x), head at the end when m > 0.
-void cGraphique3D::DrawMomAxe(GraphicsContext& g, double x, double y, double z, double m,
-                              int axe)
+void cGraphique3D::DrawMomAxe(GraphicsContext& g, double x, double y, double z, double m, int axe)
 {
     if (!(std::fabs(m) >= kMomentMin))
         return;
@@ -492,8 +509,10 @@ void cGraphique3D::DrawMomAxe(GraphicsContext& g, double x, double y, double z, 
     g.setColour(GreenColor());
     const double r = 50 / echX;
     double u0 = y, v0 = z;
-    if (axe == 2) u0 = x;
-    if (axe == 3) v0 = x;
+    if (axe == 2)
+        u0 = x;
+    if (axe == 3)
+        v0 = x;
     auto projette = [&](double u, double v, Pixel& px, Pixel& py) {
         switch (axe) {
         case 1: return Project(px, py, x, u, v);
@@ -503,8 +522,7 @@ void cGraphique3D::DrawMomAxe(GraphicsContext& g, double x, double y, double z, 
     };
     auto ligne = [&](bool ok1, Pixel a, Pixel b, bool ok2, Pixel c, Pixel d) {
         if (ok1 && ok2)
-            g.drawLine(static_cast<double>(a), static_cast<double>(b), static_cast<double>(c),
-                       static_cast<double>(d));
+            g.drawLine(static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), static_cast<double>(d));
     };
     Pixel debX = 0, debY = 0, finX = 0, finY = 0;
     bool debOk = false, finOk = false;
@@ -572,9 +590,8 @@ void cGraphique3D::DrawRepere(GraphicsContext& g)
 
 // ---- supports and point loads ---------------------------------------------------------
 
-void cGraphique3D::DrawReact(GraphicsContext& g, double x, double y, double z, std::int64_t c1,
-                             std::int64_t c2, std::int64_t c3, std::int64_t c4, std::int64_t c5,
-                             std::int64_t c6, double)
+void cGraphique3D::DrawReact(GraphicsContext& g, double x, double y, double z, std::int64_t c1, std::int64_t c2,
+                             std::int64_t c3, std::int64_t c4, std::int64_t c5, std::int64_t c6, double)
 {
     Pixel px = 0, py = 0;
     if (!Project(px, py, x, y, z) || !InAffichage(px, py))
@@ -584,32 +601,39 @@ void cGraphique3D::DrawReact(GraphicsContext& g, double x, double y, double z, s
             DrawRotule3D(g, x, y, z);
             return;
         }
-        if (c1 == 1) DrawAppui3Dx(g, x, y, z);
-        if (c2 == 1) DrawAppui3Dy(g, x, y, z);
-        if (c3 == 1) DrawAppui3Dz(g, x, y, z);
+        if (c1 == 1)
+            DrawAppui3Dx(g, x, y, z);
+        if (c2 == 1)
+            DrawAppui3Dy(g, x, y, z);
+        if (c3 == 1)
+            DrawAppui3Dz(g, x, y, z);
     };
     switch (cElFin->TypePb) {
-    case kTreillis:
-        translations();
-        break;
+    case kTreillis: translations(); break;
     case kPortique:
         if (c1 == 1 && c2 == 1 && c3 == 1 && c4 == 1 && c5 == 1 && c6 == 1) {
             DrawMasse3D(g, x, y, z);
             break;
         }
         translations();
-        if (c4 == 1) DrawRrot3Dx(g, x, y, z);
-        if (c5 == 1) DrawRrot3Dy(g, x, y, z);
-        if (c6 == 1) DrawRrot3Dz(g, x, y, z);
+        if (c4 == 1)
+            DrawRrot3Dx(g, x, y, z);
+        if (c5 == 1)
+            DrawRrot3Dy(g, x, y, z);
+        if (c6 == 1)
+            DrawRrot3Dz(g, x, y, z);
         break;
     case kPlaque:
         if (c3 == 1 && c4 == 1 && c5 == 1) {
             DrawMasse3D(g, x, y, z);
             break;
         }
-        if (c4 == 1) DrawRrot3Dx(g, x, y, z);
-        if (c5 == 1) DrawRrot3Dy(g, x, y, z);
-        if (c3 == 1) DrawAppui3Dz(g, x, y, z);
+        if (c4 == 1)
+            DrawRrot3Dx(g, x, y, z);
+        if (c5 == 1)
+            DrawRrot3Dy(g, x, y, z);
+        if (c3 == 1)
+            DrawAppui3Dz(g, x, y, z);
         break;
     default:
         // Only the space problem types reach this canvas; another draws no
@@ -618,8 +642,8 @@ void cGraphique3D::DrawReact(GraphicsContext& g, double x, double y, double z, s
     }
 }
 
-void cGraphique3D::DrawFext(GraphicsContext& g, double x, double y, double z, double f1,
-                            double f2, double f3, double f4, double f5, double f6)
+void cGraphique3D::DrawFext(GraphicsContext& g, double x, double y, double z, double f1, double f2, double f3,
+                            double f4, double f5, double f6)
 {
     Pixel px = 0, py = 0;
     if (!Project(px, py, x, y, z) || !InAffichage(px, py))
@@ -668,8 +692,7 @@ void cGraphique3D::DrawFrep(GraphicsContext& g, std::int64_t e, double qx, doubl
     }
 }
 
-void cGraphique3D::DrawFrepRes(GraphicsContext& g, std::int64_t premier, double qx, double qy,
-                               double qz)
+void cGraphique3D::DrawFrepRes(GraphicsContext& g, std::int64_t premier, double qx, double qy, double qz)
 {
     const ElemFin& p = *cElFin;
     const double n = std::hypot(qx, qy, qz);
@@ -698,8 +721,7 @@ void cGraphique3D::DrawFrepRes(GraphicsContext& g, std::int64_t premier, double 
 
 // ---- section orientation marks --------------------------------------------------------------
 
-bool cGraphique3D::CalculRotGPoints(double x1, double y1, double z1, double x2, double y2,
-                                    double z2)
+bool cGraphique3D::CalculRotGPoints(double x1, double y1, double z1, double x2, double y2, double z2)
 {
     const double dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
     const double Lxz = std::sqrt(dx * dx + dz * dz);
@@ -740,8 +762,8 @@ bool cGraphique3D::CalculRotGu(std::int64_t e)
     const ElemFin& p = *cElFin;
     std::int64_t k1 = 0, k2 = 0;
     double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-    if (e < 1 || e > p.NELTu || !Entier(p.cCONECu, e, 1, k1) || !Entier(p.cCONECu, e, 2, k2)
-        || !PointU(k1, x1, y1, z1) || !PointU(k2, x2, y2, z2)) {
+    if (e < 1 || e > p.NELTu || !Entier(p.cCONECu, e, 1, k1) || !Entier(p.cCONECu, e, 2, k2) || !PointU(k1, x1, y1, z1)
+        || !PointU(k2, x2, y2, z2)) {
         CalculRotGPoints(0, 0, 0, 0, 0, 0);
         return false;
     }
@@ -796,18 +818,17 @@ void cGraphique3D::DrawSectionDe(GraphicsContext& g, bool frame, Pixel x, Pixel 
         Pixel a = 0, b = 0, c = 0, d = 0;
         if (!section(v1, w1, a, b) || !section(v2, w2, c, d))
             return;
-        g.drawLine(static_cast<double>(x + a - X0), static_cast<double>(y + b - Y0),
-                   static_cast<double>(x + c - X0), static_cast<double>(y + d - Y0));
+        g.drawLine(static_cast<double>(x + a - X0), static_cast<double>(y + b - Y0), static_cast<double>(x + c - X0),
+                   static_cast<double>(y + d - Y0));
     };
-    ligne(h, 0, -h, 0);   // web
-    ligne(h, h, h, -h);   // flange at +h
+    ligne(h, 0, -h, 0); // web
+    ligne(h, h, h, -h); // flange at +h
     ligne(-h, h, -h, -h); // flange at -h
 }
 
 // ---- elements --------------------------------------------------------------------------------
 
-void cGraphique3D::DrawElemDon(GraphicsContext& g, std::int64_t n, std::int64_t numero,
-                               bool copie)
+void cGraphique3D::DrawElemDon(GraphicsContext& g, std::int64_t n, std::int64_t numero, bool copie)
 {
     const ElemFin& p = *cElFin;
     if (n < 1 || n > p.NELTu || p.NNEL < 2 || p.NNEL > 4)
@@ -917,8 +938,7 @@ void cGraphique3D::DrawElemRes(GraphicsContext& g, std::int64_t n)
 void cGraphique3D::DrawElemPoutreU(GraphicsContext& g, std::int64_t n)
 {
     ElemFin& p = *cElFin;
-    const DecoupePoutre::Elements el =
-        DecoupePoutre::ElementsMembre(p, Poutre3D::kDisposition, n);
+    const DecoupePoutre::Elements el = DecoupePoutre::ElementsMembre(p, Poutre3D::kDisposition, n);
     if (el.nombre == 1) {
         const double v = ContrainteElem(el.premier);
         DrawElemPoutre(g, el.premier, n, v, v);
@@ -927,8 +947,7 @@ void cGraphique3D::DrawElemPoutreU(GraphicsContext& g, std::int64_t n)
         p.ContElemU(n, r);
         const double vMembre = r.size() > 7 ? r[7] : 0.0;
         for (std::int64_t i = 0; i < 10; ++i)
-            DrawElemPoutre(g, el.premier + i, i == 5 ? n : 0, ContrainteElem(el.premier + i),
-                           vMembre);
+            DrawElemPoutre(g, el.premier + i, i == 5 ? n : 0, ContrainteElem(el.premier + i), vMembre);
     }
     g.setColour(BlackColor());
 }
@@ -941,8 +960,7 @@ void cGraphique3D::DrawElemPoutreU(GraphicsContext& g, std::int64_t n)
 //     a0 = P1, a1 = t1, a2 = (3 P2 - 3 P1 - 2 t1 L - t2 L) / L^2,
 //     a3 = (t2 - t1 - 2 a2 L) / (3 L^2);
 // drawn as ten straight segments, the labels on the point after the fifth.
-void cGraphique3D::DrawElemPoutre(GraphicsContext& g, std::int64_t c, std::int64_t n, double v,
-                                  double etiquette)
+void cGraphique3D::DrawElemPoutre(GraphicsContext& g, std::int64_t c, std::int64_t n, double v, double etiquette)
 {
     ElemFin& p = *cElFin;
     std::int64_t k[2] = {0, 0};
@@ -965,8 +983,7 @@ void cGraphique3D::DrawElemPoutre(GraphicsContext& g, std::int64_t c, std::int64
     }
     if (caches == 2)
         return;
-    const double L = std::sqrt((P[1][0] - P[0][0]) * (P[1][0] - P[0][0])
-                               + (P[1][1] - P[0][1]) * (P[1][1] - P[0][1])
+    const double L = std::sqrt((P[1][0] - P[0][0]) * (P[1][0] - P[0][0]) + (P[1][1] - P[0][1]) * (P[1][1] - P[0][1])
                                + (P[1][2] - P[0][2]) * (P[1][2] - P[0][2]));
     if (!std::isfinite(L) || Module1::isDbleProche(L, 0))
         return; // the displaced ends coincide: no chord to bend
@@ -1018,8 +1035,8 @@ void cGraphique3D::DrawElemPoutre(GraphicsContext& g, std::int64_t c, std::int64
             milieu = ok;
         }
         if (ok && prevOk)
-            g.drawLine(static_cast<double>(prevX), static_cast<double>(prevY),
-                       static_cast<double>(qx), static_cast<double>(qy));
+            g.drawLine(static_cast<double>(prevX), static_cast<double>(prevY), static_cast<double>(qx),
+                       static_cast<double>(qy));
         prevX = qx;
         prevY = qy;
         prevOk = ok;
@@ -1192,12 +1209,10 @@ void cGraphique3D::DrawGraphResult(GraphicsContext& g)
                 std::int64_t e = 0;
                 if (!Entier(p.cFREPu, r, 1, e))
                     continue;
-                const DecoupePoutre::Elements el =
-                    DecoupePoutre::ElementsMembre(p, Poutre3D::kDisposition, e);
+                const DecoupePoutre::Elements el = DecoupePoutre::ElementsMembre(p, Poutre3D::kDisposition, e);
                 if (el.nombre != 10)
                     continue;
-                DrawFrepRes(g, el.premier, Reel(p.cFREPu, r, 2), Reel(p.cFREPu, r, 3),
-                            Reel(p.cFREPu, r, 4));
+                DrawFrepRes(g, el.premier, Reel(p.cFREPu, r, 2), Reel(p.cFREPu, r, 3), Reel(p.cFREPu, r, 4));
             }
         }
     }

@@ -47,11 +47,11 @@ public:
     cGraphique3D();
     ~cGraphique3D() override;
 
-    std::shared_ptr<matrice> cPers;   // perspective factor
-    double ROTX = 0;                  // view rotation about the model x axis (radians)
-    double ROTY = 0;                  // about y
-    double ROTZ = 0;                  // about z (0 after initGraph)
-    Pixel Xdown = 0;                  // last point of a rotating drag (the view window's)
+    std::shared_ptr<matrice> cPers; // perspective factor
+    double ROTX = 0; // view rotation about the model x axis (radians)
+    double ROTY = 0; // about y
+    double ROTZ = 0; // about z (0 after initGraph)
+    Pixel Xdown = 0; // last point of a rotating drag (the view window's)
     Pixel Ydown = 0;
 
     // ---- replaced operations of the base -----------------------------------------
@@ -77,18 +77,16 @@ public:
     void MakeEch(double a, double b, double c);
     // Support symbols of a node from its flags (1 blocked) by problem type.
     // Nothing when the node's pixel is not visible; a is not read.
-    virtual void DrawReact(platform::GraphicsContext& g, double x, double y, double z,
-                           std::int64_t c1, std::int64_t c2, std::int64_t c3, std::int64_t c4,
-                           std::int64_t c5, std::int64_t c6, double a);
+    virtual void DrawReact(platform::GraphicsContext& g, double x, double y, double z, std::int64_t c1, std::int64_t c2,
+                           std::int64_t c3, std::int64_t c4, std::int64_t c5, std::int64_t c6, double a);
     // Point load: a green arrow 100 pixels along the force (none for a norm
     // of 0.01 or less), then the three moment arcs.
-    virtual void DrawFext(platform::GraphicsContext& g, double x, double y, double z, double f1,
-                          double f2, double f3, double f4, double f5, double f6);
+    virtual void DrawFext(platform::GraphicsContext& g, double x, double y, double z, double f1, double f2, double f3,
+                          double f4, double f5, double f6);
     // User element n at its undeformed position: data drawing (copie false:
     // grey fill for plates, black outline, blue number when numero is 1,
     // section mark of frame members) or grey undeformed copy (copie true).
-    virtual void DrawElemDon(platform::GraphicsContext& g, std::int64_t n, std::int64_t numero,
-                             bool copie);
+    virtual void DrawElemDon(platform::GraphicsContext& g, std::int64_t n, std::int64_t numero, bool copie);
     // User element n of a truss or plate at its deformed position, in its
     // stress colour, with its number and value label under the switches.
     virtual void DrawElemRes(platform::GraphicsContext& g, std::int64_t n);
@@ -96,8 +94,8 @@ public:
     // by v; labels (number n, section mark, value label) when n is not 0.
     // The value label shows etiquette (the member's largest stress for a
     // split member, else v).
-    virtual void DrawElemPoutre(platform::GraphicsContext& g, std::int64_t c, std::int64_t n,
-                                double v, double etiquette);
+    virtual void DrawElemPoutre(platform::GraphicsContext& g, std::int64_t c, std::int64_t n, double v,
+                                double etiquette);
     void MakeRotZ(double a);
     // Binds the canvas to a problem in mode 1 (data) or 2 (results), sets the
     // margins, creates the matrices, has the problem compute its bounding box
@@ -112,12 +110,10 @@ public:
     virtual void DrawElemPoutreU(platform::GraphicsContext& g, std::int64_t n);
     // Distributed load on user element e: eleven blue arrows 100 pixels long
     // along the load, at the tenths of the member's chord on the screen.
-    virtual void DrawFrep(platform::GraphicsContext& g, std::int64_t e, double qx, double qy,
-                          double qz);
+    virtual void DrawFrep(platform::GraphicsContext& g, std::int64_t e, double qx, double qy, double qz);
     // The same on the deformed shape: one arrow at each of the eleven working
     // nodes of the member whose first working element is premier.
-    virtual void DrawFrepRes(platform::GraphicsContext& g, std::int64_t premier, double qx,
-                             double qy, double qz);
+    virtual void DrawFrepRes(platform::GraphicsContext& g, std::int64_t premier, double qx, double qy, double qz);
     // Section orientation mark of user element e centred on pixel (x, y).
     virtual void DrawSectionU(platform::GraphicsContext& g, std::int64_t e, Pixel x, Pixel y);
     // Frame of user element e into cRotG; false for a member without length
@@ -131,8 +127,8 @@ public:
     virtual void DrawRotule3D(platform::GraphicsContext& g, double x, double y, double z);
     virtual void DrawAppui3Dx(platform::GraphicsContext& g, double x, double y, double z);
     // Segment between two model points, current colour and pen.
-    virtual void DrawLine3D(platform::GraphicsContext& g, double x1, double y1, double z1,
-                            double x2, double y2, double z2);
+    virtual void DrawLine3D(platform::GraphicsContext& g, double x1, double y1, double z1, double x2, double y2,
+                            double z2);
     virtual void DrawAppui3Dy(platform::GraphicsContext& g, double x, double y, double z);
     virtual void DrawAppui3Dz(platform::GraphicsContext& g, double x, double y, double z);
     virtual void DrawMasse3D(platform::GraphicsContext& g, double x, double y, double z);
@@ -153,11 +149,11 @@ public:
     };
     // How the offsets (p, q) of a symbol lie in the model's planes.
     enum class Plan {
-        XY,        // (x + p e, y + q e, z)
-        XZ,        // (x + p e, y, z + q e)
-        XYTourne,  // (x - q e, y + p e, z): the x-y table turned a quarter turn
-        YX,        // (x + q e, y + p e, z)
-        ZX,        // (x + q e, y, z + p e)
+        XY, // (x + p e, y + q e, z)
+        XZ, // (x + p e, y, z + q e)
+        XYTourne, // (x - q e, y + p e, z): the x-y table turned a quarter turn
+        YX, // (x + q e, y + p e, z)
+        ZX, // (x + q e, y, z + p e)
     };
     // The frame of the member from (x1, y1, z1) to (x2, y2, z2) into cRotG:
     // column 1 the member, 2 the web (section y), 3 the flanges (section z).
@@ -178,12 +174,11 @@ private:
     // Entry 7 of the stress vector of working element c (0 when c is not one).
     double ContrainteElem(std::int64_t c) const;
     // Integer cell (node, element number or flag); false when missing.
-    bool Entier(const std::shared_ptr<cArray>& t, std::int64_t i, std::int64_t j,
-                std::int64_t& n) const;
+    bool Entier(const std::shared_ptr<cArray>& t, std::int64_t i, std::int64_t j, std::int64_t& n) const;
     // Real cell; 0 when missing.
     double Reel(const std::shared_ptr<cArray>& t, std::int64_t i, std::int64_t j) const;
-    void DrawSymbole(platform::GraphicsContext& g, double x, double y, double z,
-                     const Segment* s, std::size_t n, Plan plan);
+    void DrawSymbole(platform::GraphicsContext& g, double x, double y, double z, const Segment* s, std::size_t n,
+                     Plan plan);
     void DrawMomAxe(platform::GraphicsContext& g, double x, double y, double z, double m, int axe);
     void DrawSectionDe(platform::GraphicsContext& g, bool frame, Pixel x, Pixel y);
     // Row r of the support table as the six flags (translations x, y, z,

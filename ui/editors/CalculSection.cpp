@@ -47,7 +47,7 @@ CalculSection CalculSection::TubeRect(double H, double B, double t)
     CalculSection s;
     s.A = (B * H) - (b * h);
     s.Iu = (((H * std::pow(B, 3)) / 12 + (B * std::pow(H, 3)) / 12) - (h * std::pow(b, 3)) / 12)
-        - (b * std::pow(h, 3)) / 12;
+           - (b * std::pow(h, 3)) / 12;
     s.Iv = (std::pow(B, 3) * H) / 12 - (std::pow(b, 3) * h) / 12;
     s.Iw = (std::pow(H, 3) * B) / 12 - (std::pow(h, 3) * b) / 12;
     s.u = std::sqrt(std::pow(H, 2) + std::pow(B, 2)) / 2;

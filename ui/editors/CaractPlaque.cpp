@@ -37,8 +37,7 @@ CaractPlaque::CaractPlaque() : FenetreProbleme(QString::fromStdString(Module1::T
     materiaux_ = PopMenuMateriaux(this, "PopMenuMaterial", {61, 40, 317, 20}, nullptr);
     Etiquette(this, "Label1", QStringLiteral("Young"), {49, 75, 106, 20});
     // A long caption (French) goes onto a second line beside its field.
-    Etiquette(this, "Label2", QString::fromStdString(Module1::FpCoefPoisson()), {49, 100, 114, 32})
-        ->setWordWrap(true);
+    Etiquette(this, "Label2", QString::fromStdString(Module1::FpCoefPoisson()), {49, 100, 114, 32})->setWordWrap(true);
     Etiquette(this, "Label3", QString::fromStdString(Module1::Titre14()), {49, 140, 95, 20});
     Etiquette(this, "UniteYoung", QString::fromStdString(Module1::PrefUniteF) + "/" + lg + "2", {334, 75, 92, 20});
     champs_[E::Young] = Champ(this, "TFyoung", {167, 74, 145, 22});

@@ -55,7 +55,8 @@ bool EditeurBarre::Valider(ElemFin& p, int* nbEcrits) const
         cArray& t = *p.cCONECu;
         const std::int64_t l = ligne_;
         const int col = kColonnes[c];
-        e.Ajoute(champs_[c], [&t, l, col] { return t.Get(l, col); }, [&t, l, col](double x) { t.Put(l, col, x); });
+        e.Ajoute(
+            champs_[c], [&t, l, col] { return t.Get(l, col); }, [&t, l, col](double x) { t.Put(l, col, x); });
     }
     return e.EnregistreDans(p, nbEcrits);
 }

@@ -75,8 +75,8 @@ bool EditeurPoutre::Visible(Champ c) const
 
 void EditeurPoutre::Section_(const CalculSection& s)
 {
-    const std::pair<Champ, double> valeurs[] = {{Section, s.A},   {InertieU, s.Iu}, {InertieV, s.Iv}, {InertieW, s.Iw},
-                                                {FibreU, s.u},    {FibreV, s.v},    {FibreW, s.w}};
+    const std::pair<Champ, double> valeurs[] = {{Section, s.A}, {InertieU, s.Iu}, {InertieV, s.Iv}, {InertieW, s.Iw},
+                                                {FibreU, s.u},  {FibreV, s.v},    {FibreW, s.w}};
     for (const auto& [c, v] : valeurs)
         champs_[c].Remplir(v, Module1::FormatNum(v));
 }
@@ -95,8 +95,7 @@ void EditeurPoutre::SetDimension(DimensionsSection::Champ d, const std::string& 
 
 void EditeurPoutre::ChoisirMateriau(std::int64_t ligne)
 {
-    ListeMateriaux::Remplir(ligne,
-                            {.young = &champs_[Young], .trans = &champs_[Trans], .densite = &champs_[Densite]});
+    ListeMateriaux::Remplir(ligne, {.young = &champs_[Young], .trans = &champs_[Trans], .densite = &champs_[Densite]});
 }
 
 bool EditeurPoutre::Valider(ElemFin& p, int* nbEcrits) const
@@ -114,7 +113,8 @@ bool EditeurPoutre::Valider(ElemFin& p, int* nbEcrits) const
         }
         cArray& t = *p.cCONECu;
         const std::int64_t l = ligne_;
-        e.Ajoute(champs_[c], [&t, l, col] { return t.Get(l, col); }, [&t, l, col](double x) { t.Put(l, col, x); });
+        e.Ajoute(
+            champs_[c], [&t, l, col] { return t.Get(l, col); }, [&t, l, col](double x) { t.Put(l, col, x); });
     }
     return e.EnregistreDans(p, nbEcrits);
 }

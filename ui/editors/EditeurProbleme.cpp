@@ -22,9 +22,7 @@ void EditeurProbleme::PlagePoisson(std::int64_t type, double& bas, double& haut)
         bas = -1;
         haut = 0.5;
         return;
-    default:
-        bas = -std::numeric_limits<double>::infinity();
-        haut = std::numeric_limits<double>::infinity();
+    default: bas = -std::numeric_limits<double>::infinity(); haut = std::numeric_limits<double>::infinity();
     }
 }
 
@@ -54,11 +52,15 @@ bool EditeurProbleme::Valider(ElemFin& p, int* nbEcrits) const
     const std::int64_t type = p.TypePb;
     auto positif = [](double x) { return x > 0; };
     EnregistrementProbleme e;
-    e.Ajoute(champs_[Young], [&p] { return p.Young; }, [&p](double x) { p.Young = x; }, positif);
-    e.Ajoute(champs_[Poisson], [&p] { return p.poisson; }, [&p](double x) { p.poisson = x; },
-             [type](double x) { return PoissonAdmis(type, x); });
+    e.Ajoute(
+        champs_[Young], [&p] { return p.Young; }, [&p](double x) { p.Young = x; }, positif);
+    e.Ajoute(
+        champs_[Poisson], [&p] { return p.poisson; }, [&p](double x) { p.poisson = x; },
+        [type](double x) { return PoissonAdmis(type, x); });
     if (AvecEpaisseur())
-        e.Ajoute(champs_[Epaisseur], [&p] { return p.section; }, [&p](double x) { p.section = x; }, positif);
-    e.Ajoute(champs_[Densite], [&p] { return p.Densite; }, [&p](double x) { p.Densite = x; });
+        e.Ajoute(
+            champs_[Epaisseur], [&p] { return p.section; }, [&p](double x) { p.section = x; }, positif);
+    e.Ajoute(
+        champs_[Densite], [&p] { return p.Densite; }, [&p](double x) { p.Densite = x; });
     return e.EnregistreDans(p, nbEcrits);
 }

@@ -70,7 +70,7 @@ QPushButton* FenetreEditeur::Bouton(QWidget* parent, const char* nom, const QStr
 }
 
 QComboBox* FenetreEditeur::PopMenuMateriaux(QWidget* parent, const char* nom, const QRect& r,
-                                          std::function<void(int)> choisir)
+                                            std::function<void(int)> choisir)
 {
     auto* l = new QComboBox(parent);
     l->setObjectName(QString::fromLatin1(nom));

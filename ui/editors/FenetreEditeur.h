@@ -46,8 +46,7 @@ protected:
     QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QRect& r);
     // The material pop-up menu: the library's names, none chosen; choisir
     // (when given) runs with the row (from 0) the user chooses.
-    QComboBox* PopMenuMateriaux(QWidget* parent, const char* nom, const QRect& r,
-                              std::function<void(int)> choisir);
+    QComboBox* PopMenuMateriaux(QWidget* parent, const char* nom, const QRect& r, std::function<void(int)> choisir);
     // Lists the library's names again (each once), none chosen.
     static void RemplirListe(QComboBox* liste);
 

@@ -11,8 +11,7 @@
 
 FenetreProbleme::FenetreProbleme(const QString& titre, int largeur, int hauteur)
     : FenetreEditeur(titre, largeur, hauteur)
-{
-}
+{}
 
 void FenetreProbleme::Branche()
 {

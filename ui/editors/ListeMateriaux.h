@@ -21,8 +21,8 @@ class ChampNombre;
 class ListeMateriaux {
 public:
     struct Materiau {
-        double young = 0;   // current force unit / length unit^2
-        double trans = 0;   // shear modulus, same unit
+        double young = 0; // current force unit / length unit^2
+        double trans = 0; // shear modulus, same unit
         double poisson = 0;
         double densite = 0; // kg/dm3
     };

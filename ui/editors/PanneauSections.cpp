@@ -22,7 +22,7 @@ struct Ligne {
     const char* nomUnite;
     std::string legende;
     const char* lettre; // nullptr: none
-    int y;              // top of the field, window pixels
+    int y; // top of the field, window pixels
 };
 
 } // namespace
@@ -42,19 +42,26 @@ PanneauSections::PanneauSections(QWidget* parent, const QString& lettreLargeur) 
         std::vector<Ligne> lignes;
     };
     const Page pages[] = {
-        {Module1::rond(), "Canvas1", Pictures::Rond1(),
+        {Module1::rond(),
+         "Canvas1",
+         Pictures::Rond1(),
          {{D::RondDiametre, "RondDiametre", "RondUniteLg", Module1::FpDiametre(), nullptr, 127}}},
-        {Module1::tube(), "Canvas2", Pictures::Tube1(),
+        {Module1::tube(),
+         "Canvas2",
+         Pictures::Tube1(),
          {{D::TubeDiametre, "TubeDiametre", "TubeDiaUniteLg", Module1::FpDiametre(), "D", 76},
           {D::TubeEpaisseur, "TubeEpaisseur", "TubeEpUniteLg", Module1::FpEpaisseur(), "E", 109}}},
-        {Module1::rectangle(), "Canvas3", Pictures::Rectangulaire(),
+        {Module1::rectangle(),
+         "Canvas3",
+         Pictures::Rectangulaire(),
          {{D::RectHauteur, "RectHauteur", "RectHauteurUniteLg", Module1::FpHauteur(), "H", 79},
           {D::RectLargeur, "RectLargeur", "RectLargeurUniteLg", Module1::FpLargeur(), "B", 113}}},
-        {Module1::tuberectangle(), "Canvas4", Pictures::TubeRectangulaire(),
+        {Module1::tuberectangle(),
+         "Canvas4",
+         Pictures::TubeRectangulaire(),
          {{D::TubeRectHauteur, "TubeRectHauteur", "TubeRectHauteurUniteLg", Module1::FpHauteur(), "H", 79},
           {D::TubeRectLargeur, "TubeRectLargeur", "TubeRectLargeurUniteLg", Module1::FpLargeur(), l4.c_str(), 113},
-          {D::TubeRectEpaisseur, "TubeRectEpaisseur", "TubeRectEpaisseurUniteLg", Module1::FpEpaisseur(), "E",
-           145}}},
+          {D::TubeRectEpaisseur, "TubeRectEpaisseur", "TubeRectEpaisseurUniteLg", Module1::FpEpaisseur(), "E", 145}}},
     };
     for (const Page& p : pages) {
         auto* page = new QWidget();

@@ -40,29 +40,18 @@ CTableau::CTableau(QWidget* parent) : QWidget(parent)
 int CTableau::CodeTouche(const QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Return:
-        return 13;
-    case Qt::Key_Enter:
-        return 3;
+    case Qt::Key_Return: return 13;
+    case Qt::Key_Enter: return 3;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Left:
-        return 28;
-    case Qt::Key_Right:
-        return 29;
-    case Qt::Key_Up:
-        return 30;
-    case Qt::Key_Down:
-        return 31;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Delete:
-        return 127;
-    default:
-        break;
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Left: return 28;
+    case Qt::Key_Right: return 29;
+    case Qt::Key_Up: return 30;
+    case Qt::Key_Down: return 31;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Delete: return 127;
+    default: break;
     }
     const QString text = event->text();
     if (text.isEmpty())
@@ -164,11 +153,8 @@ void CTableau::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        code = CodeTouche(event);
-        break;
-    default:
-        break;
+    case Qt::Key_Down: code = CodeTouche(event); break;
+    default: break;
     }
     if (code != 0 && Event_KeyDown(code)) {
         event->accept();

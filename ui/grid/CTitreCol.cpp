@@ -8,10 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-CTitreCol::CTitreCol(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+CTitreCol::CTitreCol(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void CTitreCol::ITitreCol(std::int64_t n, const std::vector<std::int64_t>& widths,
                           const std::vector<std::string>& titles)
@@ -22,7 +19,8 @@ void CTitreCol::ITitreCol(std::int64_t n, const std::vector<std::int64_t>& width
     for (std::int64_t i = 0; i < NbColonnes; ++i) {
         const auto k = static_cast<std::size_t>(i + 1);
         if (k < widths.size())
-            LargColonnes[static_cast<std::size_t>(i)] = std::clamp<std::int64_t>(widths[k], 0, TableauEtat::kLargeurMax);
+            LargColonnes[static_cast<std::size_t>(i)] =
+                std::clamp<std::int64_t>(widths[k], 0, TableauEtat::kLargeurMax);
         if (k < titles.size())
             NomColonnes[static_cast<std::size_t>(i)] = titles[k];
     }

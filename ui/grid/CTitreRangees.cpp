@@ -8,10 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-CTitreRangees::CTitreRangees(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+CTitreRangees::CTitreRangees(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 std::string CTitreRangees::TitreRangeePlus(const std::string& s)
 {
@@ -28,10 +25,7 @@ void CTitreRangees::ITitreRangees(std::int64_t n, std::int64_t height)
     Ypos = 0;
 }
 
-void CTitreRangees::AddRangee()
-{
-    ++NbRangees;
-}
+void CTitreRangees::AddRangee() { ++NbRangees; }
 
 void CTitreRangees::SupRangee(std::int64_t n)
 {

@@ -66,14 +66,11 @@ FDemandeNum& FDemandeNum::instance()
     return *shared;
 }
 
-FDemandeNum* FDemandeNum::existing()
-{
-    return shared;
-}
+FDemandeNum* FDemandeNum::existing() { return shared; }
 
 FDemandeNum::FDemandeNum()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinMaxButtonsHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinMaxButtonsHint)
 {
     setWindowTitle(QStringLiteral("Sans titre"));
     setWindowModality(Qt::ApplicationModal);
@@ -109,8 +106,7 @@ FDemandeNum::~FDemandeNum()
         shared = nullptr;
 }
 
-void FDemandeNum::iFDemandeNum(FDemandeNumClient* win, const std::string& question, std::int64_t min,
-                               std::int64_t max)
+void FDemandeNum::iFDemandeNum(FDemandeNumClient* win, const std::string& question, std::int64_t min, std::int64_t max)
 {
     STWin = win;
     winGuard = dynamic_cast<QObject*>(win);

@@ -4,8 +4,8 @@
 #include <QProgressBar>
 
 FenetreInfo::FenetreInfo()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinMaxButtonsHint)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinMaxButtonsHint)
 {
     setWindowTitle(QStringLiteral("Information"));
     resize(345, 106);

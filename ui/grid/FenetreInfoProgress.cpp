@@ -9,16 +9,12 @@
 
 FenetreInfoProgress::FenetreInfoProgress() : fenetre(new FenetreInfo) {}
 
-FenetreInfoProgress::~FenetreInfoProgress()
-{
-    delete fenetre.data();
-}
+FenetreInfoProgress::~FenetreInfoProgress() { delete fenetre.data(); }
 
 void FenetreInfoProgress::install()
 {
-    QtPlatform::setProgressFactory([]() -> std::unique_ptr<platform::ProgressWindow> {
-        return std::make_unique<FenetreInfoProgress>();
-    });
+    QtPlatform::setProgressFactory(
+        []() -> std::unique_ptr<platform::ProgressWindow> { return std::make_unique<FenetreInfoProgress>(); });
 }
 
 void FenetreInfoProgress::setMessage(const std::string& text)

@@ -103,7 +103,4 @@ void SaveChanges::PushEnregistrer_Pressed() { answer("Save"); }
 void SaveChanges::PushNoSave_Pressed() { answer("NoSave"); }
 void SaveChanges::PushAnnuler_Pressed() { answer("Cancel"); }
 
-void SaveChanges::reject()
-{
-    PushAnnuler_Pressed();
-}
+void SaveChanges::reject() { PushAnnuler_Pressed(); }

@@ -46,10 +46,7 @@ void TableauEtat::ITableau(std::shared_ptr<cArray> table)
     Modif = false;
 }
 
-double TableauEtat::Get(std::int64_t row, std::int64_t column) const
-{
-    return Data ? Data->Get(row, column) : 0.0;
-}
+double TableauEtat::Get(std::int64_t row, std::int64_t column) const { return Data ? Data->Get(row, column) : 0.0; }
 
 std::string TableauEtat::GetStr(std::int64_t row, std::int64_t column) const
 {
@@ -71,10 +68,7 @@ std::int64_t TableauEtat::GaucheColonne(std::int64_t c) const
     return left;
 }
 
-std::int64_t TableauEtat::LargeurTotale() const
-{
-    return GaucheColonne(NbColonnes + 1);
-}
+std::int64_t TableauEtat::LargeurTotale() const { return GaucheColonne(NbColonnes + 1); }
 
 // ---- events ---------------------------------------------------------------------------------
 
@@ -144,20 +138,11 @@ void TableauEtat::Event_MouseUp()
 bool TableauEtat::Event_KeyDown(int code)
 {
     switch (code) {
-    case 28:
-        PrecColonne();
-        return true;
-    case 29:
-        NextColonne();
-        return true;
-    case 30:
-        PrecRangee();
-        return true;
-    case 31:
-        NextRangee();
-        return true;
-    default:
-        return false;
+    case 28: PrecColonne(); return true;
+    case 29: NextColonne(); return true;
+    case 30: PrecRangee(); return true;
+    case 31: NextRangee(); return true;
+    default: return false;
     }
 }
 
@@ -362,7 +347,9 @@ TableauEtat::Dessin TableauEtat::Plan(std::int64_t w, std::int64_t h,
     std::vector<std::int64_t> left(static_cast<std::size_t>(NbColonnes) + 2, 0);
     for (std::int64_t c = 1; c <= NbColonnes; ++c)
         left[static_cast<std::size_t>(c + 1)] = left[static_cast<std::size_t>(c)] + LargeurColonne(c);
-    auto edge = [&](std::int64_t c) { return left[static_cast<std::size_t>(std::clamp<std::int64_t>(c, 1, NbColonnes + 1))]; };
+    auto edge = [&](std::int64_t c) {
+        return left[static_cast<std::size_t>(std::clamp<std::int64_t>(c, 1, NbColonnes + 1))];
+    };
 
     if (xCell >= 1 && yCell >= 1) {
         const Bloc b = Selection();

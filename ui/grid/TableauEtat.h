@@ -52,14 +52,14 @@ public:
     std::vector<std::int64_t> LargColonnes{0, 0, 0};
     std::int64_t NbRangees = 0;
     std::int64_t HautRangees = 0; // 20 once a table is bound
-    std::int64_t Xpos = 0;        // content x shown at the control's left edge
-    std::int64_t Ypos = 0;        // content y shown at the control's top edge
-    std::int64_t xCell = 0;       // current column
-    std::int64_t yCell = 0;       // current row
+    std::int64_t Xpos = 0; // content x shown at the control's left edge
+    std::int64_t Ypos = 0; // content y shown at the control's top edge
+    std::int64_t xCell = 0; // current column
+    std::int64_t yCell = 0; // current row
     std::shared_ptr<cArray> Data; // the bound table
-    bool Modif = false;           // rows inserted or deleted since binding
-    std::int64_t PrevXcell = 0;   // anchor column
-    std::int64_t PrevYcell = 0;   // anchor row
+    bool Modif = false; // rows inserted or deleted since binding
+    std::int64_t PrevXcell = 0; // anchor column
+    std::int64_t PrevYcell = 0; // anchor row
     // The last mouse release left the anchor and the current cell apart. While
     // it is true the eight moves do nothing.
     bool MultipleSelect = false;
@@ -155,14 +155,14 @@ public:
         std::int64_t x1, y1, x2, y2;
     };
     struct Texte {
-        double x;        // left end
-        double y;        // baseline
+        double x; // left end
+        double y; // baseline
         std::int64_t row, column;
         std::string text;
     };
     struct Dessin {
         std::vector<Trait> cadre; // the frame, four lines
-        bool surlignage = false;  // the block's grey rectangle
+        bool surlignage = false; // the block's grey rectangle
         std::int64_t sx = 0, sy = 0, sw = 0, sh = 0;
         std::vector<Trait> traits; // grid lines: vertical ones, then horizontal
         std::vector<Texte> textes; // row by row, left to right

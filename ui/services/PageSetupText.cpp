@@ -68,8 +68,7 @@ bool PageSetupText::FromText(const QString& text, QPageLayout& layout)
         pageSize = QPageSize(QSizeF(w, h), QPageSize::Point, QString(), QPageSize::ExactMatch);
     if (!pageSize.isValid())
         return false;
-    QPageLayout result(pageSize,
-                       orientation == "landscape" ? QPageLayout::Landscape : QPageLayout::Portrait,
+    QPageLayout result(pageSize, orientation == "landscape" ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(l, t, r, b), static_cast<QPageLayout::Unit>(units));
     if (!result.isValid())
         return false;

@@ -21,9 +21,9 @@ QPixmap RotationY();
 QPixmap RotationX();
 QPixmap RotationX1();
 QPixmap FlecheH();
-QPixmap FlecheG();   // file FlechaG
+QPixmap FlecheG(); // file FlechaG
 QPixmap FlecheD();
-QPixmap FlecheB();   // file FlechaB
+QPixmap FlecheB(); // file FlechaB
 QPixmap NumNoeud();
 QPixmap NumElt();
 QPixmap React();

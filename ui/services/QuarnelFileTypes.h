@@ -9,14 +9,14 @@
 #include <vector>
 
 struct FileType {
-    QString Name;             // display name: "Document"
-    QStringList Extensions;   // ".dat"
-    QString MacType;          // four-character type code "QRdv"
-    QString MacCreator;       // four-character creator code "QRmw"
-    QString MimeType;         // none
-    bool Imported = false;    // false: the program's own type
-    QString ConformsTo;       // reverse-DNS identifier it conforms to
-    QString Identifier;       // its own reverse-DNS identifier
+    QString Name; // display name: "Document"
+    QStringList Extensions; // ".dat"
+    QString MacType; // four-character type code "QRdv"
+    QString MacCreator; // four-character creator code "QRmw"
+    QString MimeType; // none
+    bool Imported = false; // false: the program's own type
+    QString ConformsTo; // reverse-DNS identifier it conforms to
+    QString Identifier; // its own reverse-DNS identifier
 
     // Filter of the file dialogs: "Document (*.dat)".
     QString Filter() const;

@@ -75,10 +75,8 @@ bool RetenueSaisie::EntreeUtilisateur(const QEvent* e)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-    case QEvent::InputMethod:
-        return true;
-    default:
-        return false;
+    case QEvent::InputMethod: return true;
+    default: return false;
     }
 }
 

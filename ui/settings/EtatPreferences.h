@@ -14,17 +14,17 @@
 class ElemFin;
 
 struct ChampsPreferences {
-    bool verif = false;       // data check before solving
-    bool affNoeud = false;    // node numbers in the drawings
-    bool affElem = false;     // element numbers
-    bool affFext = false;     // loads
-    bool affReac = false;     // supports
-    bool affInit = false;     // undeformed structure in result drawings
-    std::string ampli;        // amplification of displacements (whole number)
-    int ligneUniteF = 0;      // row of the force unit menu
-    int ligneUniteLg = 0;     // row of the length unit menu
-    std::string nbEntier;     // digits before the decimal mark
-    std::string nbDeci;       // digits after it
+    bool verif = false; // data check before solving
+    bool affNoeud = false; // node numbers in the drawings
+    bool affElem = false; // element numbers
+    bool affFext = false; // loads
+    bool affReac = false; // supports
+    bool affInit = false; // undeformed structure in result drawings
+    std::string ampli; // amplification of displacements (whole number)
+    int ligneUniteF = 0; // row of the force unit menu
+    int ligneUniteLg = 0; // row of the length unit menu
+    std::string nbEntier; // digits before the decimal mark
+    std::string nbDeci; // digits after it
 };
 
 class EtatPreferences {
@@ -41,8 +41,8 @@ public:
     static ChampsPreferences Remplir(const ElemFin& p);
 
     struct Issue {
-        bool accepte = false;         // false: a field was refused, nothing stored
-        bool unitesChangees = false;  // the force or length unit changed
+        bool accepte = false; // false: a field was refused, nothing stored
+        bool unitesChangees = false; // the force or length unit changed
     };
     // OK: checks the three text fields first (whole numbers; digit counts
     // within the range the number formats support); when one is refused,

@@ -45,22 +45,22 @@ Preferences::Preferences()
     const ControlesReglages c(this);
     PushButton1 = c.bouton("PushButton1", 196, 367, 71, 20, "OK");
     PushButton1->setDefault(true);
-    CheckVerif = c.caseACocher("CheckVerif", 13, 3, 274, 25, Module1::FpVerifDonneesAvantCalcul(),
-                               HelpCbVerifDonnees());
+    CheckVerif =
+        c.caseACocher("CheckVerif", 13, 3, 274, 25, Module1::FpVerifDonneesAvantCalcul(), HelpCbVerifDonnees());
     QLabel* visu = c.etiquette("StaticVisuGraph", 20, 39, 167, 16, Module1::FpVisualisationGraphique());
     QFont souligne = c.police();
     souligne.setUnderline(true);
     visu->setFont(souligne);
-    CheckAffNoeud = c.caseACocher("CheckAffNoeud", 13, 64, 284, 20, Module1::FpAffNumerosNoeuds(),
-                                  HelpCbAffNumNoeuds());
+    CheckAffNoeud =
+        c.caseACocher("CheckAffNoeud", 13, 64, 284, 20, Module1::FpAffNumerosNoeuds(), HelpCbAffNumNoeuds());
     CheckAffElem = c.caseACocher("CheckAffElem", 13, 84, 284, 20, Module1::FpAffNumerosElts(), HelpCbAffNumElts());
     CheckAffFext = c.caseACocher("CheckAffFext", 13, 106, 284, 20, Module1::FpAffForcesExt(), HelpCbAffFext());
     CheckAffReac = c.caseACocher("CheckAffReac", 13, 132, 284, 20, Module1::FpAffAppuis(), HelpCbAffAppuis());
     c.etiquette("StaticCoef", 13, 210, 169, 16, Module1::FpCoefMultiplicateur());
     EditAmpli = c.champ("EditAmpli", 197, 207, 80, 22, HelpEfCoef());
     PushAnnuler = c.bouton("PushAnnuler", 80, 367, 71, 20, Module1::FpAnnuler());
-    CheckAffInit = c.caseACocher("CheckAffInit", 13, 170, 284, 20, Module1::FpAffStructureInit(),
-                                 HelpCbAffStructInit());
+    CheckAffInit =
+        c.caseACocher("CheckAffInit", 13, 170, 284, 20, Module1::FpAffStructureInit(), HelpCbAffStructInit());
     c.separateur("Separator1", 4, 241, 292, 4);
     c.etiquette("StaticUniteLg", 20, 257, 150, 20, Module1::FpUniteLongueur());
     c.etiquette("StaticUniteF", 20, 283, 150, 20, Module1::FpUniteForce());
@@ -75,13 +75,13 @@ Preferences::Preferences()
     // The integer-digits caption is long: it wraps over the height of its row.
     QLabel* entier = c.etiquette("StaticUniteF1", 13, 313, 118, 42, Module1::FpNbDigitEntier());
     entier->setWordWrap(true);
-    c.etiquette("StaticUniteF11", 176, 326, 86, 20, Module1::FpNbDigitDeci())->setAlignment(Qt::AlignRight
-                                                                                             | Qt::AlignVCenter);
+    c.etiquette("StaticUniteF11", 176, 326, 86, 20, Module1::FpNbDigitDeci())
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     c.separateur("Separator4", 5, 32, 292, 4);
 
     // Keyboard order: the order the controls were made in, not their places.
-    QWidget* ordre[] = {PushButton1,  CheckVerif, CheckAffNoeud, CheckAffElem, CheckAffFext, CheckAffReac, EditAmpli,
-                        PushAnnuler,  CheckAffInit, PopUniteF,   PopUniteLg,   EditNbEntier, EditNbDeci};
+    QWidget* ordre[] = {PushButton1, CheckVerif,   CheckAffNoeud, CheckAffElem, CheckAffFext, CheckAffReac, EditAmpli,
+                        PushAnnuler, CheckAffInit, PopUniteF,     PopUniteLg,   EditNbEntier, EditNbDeci};
     for (std::size_t i = 1; i < std::size(ordre); ++i)
         QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 

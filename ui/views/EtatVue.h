@@ -40,15 +40,15 @@ public:
     using Pixel = cGraphique::Pixel;
 
     // ---- steps ---------------------------------------------------------------------
-    static constexpr double kZoomAvant = 1.1;       // ButLoupe
-    static constexpr double kZoomArriere = 0.9;     // ButLoupe1 (not 1 / 1.1)
-    static constexpr Pixel kPasFleche = 20;         // arrow buttons
+    static constexpr double kZoomAvant = 1.1; // ButLoupe
+    static constexpr double kZoomArriere = 0.9; // ButLoupe1 (not 1 / 1.1)
+    static constexpr Pixel kPasFleche = 20; // arrow buttons
     static constexpr double kPlancherMolette = 0.01;
     static constexpr double kDiviseurMolette = 100; // scale × (1 + deltaY / 100)
     static constexpr double kFacteurMoletteMin = 0.1;
-    static constexpr int kUnitesParCran = 120;      // Qt's amount of one notch
-    static constexpr double kPanParCran = 20;       // pixels a notch pans
-    static constexpr double kZoomParCran = 10;      // wheel amount a notch zooms by
+    static constexpr int kUnitesParCran = 120; // Qt's amount of one notch
+    static constexpr double kPanParCran = 20; // pixels a notch pans
+    static constexpr double kZoomParCran = 10; // wheel amount a notch zooms by
 
     // ---- display switches -------------------------------------------------------------
     enum class Interrupteur { NumNoeud, NumElt, React, Force, Contrainte };

@@ -64,12 +64,12 @@ FenetreVue::FenetreVue(int largeur, int hauteur, int gauche) : largeurDessin_(la
     contenu_->resize(largeur, hauteur);
     contenu_->installEventFilter(this);
     // One bevel for every button; a switch that is on stays pressed in.
-    contenu_->setStyleSheet(QStringLiteral(
-        "QToolButton { border: 1px solid #9a9a9a; border-radius: 3px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e0e0e0); }"
-        "QToolButton:hover { border-color: #5a5a5a; }"
-        "QToolButton:pressed, QToolButton:checked { border: 2px solid #202020;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7f8fa4, stop:1 #aab6c4); }"));
+    contenu_->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-radius: 3px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e0e0e0); }"
+                       "QToolButton:hover { border-color: #5a5a5a; }"
+                       "QToolButton:pressed, QToolButton:checked { border: 2px solid #202020;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7f8fa4, stop:1 #aab6c4); }"));
     AddMenuHandler("FileClose", [this] { return _FileClose_Action(); });
 }
 

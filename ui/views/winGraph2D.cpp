@@ -28,8 +28,7 @@ winGraph2D::winGraph2D()
                 [&e] { e.ButFlecheG_Pressed(); });
     CreerBouton("ButFlecheH", 13, 55, 24, Pictures::FlecheH(), HelpFenetre::HelpButFleche(), false,
                 [&e] { e.ButFlecheH_Pressed(); });
-    CreerInterrupteur("ButNumNoeud", 11, 145, 24, Pictures::NumNoeud(), HelpFenetre::HelpButNumNoeuds(),
-                      I::NumNoeud);
+    CreerInterrupteur("ButNumNoeud", 11, 145, 24, Pictures::NumNoeud(), HelpFenetre::HelpButNumNoeuds(), I::NumNoeud);
     QToolButton* numElt =
         CreerInterrupteur("ButNumElt", 13, 172, 22, Pictures::NumElt(), HelpFenetre::HelpButNumElem(), I::NumElt);
     // The element-number switch alone has a colour of its own behind its icon.
@@ -44,7 +43,4 @@ winGraph2D::winGraph2D()
 
 winGraph2D::~winGraph2D() = default;
 
-void winGraph2D::iwinGraph2D(const std::shared_ptr<ElemFin>& problem, std::int64_t mode)
-{
-    iwinGraph(problem, mode);
-}
+void winGraph2D::iwinGraph2D(const std::shared_ptr<ElemFin>& problem, std::int64_t mode) { iwinGraph(problem, mode); }

@@ -38,8 +38,7 @@ winGraph3D::winGraph3D()
                 [&e] { e.ButFlecheD_Pressed(); });
     CreerBouton("ButFlecheB", 14, 121, 24, Pictures::FlecheB(), HelpFenetre::HelpButFleche(), false,
                 [&e] { e.ButFlecheB_Pressed(); });
-    CreerInterrupteur("ButNumNoeud", 13, 165, 24, Pictures::NumNoeud(), HelpFenetre::HelpButNumNoeuds(),
-                      I::NumNoeud);
+    CreerInterrupteur("ButNumNoeud", 13, 165, 24, Pictures::NumNoeud(), HelpFenetre::HelpButNumNoeuds(), I::NumNoeud);
     CreerInterrupteur("ButNumElt", 13, 192, 24, Pictures::NumElt(), HelpFenetre::HelpButNumElem(), I::NumElt);
     CreerInterrupteur("ButReact", 13, 220, 24, Pictures::React(), HelpFenetre::HelpButReactions(), I::React);
     CreerInterrupteur("ButForce", 13, 248, 24, Pictures::Force(), HelpFenetre::HelpButForces(), I::Force);
@@ -51,7 +50,4 @@ winGraph3D::winGraph3D()
 
 winGraph3D::~winGraph3D() = default;
 
-void winGraph3D::iwinGraph3D(const std::shared_ptr<ElemFin>& problem, std::int64_t mode)
-{
-    iwinGraph(problem, mode);
-}
+void winGraph3D::iwinGraph3D(const std::shared_ptr<ElemFin>& problem, std::int64_t mode) { iwinGraph(problem, mode); }

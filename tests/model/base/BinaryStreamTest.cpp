@@ -27,7 +27,11 @@ std::string bytes(std::initializer_list<int> list)
 
 TEST(BinaryStream, ValuesAreWrittenBigEndian)
 {
-    struct Case { const char* name; void (*write)(BinaryWriter&); std::string expected; };
+    struct Case {
+        const char* name;
+        void (*write)(BinaryWriter&);
+        std::string expected;
+    };
     const Case cases[] = {
         {"int32 1", [](BinaryWriter& w) { w.writeInt32(1); }, bytes({0, 0, 0, 1})},
         {"int32 -2", [](BinaryWriter& w) { w.writeInt32(-2); }, bytes({0xff, 0xff, 0xff, 0xfe})},
@@ -102,7 +106,11 @@ TEST(BinaryStream, LongTextsKeepTheirFirst255Bytes)
 
 TEST(BinaryStream, IntegerWidthFollowsTheDataVersion)
 {
-    struct Case { std::int32_t version; std::string bytes; std::int64_t value; };
+    struct Case {
+        std::int32_t version;
+        std::string bytes;
+        std::int64_t value;
+    };
     const Case cases[] = {
         {100, bytes({0xff, 0xff, 0xff, 0xfd}), -3}, // widened with its sign
         {319, bytes({0, 0, 1, 0}), 256},
@@ -147,7 +155,11 @@ TEST(BinaryStream, PositionAndSeek)
 
 TEST(BinaryStream, ReadsPastTheEndFailWithoutConsumingAnything)
 {
-    struct Case { const char* name; std::string bytes; void (*read)(BinaryReader&); };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        void (*read)(BinaryReader&);
+    };
     const Case cases[] = {
         {"int32 from 3 bytes", bytes({1, 2, 3}), [](BinaryReader& r) { r.readInt32(); }},
         {"int64 from 7 bytes", bytes({1, 2, 3, 4, 5, 6, 7}), [](BinaryReader& r) { r.readInt64(); }},

@@ -13,15 +13,26 @@ TEST(IndexConv, TruncatesTowardZeroAndRefusesWhatIsNoIndex)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { double stored; std::int64_t index; };
+    struct Case {
+        double stored;
+        std::int64_t index;
+    };
     const Case cases[] = {
-        {1.0, 1}, {3.99, 3}, {0.5, 0}, {-0.5, 0}, {-2.7, -2}, {-1.0, -1},
+        {1.0, 1},
+        {3.99, 3},
+        {0.5, 0},
+        {-0.5, 0},
+        {-2.7, -2},
+        {-1.0, -1},
         {123456789.0, 123456789},
         {9007199254740991.0, 9007199254740991}, // largest exact whole number below 2^53
         {9007199254740992.0, IndexConv::kInvalid},
         {-9007199254740992.0, IndexConv::kInvalid},
-        {1e300, IndexConv::kInvalid}, {-1e300, IndexConv::kInvalid},
-        {nan, IndexConv::kInvalid}, {inf, IndexConv::kInvalid}, {-inf, IndexConv::kInvalid},
+        {1e300, IndexConv::kInvalid},
+        {-1e300, IndexConv::kInvalid},
+        {nan, IndexConv::kInvalid},
+        {inf, IndexConv::kInvalid},
+        {-inf, IndexConv::kInvalid},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IndexConv::toIndex(c.stored), c.index) << c.stored;

@@ -19,14 +19,10 @@ struct Kind {
 
 // What each type is, as the program's windows and mesher use it.
 const Kind kKinds[] = {
-    {12, "Barre2D", true, false, false, false, true},
-    {13, "Barre3D", true, false, false, false, false},
-    {22, "Poutre2D", false, true, false, false, true},
-    {23, "Poutre3D", false, true, false, false, false},
-    {31, "ContPlane", false, false, true, false, true},
-    {32, "DefPlane", false, false, true, false, true},
-    {41, "FlexPlaque", false, false, true, true, false},
-    {52, "SolideRevolution", false, false, true, false, true},
+    {12, "Barre2D", true, false, false, false, true},    {13, "Barre3D", true, false, false, false, false},
+    {22, "Poutre2D", false, true, false, false, true},   {23, "Poutre3D", false, true, false, false, false},
+    {31, "ContPlane", false, false, true, false, true},  {32, "DefPlane", false, false, true, false, true},
+    {41, "FlexPlaque", false, false, true, true, false}, {52, "SolideRevolution", false, false, true, false, true},
 };
 
 TEST(ProblemTypes, EightTypesInTheOrderOfTheNewSubmenu)
@@ -60,9 +56,8 @@ TEST(ProblemTypes, TheQueriesSayWhatEachTypeIs)
         EXPECT_EQ(ProblemTypes::IsTwoDimensional(k.code), k.plane);
     }
     for (std::int64_t code : {0, 1, 30, 42, 99}) {
-        EXPECT_FALSE(ProblemTypes::IsTruss(code) || ProblemTypes::IsFrame(code)
-                     || ProblemTypes::HasMesher(code) || ProblemTypes::IsPlate(code)
-                     || ProblemTypes::IsTwoDimensional(code));
+        EXPECT_FALSE(ProblemTypes::IsTruss(code) || ProblemTypes::IsFrame(code) || ProblemTypes::HasMesher(code)
+                     || ProblemTypes::IsPlate(code) || ProblemTypes::IsTwoDimensional(code));
     }
 }
 

@@ -17,10 +17,7 @@
 
 namespace {
 
-platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 using Rows = std::vector<std::vector<double>>;
 
@@ -73,10 +70,7 @@ std::string be(std::int64_t v, int width)
     return s;
 }
 
-std::string str(const std::string& s)
-{
-    return std::string(1, static_cast<char>(s.size())) + s;
-}
+std::string str(const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; }
 
 void expectSameTable(const cArray& a, const cArray& b, const std::string& what)
 {
@@ -93,7 +87,11 @@ void expectSameTable(const cArray& a, const cArray& b, const std::string& what)
 
 class Table : public ::testing::Test {
 protected:
-    void SetUp() override { recorder().clear(); recorder().separator = '.'; }
+    void SetUp() override
+    {
+        recorder().clear();
+        recorder().separator = '.';
+    }
 };
 
 } // namespace
@@ -124,7 +122,13 @@ TEST_F(Table, NewAndSizedTables)
 
 TEST_F(Table, RowInsertionAndRemoval)
 {
-    struct Case { const char* name; std::int64_t rows; bool add; std::int64_t at; Rows expected; };
+    struct Case {
+        const char* name;
+        std::int64_t rows;
+        bool add;
+        std::int64_t at;
+        Rows expected;
+    };
     const Case cases[] = {
         {"add to a table without rows", 0, true, 1, {{0, 0}}},
         {"append", 2, true, 3, {{11, 12}, {21, 22}, {0, 0}}},
@@ -161,24 +165,32 @@ TEST_F(Table, ColumnInsertionAndRemovalMoveTheHeadings)
     using Texts = std::vector<std::string>;
     using Widths = std::vector<std::int64_t>;
     struct Case {
-        const char* name; bool add; std::int64_t at;
-        Rows cells; Texts titles; Widths widths;
+        const char* name;
+        bool add;
+        std::int64_t at;
+        Rows cells;
+        Texts titles;
+        Widths widths;
     };
     const Case cases[] = {
-        {"append", true, 4, {{11, 12, 13, 0}, {21, 22, 23, 0}},
-         {"T", "t1", "t2", "t3", ""}, {50, 51, 52, 53, 0}},
-        {"add first", true, 1, {{0, 11, 12, 13}, {0, 21, 22, 23}},
-         {"T", "", "t1", "t2", "t3"}, {50, 0, 51, 52, 53}},
-        {"add second", true, 2, {{11, 0, 12, 13}, {21, 0, 22, 23}},
-         {"T", "t1", "", "t2", "t3"}, {50, 51, 0, 52, 53}},
+        {"append", true, 4, {{11, 12, 13, 0}, {21, 22, 23, 0}}, {"T", "t1", "t2", "t3", ""}, {50, 51, 52, 53, 0}},
+        {"add first", true, 1, {{0, 11, 12, 13}, {0, 21, 22, 23}}, {"T", "", "t1", "t2", "t3"}, {50, 0, 51, 52, 53}},
+        {"add second", true, 2, {{11, 0, 12, 13}, {21, 0, 22, 23}}, {"T", "t1", "", "t2", "t3"}, {50, 51, 0, 52, 53}},
         {"remove first", false, 1, {{12, 13}, {22, 23}}, {"T", "t2", "t3"}, {50, 52, 53}},
         {"remove last", false, 3, {{11, 12}, {21, 22}}, {"T", "t1", "t2"}, {50, 51, 52}},
-        {"add at 0 changes nothing", true, 0, {{11, 12, 13}, {21, 22, 23}},
-         {"T", "t1", "t2", "t3"}, {50, 51, 52, 53}},
-        {"remove column 0 changes nothing", false, 0, {{11, 12, 13}, {21, 22, 23}},
-         {"T", "t1", "t2", "t3"}, {50, 51, 52, 53}},
-        {"remove beyond the end changes nothing", false, 4, {{11, 12, 13}, {21, 22, 23}},
-         {"T", "t1", "t2", "t3"}, {50, 51, 52, 53}},
+        {"add at 0 changes nothing", true, 0, {{11, 12, 13}, {21, 22, 23}}, {"T", "t1", "t2", "t3"}, {50, 51, 52, 53}},
+        {"remove column 0 changes nothing",
+         false,
+         0,
+         {{11, 12, 13}, {21, 22, 23}},
+         {"T", "t1", "t2", "t3"},
+         {50, 51, 52, 53}},
+        {"remove beyond the end changes nothing",
+         false,
+         4,
+         {{11, 12, 13}, {21, 22, 23}},
+         {"T", "t1", "t2", "t3"},
+         {50, 51, 52, 53}},
     };
     for (const Case& c : cases) {
         cArray t = sample(2, 3);
@@ -225,7 +237,7 @@ TEST_F(Table, CellTexts)
     t.FormatCol = {"", "12-######0.000", "04-######0.000", ""};
     EXPECT_EQ(t.Printf(1, 1), "       3.142");
     EXPECT_EQ(t.Printf(1, 2), ".500"); // too wide: cut on the left
-    EXPECT_EQ(t.Printf(1, 3), "");     // empty code: empty text
+    EXPECT_EQ(t.Printf(1, 3), ""); // empty code: empty text
     EXPECT_EQ(recorder().beeps, 0);
 
     EXPECT_EQ(t.Printf(2, 1), "       0.000"); // outside: beep, then 0
@@ -237,7 +249,10 @@ TEST_F(Table, CellTexts)
 
 TEST_F(Table, WidthOfAFormatCode)
 {
-    struct Case { std::string code; std::int64_t width; };
+    struct Case {
+        std::string code;
+        std::int64_t width;
+    };
     for (const Case& c : {Case{"", 0}, Case{"5", 5}, Case{"08-######0", 8}, Case{"12-######0.000", 12},
                           Case{"99-#0", 99}, Case{"x1", 0}, Case{"1x", 1}, Case{"-5", 0}})
         EXPECT_EQ(cArray::CodeWidth(c.code), c.width) << '"' << c.code << '"';
@@ -280,8 +295,8 @@ TEST_F(Table, BlockLayout)
     t.quoi = 1;
     t.type = 3;
     t.bEditable = true;
-    const std::string expected = be(1, 8) + be(1, 8) + be(1, 8) + str("") + str("Nodes") + be(0, 8)
-        + str("12-#0") + str("X") + be(60, 8) + be(1, 8) + be(3, 8) + std::string("\x40\0\0\0\0\0\0\0", 8);
+    const std::string expected = be(1, 8) + be(1, 8) + be(1, 8) + str("") + str("Nodes") + be(0, 8) + str("12-#0")
+                                 + str("X") + be(60, 8) + be(1, 8) + be(3, 8) + std::string("\x40\0\0\0\0\0\0\0", 8);
     const std::string block = blockOf(t);
     EXPECT_EQ(block, expected);
     // 40 + 10 (c + 1) + the texts + 8 r c
@@ -319,8 +334,8 @@ TEST_F(Table, OldBlocksCarry32BitIntegers)
     const std::string empty = be(0, 4) + be(0, 4) + be(0, 4) + str("") + str("") + be(0, 4) + be(0, 4) + be(0, 4);
     EXPECT_EQ(empty.size(), 26u);
     const std::string block = be(1, 4) + be(2, 4) + be(1, 4) + str("") + str("Loads") + be(-1, 4) + str("10-#0")
-        + str("N") + be(40, 4) + str("") + str("Fy") + be(41, 4) + be(3, 4) + be(9, 4)
-        + std::string("\x3f\xf0\0\0\0\0\0\0", 8) + std::string("\xc0\0\0\0\0\0\0\0", 8);
+                              + str("N") + be(40, 4) + str("") + str("Fy") + be(41, 4) + be(3, 4) + be(9, 4)
+                              + std::string("\x3f\xf0\0\0\0\0\0\0", 8) + std::string("\xc0\0\0\0\0\0\0\0", 8);
     std::istringstream is(block);
     BinaryReader r(is);
     r.setVersion(310);
@@ -373,7 +388,10 @@ TEST_F(Table, DamagedBlocksAreRefusedAndLeaveTheTableAlone)
     // Hostile sizes: refused before anything is allocated (a huge request
     // would end in std::bad_alloc, not in the stream's error).
     const std::string tail = std::string(64, '\0');
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"negative rows", be(-1, 8) + be(1, 8) + tail},
         {"negative columns", be(1, 8) + be(-1, 8) + tail},

@@ -23,16 +23,12 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 const std::string kPivotMessage = "Few pivots are too small to solve the system.";
 
-platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 matrice make(const std::vector<std::vector<double>>& rows)
 {
     matrice m;
-    m.imatrice(static_cast<std::int64_t>(rows.size()),
-               rows.empty() ? 0 : static_cast<std::int64_t>(rows[0].size()));
+    m.imatrice(static_cast<std::int64_t>(rows.size()), rows.empty() ? 0 : static_cast<std::int64_t>(rows[0].size()));
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = 0; j < rows[i].size(); ++j)
             m.Put(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(j + 1), rows[i][j]);
@@ -77,14 +73,15 @@ std::string be64(std::int64_t v)
     return s;
 }
 
-std::string be32(std::int32_t v)
-{
-    return be64(v).substr(4);
-}
+std::string be32(std::int32_t v) { return be64(v).substr(4); }
 
 class Matrix : public ::testing::Test {
 protected:
-    void SetUp() override { recorder().clear(); recorder().separator = '.'; }
+    void SetUp() override
+    {
+        recorder().clear();
+        recorder().separator = '.';
+    }
     void TearDown() override { recorder().clear(); }
 };
 
@@ -111,7 +108,9 @@ TEST_F(Matrix, AccessOutsideBeepsReadsZeroAndWritesNothing)
     EXPECT_EQ(m.Get(2, 3), 7.5);
     EXPECT_EQ(recorder().beeps, 0);
 
-    struct Case { std::int64_t i, j; };
+    struct Case {
+        std::int64_t i, j;
+    };
     for (Case c : {Case{3, 1}, Case{1, 4}, Case{0, 1}, Case{1, 0}, Case{-1, -1}, Case{INT64_MAX, 1}}) {
         recorder().clear();
         EXPECT_EQ(m.Get(c.i, c.j), 0.0) << c.i << "," << c.j;
@@ -232,21 +231,24 @@ TEST_F(Matrix, ProductIntoOneOfItsOperandsIsStillTheProduct)
 
 TEST_F(Matrix, PivotSearch)
 {
-    struct Case { std::vector<double> col; std::int64_t k, expected; };
+    struct Case {
+        std::vector<double> col;
+        std::int64_t k, expected;
+    };
     const Case cases[] = {
-        {{3, -3, 3}, 1, 1},          // a tie keeps the diagonal row
-        {{1, -4, 4}, 1, 2},          // a tie keeps the earlier row
-        {{1, 2, 5}, 2, 3},
-        {{1, kNaN, 2}, 1, 3},        // not a number never wins
-        {{kNaN, 5, 9}, 1, 1},        // ... and is never replaced
-        {{1, 2, 3}, 3, 3},           // k at the last row
+        {{3, -3, 3}, 1, 1}, // a tie keeps the diagonal row
+        {{1, -4, 4}, 1, 2}, // a tie keeps the earlier row
+        {{1, 2, 5}, 2, 3},    {{1, kNaN, 2}, 1, 3}, // not a number never wins
+        {{kNaN, 5, 9}, 1, 1}, // ... and is never replaced
+        {{1, 2, 3}, 3, 3}, // k at the last row
     };
     for (const Case& c : cases) {
         matrice wide;
         wide.imatrice(3, 3);
         for (int i = 0; i < 3; ++i)
             wide.Put(i + 1, c.k, c.col[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(wide.LignePivot(c.k), c.expected) << "k=" << c.k << " col " << c.col[0] << "," << c.col[1] << "," << c.col[2];
+        EXPECT_EQ(wide.LignePivot(c.k), c.expected)
+            << "k=" << c.k << " col " << c.col[0] << "," << c.col[1] << "," << c.col[2];
     }
 }
 
@@ -419,7 +421,10 @@ TEST_F(Matrix, TooManyFailedExchangesStopAfterTheFirstColumn)
 
 TEST_F(Matrix, SizesThatDoNotFitAreRefusedBeforeAnyElimination)
 {
-    struct Case { const char* name; std::int64_t rows, cols, xRows, xCols; };
+    struct Case {
+        const char* name;
+        std::int64_t rows, cols, xRows, xCols;
+    };
     const Case cases[] = {
         {"X with two columns", 2, 3, 2, 2},
         {"X with another row count", 2, 3, 3, 1},
@@ -489,7 +494,10 @@ TEST_F(Matrix, SkippingZerosChangesNoResult)
 {
     std::mt19937 rng(12345);
     std::uniform_real_distribution<double> coef(-1.0, 1.0);
-    struct Case { std::int64_t n, band; bool dominant; };
+    struct Case {
+        std::int64_t n, band;
+        bool dominant;
+    };
     // Banded systems whose pivots need row exchanges (weak diagonal), a
     // dominant banded one, and a dense one.
     for (Case c : {Case{60, 5, false}, Case{80, 12, true}, Case{40, 40, false}}) {
@@ -602,7 +610,10 @@ TEST_F(Matrix, OldFilesCarry32BitSizes)
 TEST_F(Matrix, DamagedBlocksAreRefusedWithoutAllocatingOrChanging)
 {
     const std::string one = std::string("\x3f\xf0\0\0\0\0\0\0", 8);
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"empty", ""},
         {"cut inside the sizes", be64(1).substr(0, 5)},

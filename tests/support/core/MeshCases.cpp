@@ -67,7 +67,8 @@ Bilan Examiner(const maillage& m, int nnel)
                 utilises.insert(n[j]);
             }
         }
-        if (!ok) continue;
+        if (!ok)
+            continue;
         auto x = [&](int j) { return pts.Get(n[j], 1); };
         auto y = [&](int j) { return pts.Get(n[j], 2); };
         double a;
@@ -76,7 +77,8 @@ Bilan Examiner(const maillage& m, int nnel)
         } else {
             // lower left, upper left, lower right, upper right
             bool canon = x(0) == x(1) && x(2) == x(3) && y(0) == y(2) && y(1) == y(3) && x(0) < x(2) && y(0) < y(1);
-            if (!canon) ++b.nonCanoniques;
+            if (!canon)
+                ++b.nonCanoniques;
             a = (x(2) - x(0)) * (y(1) - y(0));
         }
         b.aire += a;
@@ -90,9 +92,8 @@ bool MemesTables(const maillage& a, const maillage& b, std::string& ecart)
 {
     auto compare = [&](const cArray& u, const cArray& v, const char* nom) {
         if (u.NbLignes() != v.NbLignes() || u.NbColonnes() != v.NbColonnes()) {
-            ecart = std::string(nom) + ": sizes " + std::to_string(u.NbLignes()) + "x" +
-                    std::to_string(u.NbColonnes()) + " and " + std::to_string(v.NbLignes()) + "x" +
-                    std::to_string(v.NbColonnes());
+            ecart = std::string(nom) + ": sizes " + std::to_string(u.NbLignes()) + "x" + std::to_string(u.NbColonnes())
+                    + " and " + std::to_string(v.NbLignes()) + "x" + std::to_string(v.NbColonnes());
             return false;
         }
         for (std::int64_t i = 1; i <= u.NbLignes(); ++i)
@@ -103,8 +104,8 @@ bool MemesTables(const maillage& a, const maillage& b, std::string& ecart)
                 }
         return true;
     };
-    return compare(*a.Points, *b.Points, "nodes") && compare(*a.Elements, *b.Elements, "elements") &&
-           compare(*a.PointsPerimetre, *b.PointsPerimetre, "perimeter list");
+    return compare(*a.Points, *b.Points, "nodes") && compare(*a.Elements, *b.Elements, "elements")
+           && compare(*a.PointsPerimetre, *b.PointsPerimetre, "perimeter list");
 }
 
 } // namespace meshcases

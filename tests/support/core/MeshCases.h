@@ -24,10 +24,10 @@ double Aire(const Polygone& p);
 struct Bilan {
     std::int64_t noeuds = 0;
     std::int64_t elements = 0;
-    double aire = 0;              // sum of element areas (signed)
-    double aireMin = 0;           // smallest element area
-    std::int64_t noeudZero = 0;   // element cells that are not a node number
-    std::int64_t inutilises = 0;  // nodes that no element uses
+    double aire = 0; // sum of element areas (signed)
+    double aireMin = 0; // smallest element area
+    std::int64_t noeudZero = 0; // element cells that are not a node number
+    std::int64_t inutilises = 0; // nodes that no element uses
     std::int64_t nonCanoniques = 0; // plates: rectangles not stored in the canonical order
 };
 

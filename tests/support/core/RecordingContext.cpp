@@ -27,7 +27,8 @@ double RecordingContext::textWidth(const std::string& text) const
     // Count characters, not bytes, of the UTF-8 text.
     std::size_t n = 0;
     for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
+        if ((c & 0xC0) != 0x80)
+            ++n;
     return 7.0 * scale() * static_cast<double>(n);
 }
 
@@ -35,7 +36,8 @@ std::vector<RecordingContext::Op> RecordingContext::of(Kind kind) const
 {
     std::vector<Op> out;
     for (const auto& op : ops)
-        if (op.kind == kind) out.push_back(op);
+        if (op.kind == kind)
+            out.push_back(op);
     return out;
 }
 
@@ -43,7 +45,8 @@ std::vector<std::vector<double>> RecordingContext::lines() const
 {
     std::vector<std::vector<double>> out;
     for (const auto& op : ops)
-        if (op.kind == Kind::Line) out.push_back(op.v);
+        if (op.kind == Kind::Line)
+            out.push_back(op.v);
     return out;
 }
 

@@ -19,8 +19,8 @@ public:
         Kind kind;
         Colour colour;
         double penWidth;
-        std::vector<double> v;       // line: x1 y1 x2 y2; oval/rect: x y w h; text: x baseline wrap
-        std::vector<PointF> points;  // paths
+        std::vector<double> v; // line: x1 y1 x2 y2; oval/rect: x y w h; text: x baseline wrap
+        std::vector<PointF> points; // paths
         std::string text;
     };
 

@@ -78,10 +78,7 @@ void Ressort::iElemFin()
     cREACu = newTable(0, 3, 4, true);
     cFREPu = newTable(0, 3, 0, false);
     cResult = newTable(0, 0, 0, false);
-    setData({{0, 0}, {100, 0}, {200, 0}},
-            {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}},
-            {{3, 100, -50}},
-            {{1, 1, 1}});
+    setData({{0, 0}, {100, 0}, {200, 0}}, {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}}, {{3, 100, -50}}, {{1, 1, 1}});
     InitEntete();
 }
 
@@ -115,8 +112,8 @@ void Ressort::InitEntete()
         }
     };
     head(*cCORGu, "Nodes", {"x [" + lg + "]", "y [" + lg + "]"});
-    head(*cCONECu, "Springs", {"Node 1", "Node 2", "kx [" + f + "/" + lg + "]", "ky [" + f + "/" + lg + "]",
-                               "Weight [" + f + "]"});
+    head(*cCONECu, "Springs",
+         {"Node 1", "Node 2", "kx [" + f + "/" + lg + "]", "ky [" + f + "/" + lg + "]", "Weight [" + f + "]"});
     head(*cFEXTu, "Point loads", {"Node", "Fx [" + f + "]", "Fy [" + f + "]"});
     head(*cREACu, "Supports", {"Node", "x", "y"});
     head(*cCORP, "Perimeter", {"x [" + lg + "]", "y [" + lg + "]"});

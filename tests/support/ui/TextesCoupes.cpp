@@ -36,7 +36,10 @@ QString texteAffiche(QString t)
     return t;
 }
 
-int largeur(const QFont& f, const QString& t) { return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(t))); }
+int largeur(const QFont& f, const QString& t)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(t)));
+}
 
 void verifieLabel(const QLabel& l, const QWidget& root, std::vector<TexteCoupe>& out)
 {
@@ -140,7 +143,7 @@ std::string Decrit(const std::vector<TexteCoupe>& textes)
 {
     std::ostringstream s;
     for (const TexteCoupe& t : textes)
-        s << t.controle.toStdString() << ": \"" << t.texte.toStdString() << "\" needs " << t.largeurTexte
-          << ", has " << t.place << "\n";
+        s << t.controle.toStdString() << ": \"" << t.texte.toStdString() << "\" needs " << t.largeurTexte << ", has "
+          << t.place << "\n";
     return s.str();
 }

@@ -53,8 +53,8 @@ TEST_F(CourbeEtatTest, CursorColumnForKnownSizes)
     struct Cas {
         int W, t, colonne;
     };
-    for (const Cas& k : {Cas{669, 0, 80}, Cas{669, 37, 268}, Cas{669, 50, 334}, Cas{669, 55, 359},
-                         Cas{669, 100, 589}, Cas{737, 50, 368}, Cas{737, 100, 657}}) {
+    for (const Cas& k : {Cas{669, 0, 80}, Cas{669, 37, 268}, Cas{669, 50, 334}, Cas{669, 55, 359}, Cas{669, 100, 589},
+                         Cas{737, 50, 368}, Cas{737, 100, 657}}) {
         CourbeEtat e;
         e.setT(k.t);
         EXPECT_EQ(e.ColonneCurseur(k.W), k.colonne) << k.W << " t " << k.t;

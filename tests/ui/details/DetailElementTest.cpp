@@ -45,7 +45,9 @@ TEST_F(DetailElementTest, BarInTensionShowsItsAxialForceAndAFlatStress)
     };
     const Cas cas[] = {
         {"plane", barrePlaneTendue(), {-kF, 0, 0, -kF, 0, 0}, {0, 0, 0, -u2, 0, 0}},
-        {"space", barreEspaceTendue(), {-kF, 0, 0, 0, 0, 0, -kF, 0, 0, 0, 0, 0},
+        {"space",
+         barreEspaceTendue(),
+         {-kF, 0, 0, 0, 0, 0, -kF, 0, 0, 0, 0, 0},
          {0, 0, 0, 0, 0, 0, -u2, 0, 0, 0, 0, 0}},
     };
     for (const Cas& k : cas) {
@@ -154,8 +156,8 @@ TEST_F(DetailElementTest, SpaceCantileverBendsInBothPlanes)
         EXPECT_EQ(w.nameY, "dw=");
         const std::vector<double> f = d.ValeursExtremites(true);
         ASSERT_EQ(f.size(), 12u);
-        EXPECT_NEAR(f[1], kP, 1e-6);      // Tv at end 1
-        EXPECT_NEAR(f[7], -kP, 1e-6);     // Tv at end 2
+        EXPECT_NEAR(f[1], kP, 1e-6); // Tv at end 1
+        EXPECT_NEAR(f[7], -kP, 1e-6); // Tv at end 2
         EXPECT_NEAR(std::fabs(f[5]), kP * kL, 1e-3); // Mw at end 1
     }
     // Held at either end, so that both end slopes take part: the deflection

@@ -37,8 +37,7 @@ inline std::shared_ptr<Barre2D> barrePlaneTendue()
 
 inline std::shared_ptr<Barre3D> barreEspaceTendue()
 {
-    return resolu<Barre3D>({{0, 0, 0}, {kL, 0, 0}}, {{1, 2, kE, kA, 0}}, {{2, kF, 0, 0}},
-                           {{1, 1, 1, 1}, {2, 0, 1, 1}});
+    return resolu<Barre3D>({{0, 0, 0}, {kL, 0, 0}}, {{1, 2, kE, kA, 0}}, {{2, kF, 0, 0}}, {{1, 1, 1, 1}, {2, 0, 1, 1}});
 }
 
 // Cantilever of length L along x, held at node 1, tip load -P along y:
@@ -48,8 +47,8 @@ constexpr double kP = 100, kI = 13333, kV = 10, kAP = 400;
 
 inline std::shared_ptr<Poutre2D> consolePlane(const Rows& reparties = {})
 {
-    return resolu<Poutre2D>({{0, 0, 0}, {kL, 0, 0}}, {{1, 2, kE, kAP, kI, kV, 0, 0}}, {{2, 0, -kP, 0}},
-                            {{1, 1, 1, 1}}, reparties);
+    return resolu<Poutre2D>({{0, 0, 0}, {kL, 0, 0}}, {{1, 2, kE, kAP, kI, kV, 0, 0}}, {{2, 0, -kP, 0}}, {{1, 1, 1, 1}},
+                            reparties);
 }
 
 // Space cantilever along x: tip loads fy along y and fz along z. Iv = kI,
@@ -59,8 +58,7 @@ inline std::shared_ptr<Poutre3D> consoleEspace(double fy, double fz, bool libreA
 {
     const double charge = libreAuDebut ? 1 : 2;
     const double appui = libreAuDebut ? 2 : 1;
-    return resolu<Poutre3D>({{0, 0, 0, 0}, {kL, 0, 0, 0}},
-                            {{1, 2, kE, 80000, kAP, kI, 2 * kI, kV, kV, kV, 0, 0, 0}},
+    return resolu<Poutre3D>({{0, 0, 0, 0}, {kL, 0, 0, 0}}, {{1, 2, kE, 80000, kAP, kI, 2 * kI, kV, kV, kV, 0, 0, 0}},
                             {{charge, 0, fy, fz, 0, 0, 0}}, {{appui, 1, 1, 1, 1, 1, 1}});
 }
 

@@ -130,7 +130,7 @@ TEST_F(InfoEltTest, DetailsOpensThePlaneWindowOfTheCantilever)
     const struct {
         const char* nom;
         const char* texte;
-    } forces[] = {{"Efx1", "0.000"}, {"Efy1", "100.000"}, {"Efm1", "100000.000"},
+    } forces[] = {{"Efx1", "0.000"}, {"Efy1", "100.000"},  {"Efm1", "100000.000"},
                   {"Efx2", "0.000"}, {"Efy2", "-100.000"}, {"Efm2", "0.000"}};
     for (const auto& k : forces)
         EXPECT_EQ(champ(f, k.nom), k.texte) << k.nom;
@@ -314,19 +314,19 @@ TEST_F(InfoEltTest, ControlsSitWhereTheDesignPutsThem)
         int left, top, width, height;
     };
     const std::vector<Place> plan2D = {
-        {"CvsEffortDef", 6, 37, 670, 150}, {"Efx1", 12, 66, 130, 22},    {"Efy1", 177, 153, 130, 22},
-        {"Efy2", 376, 153, 130, 22},      {"Efx2", 539, 66, 130, 22},   {"Efm2", 347, 59, 130, 22},
-        {"Efm1", 200, 59, 130, 22},       {"Placard1", 6, 2, 669, 32},  {"RBeffort", 26, 9, 315, 20},
-        {"RBdef", 353, 9, 316, 20},       {"CourbeElem", 6, 240, 669, 159}, {"Curseur", 56, 411, 563, 19},
-        {"Placard2", 6, 205, 669, 32},    {"RBAllure", 26, 211, 304, 20}, {"RBMises", 353, 211, 316, 20}};
+        {"CvsEffortDef", 6, 37, 670, 150}, {"Efx1", 12, 66, 130, 22},        {"Efy1", 177, 153, 130, 22},
+        {"Efy2", 376, 153, 130, 22},       {"Efx2", 539, 66, 130, 22},       {"Efm2", 347, 59, 130, 22},
+        {"Efm1", 200, 59, 130, 22},        {"Placard1", 6, 2, 669, 32},      {"RBeffort", 26, 9, 315, 20},
+        {"RBdef", 353, 9, 316, 20},        {"CourbeElem", 6, 240, 669, 159}, {"Curseur", 56, 411, 563, 19},
+        {"Placard2", 6, 205, 669, 32},     {"RBAllure", 26, 211, 304, 20},   {"RBMises", 353, 211, 316, 20}};
     const std::vector<Place> plan3D = {
-        {"CvsEffortDef", 5, 39, 740, 185}, {"Efx1", 14, 102, 130, 22},   {"Efy1", 80, 192, 130, 22},
-        {"Efy2", 419, 192, 130, 22},      {"Efx2", 603, 102, 130, 22},  {"Efz2", 420, 89, 130, 22},
-        {"Efz1", 236, 98, 130, 22},       {"EfRx1", 34, 141, 130, 22},  {"EfRx2", 587, 147, 130, 22},
-        {"EfRz1", 126, 44, 130, 22},      {"EfRz2", 572, 44, 130, 22},  {"EfRy1", 221, 150, 130, 22},
-        {"EfRy2", 398, 150, 130, 22},     {"Placard1", 3, 5, 739, 29},  {"RBeffort", 15, 10, 370, 20},
-        {"RBdef", 394, 10, 346, 20},      {"CourbeElem", 5, 281, 737, 159}, {"Curseur", 83, 457, 563, 19},
-        {"Placard2", 5, 245, 740, 32},    {"RBAllureY", 27, 251, 240, 20}, {"RBMises", 534, 251, 200, 20},
+        {"CvsEffortDef", 5, 39, 740, 185}, {"Efx1", 14, 102, 130, 22},       {"Efy1", 80, 192, 130, 22},
+        {"Efy2", 419, 192, 130, 22},       {"Efx2", 603, 102, 130, 22},      {"Efz2", 420, 89, 130, 22},
+        {"Efz1", 236, 98, 130, 22},        {"EfRx1", 34, 141, 130, 22},      {"EfRx2", 587, 147, 130, 22},
+        {"EfRz1", 126, 44, 130, 22},       {"EfRz2", 572, 44, 130, 22},      {"EfRy1", 221, 150, 130, 22},
+        {"EfRy2", 398, 150, 130, 22},      {"Placard1", 3, 5, 739, 29},      {"RBeffort", 15, 10, 370, 20},
+        {"RBdef", 394, 10, 346, 20},       {"CourbeElem", 5, 281, 737, 159}, {"Curseur", 83, 457, 563, 19},
+        {"Placard2", 5, 245, 740, 32},     {"RBAllureY", 27, 251, 240, 20},  {"RBMises", 534, 251, 200, 20},
         {"RBAllureZ", 279, 251, 240, 20}};
     InfoElt2D f2;
     InfoElt3D f3;

@@ -190,7 +190,8 @@ TEST_F(Fenetre1CalculTest, AFailedSolveKeepsTheTableShownAndTheResultsOff)
     EXPECT_FALSE(recorder().messages.empty());
     EXPECT_EQ(w->BoundTable(), p->cREACu); // the supports table stays
     EXPECT_TRUE(ctl(*w).EditCell->isEnabled());
-    for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts, ctl(*w).ButGraphResult, ctl(*w).ButDetails})
+    for (QPushButton* b :
+         {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts, ctl(*w).ButGraphResult, ctl(*w).ButDetails})
         EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(ctl(*w).tfDureeCalcul->text().toStdString(), Module1::DureeTicks2hms(p->TempsCalcul));
     EXPECT_EQ(recorder().cursor, platform::Cursor::Arrow);

@@ -124,30 +124,34 @@ TEST_F(Fenetre1ClavierTest, TheGridKeepsTheCurrentCellWhollyInView)
         const std::int64_t haut = (g.yCell - 1) * g.HautRangees - g.Ypos;
         const std::int64_t gauche = g.GaucheColonne(g.xCell) - g.Xpos;
         return haut >= 0 && haut + g.HautRangees <= g.height() && gauche >= 0
-            && gauche + g.LargeurColonne(g.xCell) <= g.width();
+               && gauche + g.LargeurColonne(g.xCell) <= g.width();
     };
     struct Cas {
         const char* nom;
         std::function<void()> gestes;
     } cas[] = {
-        {"Tab wrapping to the next row", [&] {
+        {"Tab wrapping to the next row",
+         [&] {
              w->SetScrollTableau(0, 0);
              clique(*w, 2, 5); // row 6 is only partly shown below it
              touche(Qt::Key_Tab);
          }},
-        {"Return moving below the grid", [&] {
+        {"Return moving below the grid",
+         [&] {
              w->SetScrollTableau(0, 0);
              clique(*w, 1, 5);
              touche(Qt::Key_Return);
              touche(Qt::Key_Return);
          }},
-        {"Return wrapping to row 1", [&] {
+        {"Return wrapping to row 1",
+         [&] {
              w->SetScrollTableau(0, lignes);
              clique(*w, 1, lignes - 1);
              touche(Qt::Key_Return);
              touche(Qt::Key_Return);
          }},
-        {"Shift+Tab wrapping to the row above", [&] {
+        {"Shift+Tab wrapping to the row above",
+         [&] {
              w->SetScrollTableau(0, lignes);
              clique(*w, 1, lignes - 3);
              w->SetScrollTableau(0, lignes); // the row above is out of view
@@ -188,16 +192,16 @@ TEST_F(Fenetre1ClavierTest, CopyPutsLineFeedsOnTheClipboard)
     const std::shared_ptr<cArray> t = w->itsContents->cCORGu;
     glisse(*w, 1, 1, 2, 2);
     choisit(*w, "EditCopy");
-    const QString attendu = QString::fromStdString(Module1::NumToText(t->Get(1, 1)) + "\t" + Module1::NumToText(t->Get(1, 2))
-                                                   + "\t\n" + Module1::NumToText(t->Get(2, 1)) + "\t"
-                                                   + Module1::NumToText(t->Get(2, 2)) + "\t\n");
+    const QString attendu =
+        QString::fromStdString(Module1::NumToText(t->Get(1, 1)) + "\t" + Module1::NumToText(t->Get(1, 2)) + "\t\n"
+                               + Module1::NumToText(t->Get(2, 1)) + "\t" + Module1::NumToText(t->Get(2, 2)) + "\t\n");
     EXPECT_EQ(pressePapiers(), attendu);
 }
 
 TEST_F(Fenetre1ClavierTest, TheSavePromptIsTitledInTheInterfaceLanguage)
 {
     ASSERT_TRUE(Catalogue::loadTranslationFile("fr", std::string(QUARNEL_SOURCE_DIR) + "/resources/"
-                                                          + Catalogue::resourceName("fr")));
+                                                         + Catalogue::resourceName("fr")));
     for (const char* langue : {"en", "fr"}) {
         SCOPED_TRACE(langue);
         recorder().lang = langue;

@@ -172,11 +172,11 @@ TEST_F(Fenetre1EditTest, TabAndShiftTabWrapThroughRowsAndColumns)
         std::int64_t c2, r2;
     };
     const Cas cas[] = {
-        {2, 1, Qt::Key_Tab, Qt::NoModifier, 1, 2},        // last column: column 1 of the next row
+        {2, 1, Qt::Key_Tab, Qt::NoModifier, 1, 2}, // last column: column 1 of the next row
         {1, 2, Qt::Key_Backtab, Qt::ShiftModifier, 2, 1}, // column 1: last column of the previous row
         {1, 1, Qt::Key_Backtab, Qt::ShiftModifier, 2, 3}, // from row 1: the last row
-        {2, 3, Qt::Key_Tab, Qt::NoModifier, 1, 1},        // last cell: the first
-        {1, 3, Qt::Key_Return, Qt::NoModifier, 1, 1},     // Return on the last row: row 1
+        {2, 3, Qt::Key_Tab, Qt::NoModifier, 1, 1}, // last cell: the first
+        {1, 3, Qt::Key_Return, Qt::NoModifier, 1, 1}, // Return on the last row: row 1
         {2, 3, Qt::Key_Enter, Qt::NoModifier, 2, 1},
     };
     for (const Cas& c : cas) {
@@ -471,8 +471,8 @@ TEST_F(Fenetre1EditTest, TheMenusFollowTheDocumentsState)
     // The result table: copy only.
     QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
     ASSERT_EQ(w->BoundTable(), p->cResult);
-    for (const char* item : {"SaisieAddLine", "SaisieInsLine", "SaisieDelLine", "EditClear", "EditCut", "EditPaste",
-                             "CopieVersbas"})
+    for (const char* item :
+         {"SaisieAddLine", "SaisieInsLine", "SaisieDelLine", "EditClear", "EditCut", "EditPaste", "CopieVersbas"})
         EXPECT_FALSE(actif(item)) << item;
     EXPECT_TRUE(actif("EditCopy"));
 

@@ -113,19 +113,21 @@ TEST_F(Fenetre1LayoutTest, EveryControlSitsWhereTheLayoutPutsItAtTheDesignSize)
     EXPECT_EQ(ctl(*w).StaticDefPerimetre->text(), "Def. perimeter\t");
     EXPECT_EQ(ctl(*w).UniteMaille->text(), "mm"); // written by the opening
     EXPECT_EQ(ctl(*w).ButMaillage->toolTip(), "Generates nodes and elements inside the perimeter defined. The area "
-                                         "defined by perimeter becomes meshed with the size of the \tmesh.\t");
+                                              "defined by perimeter becomes meshed with the size of the \tmesh.\t");
     EXPECT_EQ(ctl(*w).ButEditNoeuds->toolTip(),
               "Display the list of the nodes with their co-ordinates in the Table field, and allows their edition. ");
     EXPECT_TRUE(ctl(*w).StaticNbreNoeuds->toolTip().isEmpty());
     EXPECT_TRUE(ctl(*w).tfDureeCalcul->toolTip().isEmpty());
 
     // The five that need results start disabled; read-only fields.
-    for (QPushButton* b : {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts, ctl(*w).ButGraphResult, ctl(*w).ButDetails})
+    for (QPushButton* b :
+         {ctl(*w).ButDeplts, ctl(*w).ButContraintes, ctl(*w).ButReacts, ctl(*w).ButGraphResult, ctl(*w).ButDetails})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QPushButton* b : {ctl(*w).ButVerif, ctl(*w).ButCalcul, ctl(*w).ButEditNoeuds, ctl(*w).ButEditCell, ctl(*w).ButMaillage})
+    for (QPushButton* b :
+         {ctl(*w).ButVerif, ctl(*w).ButCalcul, ctl(*w).ButEditNoeuds, ctl(*w).ButEditCell, ctl(*w).ButMaillage})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    for (QLineEdit* f : {ctl(*w).Titre, ctl(*w).NbreNoeuds, ctl(*w).NbreElts, ctl(*w).NbreFponct, ctl(*w).NbreFrepart, ctl(*w).NbreReacts,
-                         ctl(*w).tfDureeCalcul})
+    for (QLineEdit* f : {ctl(*w).Titre, ctl(*w).NbreNoeuds, ctl(*w).NbreElts, ctl(*w).NbreFponct, ctl(*w).NbreFrepart,
+                         ctl(*w).NbreReacts, ctl(*w).tfDureeCalcul})
         EXPECT_TRUE(f->isReadOnly()) << f->objectName().toStdString();
     EXPECT_FALSE(ctl(*w).EditCell->isReadOnly());
     EXPECT_FALSE(ctl(*w).FdPasMaille->isReadOnly());
@@ -190,8 +192,7 @@ TEST_F(Fenetre1LayoutTest, TheRefreshShowsTheGroupsOfTheProblemType)
         bool maillage;
     };
     for (const Cas& c : {Cas{12, false, false}, Cas{13, false, false}, Cas{22, true, false}, Cas{23, true, false},
-                         Cas{31, false, true},
-                         Cas{32, false, true}, Cas{41, false, true}, Cas{52, false, true}}) {
+                         Cas{31, false, true}, Cas{32, false, true}, Cas{41, false, true}, Cas{52, false, true}}) {
         SCOPED_TRACE(c.code);
         const ProblemTypes::Type* type = ProblemTypes::ByCode(c.code);
         ASSERT_TRUE(type);

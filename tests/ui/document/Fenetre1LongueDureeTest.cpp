@@ -36,7 +36,10 @@ protected:
 // Counts the paints of a widget, with their times.
 class CompteurPeintures : public QObject {
 public:
-    explicit CompteurPeintures(QWidget* w, const QElapsedTimer& horloge) : horloge_(horloge) { w->installEventFilter(this); }
+    explicit CompteurPeintures(QWidget* w, const QElapsedTimer& horloge) : horloge_(horloge)
+    {
+        w->installEventFilter(this);
+    }
     std::vector<qint64> instants;
 
 protected:

@@ -247,7 +247,7 @@ TEST_F(Fenetre1ParcoursTest, EveryCaptionAndHelpTagReadsAsTheLayoutGivesIt)
     struct Texte {
         const char* nom;
         const char* legende; // nullptr: not checked
-        const char* aide;    // "": none
+        const char* aide; // "": none
     };
     const Texte textes[] = {
         {"Titre", "", "Display the type of problem treated."},
@@ -271,8 +271,7 @@ TEST_F(Fenetre1ParcoursTest, EveryCaptionAndHelpTagReadsAsTheLayoutGivesIt)
         {"ButVerif", "Verif.", "Launch the checking of the coherence of the data."},
         {"ButCalcul", "Comput", "Launch the calculation of the deformations and reactions."},
         {"ButDeplts", "Displacement", "Display the nodes displacements in the table field."},
-        {"ButContraintes", "Stresses",
-         "Calculation and Displays the constraints of the elements in the field table."},
+        {"ButContraintes", "Stresses", "Calculation and Displays the constraints of the elements in the field table."},
         {"ButReacts", "Reactions", "Display the reactions in the field table."},
         {"ButGraphData", "Datas", "Display the structure in graphic form."},
         {"ButGraphResult", "Result", "Display the structure in graphic form in deformed state."},

@@ -84,8 +84,8 @@ std::string ancien(std::int64_t code, int v)
     const auto telle = [](cArray&) {};
     w.writeInt32(static_cast<std::int32_t>(code));
     w.writeInt32(v);
-    for (std::int64_t x : {p->PrefAffNumNoeud, p->PrefAffNumElem, p->PrefAffFext, p->PrefAffReac,
-                           p->PrefAffResinit, p->PrefVerifData})
+    for (std::int64_t x :
+         {p->PrefAffNumNoeud, p->PrefAffNumElem, p->PrefAffFext, p->PrefAffReac, p->PrefAffResinit, p->PrefVerifData})
         entier(x);
     if (v >= 340)
         w.writeInt64(p->PrefAffContrainte);
@@ -144,8 +144,8 @@ std::string etroite(std::int64_t code, std::shared_ptr<cArray> ElemFin::*table, 
 struct Depart {
     const char* nom;
     std::function<std::string()> fichier;
-    bool accepte;      // the reader opens it
-    bool perimetre;    // the row goes to the perimeter (else the distributed loads)
+    bool accepte; // the reader opens it
+    bool perimetre; // the row goes to the perimeter (else the distributed loads)
 };
 
 class Fenetre1RelectureTest : public DocumentTest, public ::testing::WithParamInterface<Depart> {
@@ -223,16 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
         Depart{"plane_frame_140", [] { return ancien(22, 140); }, true, false},
         Depart{"space_frame_140", [] { return ancien(23, 140); }, true, false},
         Depart{"plane_frame_new", [] { return ancien(22, 370); }, true, false},
-        Depart{"plane_frame_empty_loads_of_3_columns", [] { return etroite(22, &ElemFin::cFREPu, 3); }, false,
-               false},
-        Depart{"space_frame_empty_loads_of_4_columns", [] { return etroite(23, &ElemFin::cFREPu, 4); }, false,
-               false},
+        Depart{"plane_frame_empty_loads_of_3_columns", [] { return etroite(22, &ElemFin::cFREPu, 3); }, false, false},
+        Depart{"space_frame_empty_loads_of_4_columns", [] { return etroite(23, &ElemFin::cFREPu, 4); }, false, false},
         Depart{"plane_stress_new", [] { return ancien(31, 370); }, true, true},
         Depart{"plane_stress_330", [] { return ancien(31, 330); }, true, true},
-        Depart{"plane_stress_empty_perimeter_of_1_column", [] { return etroite(31, &ElemFin::cCORP, 1); },
-               false, true},
-        Depart{"plate_empty_perimeter_of_1_column", [] { return etroite(41, &ElemFin::cCORP, 1); }, false,
-               true}),
+        Depart{"plane_stress_empty_perimeter_of_1_column", [] { return etroite(31, &ElemFin::cCORP, 1); }, false, true},
+        Depart{"plate_empty_perimeter_of_1_column", [] { return etroite(41, &ElemFin::cCORP, 1); }, false, true}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // Every example, new and computed, and every example in the form of the

@@ -169,8 +169,8 @@ TEST_F(PrintTest, ThePresentationBlockFramesTheTitleAndListsTheCounts)
     EXPECT_DOUBLE_EQ(it->x, 10);
     EXPECT_DOUBLE_EQ(it->y, 23);
     EXPECT_DOUBLE_EQ(it->x2, 590);
-    const std::vector<std::string> attendus = {"Bars 2D",         "Nodes number",     "3", "Elements number", "3",
-                                               "Point Load nber", "1",               "Reactions number", "2"};
+    const std::vector<std::string> attendus = {
+        "Bars 2D", "Nodes number", "3", "Elements number", "3", "Point Load nber", "1", "Reactions number", "2"};
     EXPECT_EQ(g.textes(), attendus);
     // The values end at W/2 - 50 and W - 30.
     EXPECT_DOUBLE_EQ(g.traces[3].x, 300 - 50 - 6);
@@ -192,8 +192,8 @@ TEST_F(PrintTest, AWideTableIsPrintedInBandsOfColumns)
     std::int64_t page = 1, ligne = 3;
     ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     // Band 1: row numbers, A, B (15 + 280 = 295 <= 300); band 2: C alone.
-    const std::vector<std::string> attendus = {"T", "A", "B", "1", "   101", "   102", "2", "   201", "   202",
-                                               "C", "   103", "   203"};
+    const std::vector<std::string> attendus = {"T", "A",      "B",      "1", "   101", "   102",
+                                               "2", "   201", "   202", "C", "   103", "   203"};
     EXPECT_EQ(g.textes(), attendus);
     // Each band: header, two rows, one blank line.
     EXPECT_EQ(ligne, 3 + 4 + 4);
@@ -210,8 +210,8 @@ TEST_F(PrintTest, AColumnWiderThanThePageIsPrintedAloneAndClipped)
         std::vector<std::string> entetes; // titles of the header rows, in order
     };
     const Cas cas[] = {
-        {{80, 500, 50}, {"T", "A", "B"}},      // a later column too wide
-        {{400, 50, 60}, {"T", "A", "B"}},      // the row-number column too wide
+        {{80, 500, 50}, {"T", "A", "B"}}, // a later column too wide
+        {{400, 50, 60}, {"T", "A", "B"}}, // the row-number column too wide
         {{80, 40, 900, 0, 950}, {"T", "A", "B", "D"}}, // two, a hidden one between
     };
     for (const Cas& c : cas) {
@@ -263,9 +263,9 @@ TEST_F(PrintTest, ALongTableContinuesOnNewPagesUnderARepeatedHeader)
     };
     EXPECT_EQ(ligneDe("17"), (std::pair<int, double>(1, 200)));
     EXPECT_EQ(ligneDe("18"), (std::pair<int, double>(2, 40)));
-    EXPECT_NE(std::find_if(textes.begin(), textes.end(),
-                           [](const auto& x) { return x.feuille == 2 && x.texte == "Page 2"; }),
-              textes.end());
+    EXPECT_NE(
+        std::find_if(textes.begin(), textes.end(), [](const auto& x) { return x.feuille == 2 && x.texte == "Page 2"; }),
+        textes.end());
     EXPECT_EQ(std::count_if(textes.begin(), textes.end(), [](const auto& x) { return x.texte == "A"; }), 2);
 }
 
@@ -320,9 +320,9 @@ TEST_F(PrintTest, AComputedTrussPrintsItsDataAndResultTablesToPdf)
     // Page 1: the presentation block, the nodes and elements tables (the
     // elements in three bands) and the first band of the point loads.
     const std::string& p1 = pages[0];
-    for (const char* t : {"Bars 2D", "Nodes number", "Elements number", "Point Load nber", "Reactions number",
-                          "Nodes", "x [mm]", "y [mm]", "400.000", "200.000", "Elements", "Young [N/mm2]", "200000",
-                          "SpecG", "7.800", "Pt Load"})
+    for (const char* t :
+         {"Bars 2D", "Nodes number", "Elements number", "Point Load nber", "Reactions number", "Nodes", "x [mm]",
+          "y [mm]", "400.000", "200.000", "Elements", "Young [N/mm2]", "200000", "SpecG", "7.800", "Pt Load"})
         EXPECT_TRUE(contient(p1, t)) << t;
     EXPECT_FALSE(contient(p1, "Unif. Load nber"));
     EXPECT_FALSE(contient(p1, "Fx [N]"));
@@ -411,7 +411,7 @@ TEST_F(PrintTest, CellTextsKeepTheirDescendersClearOfTheRuleBelow)
                 dessous = y;
         SCOPED_TRACE(tr.texte);
         EXPECT_GE(dessous - tr.y, 3 + 2); // the descenders, then a gap of 2
-        EXPECT_LE(dessous - tr.y, 10);    // and the text within its row
+        EXPECT_LE(dessous - tr.y, 10); // and the text within its row
     }
     EXPECT_EQ(textes, 2 + 2 * 3);
 }

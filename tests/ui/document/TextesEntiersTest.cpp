@@ -25,7 +25,7 @@ protected:
     {
         DocumentTest::SetUp();
         ASSERT_TRUE(Catalogue::loadTranslationFile("fr", std::string(QUARNEL_SOURCE_DIR) + "/resources/"
-                                                              + Catalogue::resourceName("fr")));
+                                                             + Catalogue::resourceName("fr")));
         recorder().lang = GetParam();
         // The shared dialogs are made again in the language under test.
         SaveChanges::instance().deleteLater();
@@ -58,9 +58,9 @@ TEST_P(TextesEntiersTest, EveryDocumentWindowShowsItsTextsWhole)
         const ControlesFenetre1 c = ctl(*w);
         // Every table the window can show, data then results.
         const std::pair<const char*, QPushButton*> tables[] = {
-            {"nodes", c.ButEditNoeuds},   {"elements", c.ButEditElts},      {"point loads", c.ButEditFponct},
-            {"distributed", c.ButEditFrepart}, {"supports", c.ButEditReac}, {"perimeter", c.ButEditPerimetre},
-            {"compute", c.ButCalcul},     {"displacements", c.ButDeplts},  {"stresses", c.ButContraintes},
+            {"nodes", c.ButEditNoeuds},        {"elements", c.ButEditElts},    {"point loads", c.ButEditFponct},
+            {"distributed", c.ButEditFrepart}, {"supports", c.ButEditReac},    {"perimeter", c.ButEditPerimetre},
+            {"compute", c.ButCalcul},          {"displacements", c.ButDeplts}, {"stresses", c.ButContraintes},
             {"reactions", c.ButReacts}};
         for (const auto& [nom, bouton] : tables) {
             if (!bouton->isVisible() || !bouton->isEnabled())
@@ -85,9 +85,9 @@ TEST_P(TextesEntiersTest, TheDialogsShowTheirTextsWhole)
     demande.hide();
 
     FenetreInfo info;
-    for (const std::string& etape : {Module1::Message01(), Module1::Message02(), Module1::Message03(),
-                                      Module1::Message04(), Module1::Message05(), Module1::Message06(),
-                                      Module1::Message07()}) {
+    for (const std::string& etape :
+         {Module1::Message01(), Module1::Message02(), Module1::Message03(), Module1::Message04(), Module1::Message05(),
+          Module1::Message06(), Module1::Message07()}) {
         info.Message()->setText(QString::fromStdString(etape));
         verifie(info, "progress: " + etape);
     }

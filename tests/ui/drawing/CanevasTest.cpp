@@ -54,7 +54,8 @@ int pixels(const QImage& im, QColor c, int tol = 40)
     for (int y = 0; y < im.height(); ++y)
         for (int x = 0; x < im.width(); ++x) {
             const QColor p = im.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= tol) ++n;
+            if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= tol)
+                ++n;
         }
     return n;
 }
@@ -67,7 +68,8 @@ int rampe(const QImage& im)
     for (int y = 0; y < im.height(); ++y)
         for (int x = 0; x < im.width(); ++x) {
             const QColor p = im.pixelColor(x, y);
-            if (p.hsvSaturation() > 240 && p.value() > 240 && p != QColor(255, 0, 0) && p != QColor(0, 255, 0)) ++n;
+            if (p.hsvSaturation() > 240 && p.value() > 240 && p != QColor(255, 0, 0) && p != QColor(0, 255, 0))
+                ++n;
         }
     return n;
 }
@@ -91,9 +93,9 @@ TEST(CanevasWidget, HeldArrowsPanAndPlusMinusZoom)
     const auto x0 = c.XEcran, y0 = c.YEcran;
     const double e0 = c.echX;
 
-    QTest::keyPress(v.widget.get(), Qt::Key_Left);   // the press itself pans
+    QTest::keyPress(v.widget.get(), Qt::Key_Left); // the press itself pans
     EXPECT_EQ(c.XEcran, x0 - 20);
-    QTest::keyClick(v.widget.get(), '+');            // held left: pans again and zooms
+    QTest::keyClick(v.widget.get(), '+'); // held left: pans again and zooms
     EXPECT_EQ(c.XEcran, x0 - 40);
     EXPECT_NEAR(c.echX, e0 * 1.1, 1e-12);
     // An auto-repeat release does not end the hold.
@@ -131,7 +133,10 @@ TEST(CanevasWidget, HeldArrowsPanAndPlusMinusZoom)
 TEST(CanevasWidget, GrabsOfEveryPlaneExample)
 {
     reglagesParDefaut();
-    struct Cas { const char* nom; std::function<std::shared_ptr<ElemFin>()> faire; };
+    struct Cas {
+        const char* nom;
+        std::function<std::shared_ptr<ElemFin>()> faire;
+    };
     const Cas cas[] = {
         {"barre2d", [] { return std::shared_ptr<ElemFin>(nouveau<Barre2D>()); }},
         {"poutre2d", [] { return std::shared_ptr<ElemFin>(nouveau<Poutre2D>()); }},
@@ -145,19 +150,19 @@ TEST(CanevasWidget, GrabsOfEveryPlaneExample)
         const QImage d = saisir(*donnees.widget, std::string(k.nom) + "-donnees");
         ASSERT_EQ(d.width(), 496);
         ASSERT_EQ(d.height(), 440);
-        EXPECT_EQ(d.pixelColor(490, 5), QColor(Qt::white)) << k.nom;   // the canvas's own background
-        EXPECT_GT(pixels(d, QColor(22, 33, 204)), 20) << k.nom;        // nodes, numbers, axis labels
-        EXPECT_GT(pixels(d, QColor(255, 0, 0)), 20) << k.nom;          // supports
-        EXPECT_GT(pixels(d, QColor(0, 255, 0)), 20) << k.nom;          // point loads
-        EXPECT_EQ(rampe(d), 0) << k.nom;                              // no stress colours in the data
+        EXPECT_EQ(d.pixelColor(490, 5), QColor(Qt::white)) << k.nom; // the canvas's own background
+        EXPECT_GT(pixels(d, QColor(22, 33, 204)), 20) << k.nom; // nodes, numbers, axis labels
+        EXPECT_GT(pixels(d, QColor(255, 0, 0)), 20) << k.nom; // supports
+        EXPECT_GT(pixels(d, QColor(0, 255, 0)), 20) << k.nom; // point loads
+        EXPECT_EQ(rampe(d), 0) << k.nom; // no stress colours in the data
 
         ASSERT_TRUE(resoudre(*p, false)) << k.nom;
-        recorder().clear();   // the solve's own beep
+        recorder().clear(); // the solve's own beep
         p->PrefAffContrainte = 1;
         auto resultats = ouvrir(p, 2);
         const QImage r = saisir(*resultats.widget, std::string(k.nom) + "-resultats");
-        EXPECT_GT(rampe(r), 20) << k.nom;                             // elements in stress colours
-        if (p->NNEL == 2) {   // the grey undeformed copy (the meshes' solid triangles cover it)
+        EXPECT_GT(rampe(r), 20) << k.nom; // elements in stress colours
+        if (p->NNEL == 2) { // the grey undeformed copy (the meshes' solid triangles cover it)
             EXPECT_GT(pixels(r, QColor(190, 190, 190), 10), 20) << k.nom;
         }
         EXPECT_EQ(recorder().beeps, 0) << k.nom;

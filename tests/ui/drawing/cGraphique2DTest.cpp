@@ -34,8 +34,8 @@ const Colour kBleu{22, 33, 204};
 const Colour kGris{190, 190, 190};
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 
-std::shared_ptr<cGraphique2D> canevas(const std::shared_ptr<ElemFin>& p, std::int64_t mode,
-                                      Pixel largeur = 496, Pixel hauteur = 440)
+std::shared_ptr<cGraphique2D> canevas(const std::shared_ptr<ElemFin>& p, std::int64_t mode, Pixel largeur = 496,
+                                      Pixel hauteur = 440)
 {
     auto c = std::make_shared<cGraphique2D>();
     c->Width = largeur;
@@ -63,7 +63,8 @@ template <class F>
 std::size_t premier(const RecordingContext& g, F f)
 {
     for (std::size_t i = 0; i < g.ops.size(); ++i)
-        if (f(g.ops[i])) return i;
+        if (f(g.ops[i]))
+            return i;
     return g.ops.size();
 }
 
@@ -71,7 +72,8 @@ template <class F>
 std::size_t compte(const RecordingContext& g, F f)
 {
     std::size_t n = 0;
-    for (const auto& op : g.ops) n += f(op) ? 1 : 0;
+    for (const auto& op : g.ops)
+        n += f(op) ? 1 : 0;
     return n;
 }
 
@@ -79,9 +81,11 @@ bool finis(const RecordingContext& g)
 {
     for (const auto& op : g.ops) {
         for (double v : op.v)
-            if (!std::isfinite(v) || std::fabs(v) > 2.0e6) return false;
+            if (!std::isfinite(v) || std::fabs(v) > 2.0e6)
+                return false;
         for (const auto& p : op.points)
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                return false;
     }
     return true;
 }
@@ -92,11 +96,13 @@ std::shared_ptr<Barre2D> treillis(const Rows& noeuds, const Rows& barres, const 
 {
     auto p = nouveau<Barre2D>();
     Rows b = barres;
-    for (auto& r : b) r.resize(std::max<std::size_t>(r.size(), p->cCONECu->NbColonnes()), 0);
+    for (auto& r : b)
+        r.resize(std::max<std::size_t>(r.size(), p->cCONECu->NbColonnes()), 0);
     for (auto& r : b) {
         // Section and Young's modulus of the example's first bar.
         for (std::int64_t j = 3; j <= p->cCONECu->NbColonnes(); ++j)
-            if (r[j - 1] == 0) r[j - 1] = p->cCONECu->Get(1, j);
+            if (r[j - 1] == 0)
+                r[j - 1] = p->cCONECu->Get(1, j);
     }
     tablesUtilisateur(*p, noeuds, b, charges, appuis);
     return p;
@@ -143,13 +149,14 @@ TEST(VuePlane, FitsAKnownBoxOnAKnownCanvas)
 TEST(VuePlane, DegenerateBoxes)
 {
     reglagesParDefaut();
-    struct Cas { Rows noeuds; double echX; };
+    struct Cas {
+        Rows noeuds;
+        double echX;
+    };
     const Cas cas[] = {
-        {{{3, 4}}, 3400},                   // one node: both extents count as 10
-        {{{3, 4}, {3, 4}}, 3400},
-        {{{0, 0}, {0, 5}}, 68},             // one vertical line: the height fit wins
-        {{{0, 0}, {0.01, 5}}, 68},
-        {{{0, 0}, {5, 0}}, 79.2},           // one horizontal line: the width fit wins
+        {{{3, 4}}, 3400}, // one node: both extents count as 10
+        {{{3, 4}, {3, 4}}, 3400},  {{{0, 0}, {0, 5}}, 68}, // one vertical line: the height fit wins
+        {{{0, 0}, {0.01, 5}}, 68}, {{{0, 0}, {5, 0}}, 79.2}, // one horizontal line: the width fit wins
     };
     for (const auto& k : cas) {
         auto p = treillis(k.noeuds, {}, {}, {});
@@ -181,7 +188,7 @@ TEST(VuePlane, UnboundCanvasOnlyTakesItsUsableArea)
     RecordingContext g;
     c.Event_Paint(g);
     EXPECT_TRUE(g.ops.empty());
-    EXPECT_TRUE(c.Event_KeyDown("+"));   // no matrices: nothing to zoom, no fault
+    EXPECT_TRUE(c.Event_KeyDown("+")); // no matrices: nothing to zoom, no fault
 }
 
 TEST(VuePlane, KeysPanAndZoomAboutTheViewCentre)
@@ -210,7 +217,7 @@ TEST(VuePlane, KeysPanAndZoomAboutTheViewCentre)
     c->FlechesTenues = {};
     c->FlechesTenues.droite = true;
     c->FlechesTenues.bas = true;
-    EXPECT_TRUE(c->Event_KeyDown("a"));   // any key pans with the held arrows
+    EXPECT_TRUE(c->Event_KeyDown("a")); // any key pans with the held arrows
     EXPECT_EQ(c->XEcran, 248);
     EXPECT_EQ(c->YEcran, 220);
     c->FlechesTenues = {};
@@ -231,21 +238,26 @@ TEST(VuePlane, SupportSymbolByTypeAndFlags)
 {
     reglagesParDefaut();
     // Lines and ovals of each symbol: roller 9 + 3, pin 17, clamp 6, rotation restraint 5.
-    struct Cas { std::int64_t type; std::int64_t c1, c2, c3; double a; std::size_t lignes, ovales; double x0, y0; };
+    struct Cas {
+        std::int64_t type;
+        std::int64_t c1, c2, c3;
+        double a;
+        std::size_t lignes, ovales;
+        double x0, y0;
+    };
     // (x0, y0): start of the first line, from a node drawn at (248, 220).
     const Cas cas[] = {
-        {12, 1, 1, 0, 0.5, 17, 0, 248, 225},          // pin
-        {12, 1, 0, 1, 0.5, 9, 3, 245, 219},           // roller turned by pi; rotation ignored
-        {12, 0, 1, 0, 0, 9, 3, 247, 223},             // roller turned by pi/2
-        {12, 2, 0, 0, 0, 0, 0, 0, 0},                 // a flag of 2 counts as free
-        {22, 0, 0, 1, 0, 5, 0, 248, 220},             // rotation restraint only
-        {22, 1, 0, 1, 0, 14, 3, 245, 219},            // roller, then rotation restraint
-        {22, 1, 1, 1, 0.5, 6, 0, 0, 0},               // clamp at angle 0.5
-        {22, 1, 1, 0, 0.5, 17, 0, 248, 225},          // pin
-        {31, 1, 1, 0, 0.5, 6, 0, 245, 230},           // clamp at angle 0 whatever a
-        {32, 1, 1, 1, 0.5, 6, 0, 245, 230},
-        {52, 0, 1, 0, 0.5, 9, 3, 247, 223},
-        {13, 1, 1, 1, 0, 0, 0, 0, 0},                 // not a plane problem: nothing
+        {12, 1, 1, 0, 0.5, 17, 0, 248, 225}, // pin
+        {12, 1, 0, 1, 0.5, 9, 3, 245, 219}, // roller turned by pi; rotation ignored
+        {12, 0, 1, 0, 0, 9, 3, 247, 223}, // roller turned by pi/2
+        {12, 2, 0, 0, 0, 0, 0, 0, 0}, // a flag of 2 counts as free
+        {22, 0, 0, 1, 0, 5, 0, 248, 220}, // rotation restraint only
+        {22, 1, 0, 1, 0, 14, 3, 245, 219}, // roller, then rotation restraint
+        {22, 1, 1, 1, 0.5, 6, 0, 0, 0}, // clamp at angle 0.5
+        {22, 1, 1, 0, 0.5, 17, 0, 248, 225}, // pin
+        {31, 1, 1, 0, 0.5, 6, 0, 245, 230}, // clamp at angle 0 whatever a
+        {32, 1, 1, 1, 0.5, 6, 0, 245, 230},  {52, 0, 1, 0, 0.5, 9, 3, 247, 223},
+        {13, 1, 1, 1, 0, 0, 0, 0, 0}, // not a plane problem: nothing
     };
     for (const auto& k : cas) {
         auto p = treillis({{3, 4}}, {}, {}, {});
@@ -278,10 +290,10 @@ TEST(VuePlane, SupportOutsideTheVisibleBoxDrawsNothing)
     auto p = treillis({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}}, {}, {});
     auto c = canevas(p, 1);
     RecordingContext g;
-    c->DrawReact(g, -3, 0, 1, 1, 0, 0);    // x pixel -68: within the margin
+    c->DrawReact(g, -3, 0, 1, 1, 0, 0); // x pixel -68: within the margin
     EXPECT_FALSE(g.ops.empty());
     RecordingContext h;
-    c->DrawReact(h, -10, 0, 1, 1, 0, 0);   // x pixel -346: beyond it
+    c->DrawReact(h, -10, 0, 1, 1, 0, 0); // x pixel -346: beyond it
     p->TypePb = 13;
     c->DrawReact(h, -10, 0, 1, 1, 0, 0);
     EXPECT_TRUE(h.ops.empty());
@@ -292,17 +304,17 @@ TEST(VuePlane, PointLoadArrowAndMoment)
     reglagesParDefaut();
     auto p = treillis({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}}, {}, {});
     auto c = canevas(p, 1);
-    struct Cas { double fx, fy, m; std::size_t fleches, moments; };
+    struct Cas {
+        double fx, fy, m;
+        std::size_t fleches, moments;
+    };
     const Cas cas[] = {
-        {0.01, 0, 0, 0, 0},        // exactly 0.01: no arrow
-        {0.0101, 0, 0, 1, 0},
-        {1e6, 0, 0, 1, 0},
-        {0, 0, 5, 0, 1},           // the moment alone
-        {0, 0, 1e-11, 0, 0},       // nearly 0: nothing
-        {0, 0, 1e-6, 0, 0},        // reaches the symbol, which draws nothing
-        {0, 0, 0, 0, 0},           // a zero load row
-        {kNan, 3, kNan, 0, 0},
-        {-1e308, 0, 0, 1, 0},      // a magnitude near the double range
+        {0.01, 0, 0, 0, 0}, // exactly 0.01: no arrow
+        {0.0101, 0, 0, 1, 0},  {1e6, 0, 0, 1, 0},    {0, 0, 5, 0, 1}, // the moment alone
+        {0, 0, 1e-11, 0, 0}, // nearly 0: nothing
+        {0, 0, 1e-6, 0, 0}, // reaches the symbol, which draws nothing
+        {0, 0, 0, 0, 0}, // a zero load row
+        {kNan, 3, kNan, 0, 0}, {-1e308, 0, 0, 1, 0}, // a magnitude near the double range
     };
     for (const auto& k : cas) {
         RecordingContext g;
@@ -360,7 +372,7 @@ TEST(VuePlane, AxesSketchAndAxisOfRevolution)
     const auto l = g.lines();
     ASSERT_FALSE(l.empty());
     EXPECT_EQ(l[0], (std::vector<double>{50, 121, 50, 131}));
-    EXPECT_EQ(l.size(), 2u * 8u);   // periods at 121, 146, ..., 296
+    EXPECT_EQ(l.size(), 2u * 8u); // periods at 121, 146, ..., 296
     // One end beyond the margin: no axis at all.
     c->YEcran += 400;
     RecordingContext h;
@@ -386,13 +398,15 @@ TEST(VuePlane, TrussDataDrawingOrderAndPixels)
     const auto chemins = g.of(Kind::ClosedPath);
     ASSERT_EQ(chemins.size(), 3u);
     EXPECT_EQ(chemins[0].points, (std::vector<platform::PointF>{{50, 450}, {450, 250}}));
-    for (const auto& ch : chemins) EXPECT_EQ(ch.colour, kNoir);
-    EXPECT_TRUE(g.of(Kind::FillPath).empty());   // bars are never filled
+    for (const auto& ch : chemins)
+        EXPECT_EQ(ch.colour, kNoir);
+    EXPECT_TRUE(g.of(Kind::FillPath).empty()); // bars are never filled
 
     const auto noeuds = g.of(Kind::FillOval);
     ASSERT_EQ(noeuds.size(), 3u);
     EXPECT_EQ(noeuds[1].v, (std::vector<double>{447, 247, 6, 6}));
-    for (const auto& n : noeuds) EXPECT_EQ(n.colour, kBleu);
+    for (const auto& n : noeuds)
+        EXPECT_EQ(n.colour, kBleu);
 
     // Element numbers at the mean pixel one up, node numbers beside the nodes.
     const auto textes = g.of(Kind::Text);
@@ -422,14 +436,13 @@ TEST(VuePlane, TrussDataDrawingOrderAndPixels)
 TEST(VuePlane, DataDrawingSwitches)
 {
     reglagesParDefaut();
-    struct Cas { std::int64_t numNoeud, numElem, reac, fext; std::size_t textes, rouges, verts; };
+    struct Cas {
+        std::int64_t numNoeud, numElem, reac, fext;
+        std::size_t textes, rouges, verts;
+    };
     const Cas cas[] = {
-        {1, 1, 1, 1, 8, 26, 3},
-        {0, 1, 1, 1, 5, 26, 3},
-        {1, 0, 1, 1, 5, 26, 3},
-        {1, 1, 0, 1, 8, 0, 3},
-        {1, 1, 1, 0, 8, 26, 0},
-        {2, 2, 2, 2, 2, 0, 0},   // a switch counts only at 1
+        {1, 1, 1, 1, 8, 26, 3}, {0, 1, 1, 1, 5, 26, 3}, {1, 0, 1, 1, 5, 26, 3},
+        {1, 1, 0, 1, 8, 0, 3},  {1, 1, 1, 0, 8, 26, 0}, {2, 2, 2, 2, 2, 0, 0}, // a switch counts only at 1
     };
     for (const auto& k : cas) {
         auto p = nouveau<Barre2D>();
@@ -472,7 +485,8 @@ TEST(VuePlane, EmptyProblemDrawsTheAxesOnlyAndTheAxisForRevolution)
 TEST(VuePlane, MeshDataDrawingFillsTrianglesGreyWithABlackBorder)
 {
     reglagesParDefaut();
-    for (std::shared_ptr<ElemFin> p : {std::shared_ptr<ElemFin>(nouveau<ContPlane>()), std::shared_ptr<ElemFin>(nouveau<DefPlane>())}) {
+    for (std::shared_ptr<ElemFin> p :
+         {std::shared_ptr<ElemFin>(nouveau<ContPlane>()), std::shared_ptr<ElemFin>(nouveau<DefPlane>())}) {
         auto c = canevas(p, 1);
         const auto g = peindre(*c);
         const auto fills = g.of(Kind::FillPath);
@@ -565,7 +579,10 @@ TEST(VuePlane, TrussResultSwitchesAndPassOrder)
     reglagesParDefaut();
     // The example truss: 3 bars, 3 nodes, a roller (12 red ops) and a pin
     // (17), one load (3 green lines).
-    struct Cas { std::int64_t resinit, numNoeud, numElem, contrainte, reac, fext; std::size_t gris, textes, cadres, rouges, verts; };
+    struct Cas {
+        std::int64_t resinit, numNoeud, numElem, contrainte, reac, fext;
+        std::size_t gris, textes, cadres, rouges, verts;
+    };
     const Cas cas[] = {
         {1, 1, 1, 1, 1, 1, 6, 3 + 3 + 3 + 2, 3, 29 + 3, 3},
         {0, 1, 1, 1, 1, 1, 0, 3 + 3 + 3 + 2, 3, 29 + 3, 3},
@@ -587,15 +604,21 @@ TEST(VuePlane, TrussResultSwitchesAndPassOrder)
         auto c = canevas(p, 2);
         const auto g = peindre(*c);
         const std::string cas = std::to_string(k.resinit) + std::to_string(k.numNoeud) + std::to_string(k.numElem)
-            + std::to_string(k.contrainte) + std::to_string(k.reac) + std::to_string(k.fext);
+                                + std::to_string(k.contrainte) + std::to_string(k.reac) + std::to_string(k.fext);
         EXPECT_EQ(compte(g, [](const auto& op) { return op.colour == kGris; }), k.gris) << cas;
         EXPECT_EQ(g.of(Kind::Text).size(), k.textes) << cas;
         EXPECT_EQ(g.of(Kind::Rect).size(), k.cadres) << cas;
-        EXPECT_EQ(compte(g, [](const auto& op) { return op.colour == kRouge && op.kind != Kind::Path && op.kind != Kind::ClosedPath; }), k.rouges) << cas;
+        EXPECT_EQ(compte(g,
+                         [](const auto& op) {
+                             return op.colour == kRouge && op.kind != Kind::Path && op.kind != Kind::ClosedPath;
+                         }),
+                  k.rouges)
+            << cas;
         EXPECT_EQ(compte(g, [](const auto& op) { return op.colour == kVert; }), k.verts) << cas;
         // Grey copy, then the coloured elements, the blue nodes, the
         // supports (pen 2, red), the loads, the axes last.
-        const auto element = premier(g, [](const auto& op) { return op.kind == Kind::ClosedPath && op.colour != kGris; });
+        const auto element =
+            premier(g, [](const auto& op) { return op.kind == Kind::ClosedPath && op.colour != kGris; });
         const auto noeud = premier(g, [](const auto& op) { return op.kind == Kind::FillOval && op.colour == kBleu; });
         const auto appui = premier(g, [](const auto& op) { return op.colour == kRouge && op.penWidth == 2; });
         const auto charge = premier(g, [](const auto& op) { return op.colour == kVert; });
@@ -638,12 +661,15 @@ TEST(VuePlane, GreyUndeformedCopyUnderTheResults)
     const auto g = peindre(*c);
     const auto chemins = g.of(Kind::ClosedPath);
     ASSERT_EQ(chemins.size(), 6u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(chemins[i].colour, kGris);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(chemins[i].colour, kGris);
     EXPECT_EQ(chemins[0].points, (std::vector<platform::PointF>{{50, 450}, {450, 250}}));
     const auto disques = g.of(Kind::FillOval);
     ASSERT_EQ(disques.size(), 6u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(disques[i].colour, kGris);
-    for (int i = 3; i < 6; ++i) EXPECT_EQ(disques[i].colour, kBleu);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(disques[i].colour, kGris);
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(disques[i].colour, kBleu);
 }
 
 TEST(VuePlane, MeshResultsAreSolidStressPolygons)
@@ -675,9 +701,8 @@ std::shared_ptr<Poutre2D> portique()
 {
     auto p = nouveau<Poutre2D>();
     const double E = 200000, A = 400, I = 13333, v = 10;
-    donnees(*p, {{0, 0}, {0, 400}, {400, 400}},
-            {{1, 2, E, A, I, v, 0, 0}, {2, 3, E, A, I, v, 0, 0}},
-            {{2, 100, 0, 0}}, {{1, 1, 1, 1}, {3, 0, 1, 0}}, {{2, 0, -1}});
+    donnees(*p, {{0, 0}, {0, 400}, {400, 400}}, {{1, 2, E, A, I, v, 0, 0}, {2, 3, E, A, I, v, 0, 0}}, {{2, 100, 0, 0}},
+            {{1, 1, 1, 1}, {3, 0, 1, 0}}, {{2, 0, -1}});
     return p;
 }
 
@@ -692,7 +717,8 @@ TEST(VuePlane, FrameDataDrawing)
     // chord.
     std::vector<std::vector<double>> fleches;
     for (const auto& op : g.ops)
-        if (op.kind == Kind::Line && op.colour == kBleu) fleches.push_back(op.v);
+        if (op.kind == Kind::Line && op.colour == kBleu)
+            fleches.push_back(op.v);
     ASSERT_EQ(fleches.size(), 33u);
     const auto [x2, y2] = pixel(*c, 0, 400);
     const auto [x3, y3] = pixel(*c, 400, 400);
@@ -743,15 +769,18 @@ TEST(VuePlane, FrameResultCurvesEachSubElementByItsOwnStress)
         return k.colour();
     };
     p->ContElem(lien1, v);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(courbes[i].colour, couleur(v[7]));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(courbes[i].colour, couleur(v[7]));
     const std::int64_t f = -lien2;
     bool differentes = false;
     for (int s = 0; s < 10; ++s) {
         p->ContElem(f + s, v);
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(courbes[10 + 10 * s + i].colour, couleur(v[7])) << s;
-        if (couleur(v[7]) != courbes[10].colour) differentes = true;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(courbes[10 + 10 * s + i].colour, couleur(v[7])) << s;
+        if (couleur(v[7]) != courbes[10].colour)
+            differentes = true;
     }
-    EXPECT_TRUE(differentes);   // the beam's sub-elements do not share one colour
+    EXPECT_TRUE(differentes); // the beam's sub-elements do not share one colour
     // The first curve starts on the displaced foot (the clamp: no displacement).
     const auto [x1, y1] = pixel(*c, 0, 0);
     EXPECT_EQ(courbes[0].v[0], static_cast<double>(x1));
@@ -773,40 +802,62 @@ TEST(VuePlane, DamagedAndDegenerateDataDrawWithoutABeep)
 {
     reglagesParDefaut();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Cas { const char* nom; Rows noeuds; Rows barres; Rows charges; Rows appuis; std::int64_t nnt; };
+    struct Cas {
+        const char* nom;
+        Rows noeuds;
+        Rows barres;
+        Rows charges;
+        Rows appuis;
+        std::int64_t nnt;
+    };
     const Cas cas[] = {
         {"one node", {{5, 5}}, {}, {{1, 10, 0}}, {{1, 1, 1}}, 1},
         {"zero load row", {{0, 0}, {10, 0}}, {{1, 2}}, {{2, 0, 0}}, {{1, 1, 1}}, 2},
         {"zero-length bar", {{0, 0}, {0, 0}}, {{1, 2}}, {}, {{1, 1, 1}}, 2},
-        {"NaN cells", {{kNan, 0}, {10, kNan}, {3, 3}}, {{1, 2}, {kNan, 3}, {2, 3}}, {{kNan, 1, 1}, {3, kNan, 1}},
-         {{3, kNan, 1}, {kNan, 1, 1}}, 3},
-        {"huge cells", {{1e300, 0}, {-1e300, 1e300}, {3, 3}}, {{1, 2}, {1e300, 3}, {2, 3}}, {{3, 1e300, 1e300}, {1e300, 1, 1}},
-         {{3, 1e300, 1}, {1e300, 1, 1}}, 3},
+        {"NaN cells",
+         {{kNan, 0}, {10, kNan}, {3, 3}},
+         {{1, 2}, {kNan, 3}, {2, 3}},
+         {{kNan, 1, 1}, {3, kNan, 1}},
+         {{3, kNan, 1}, {kNan, 1, 1}},
+         3},
+        {"huge cells",
+         {{1e300, 0}, {-1e300, 1e300}, {3, 3}},
+         {{1, 2}, {1e300, 3}, {2, 3}},
+         {{3, 1e300, 1e300}, {1e300, 1, 1}},
+         {{3, 1e300, 1}, {1e300, 1, 1}},
+         3},
         {"infinite cells", {{inf, 0}, {0, -inf}, {3, 3}}, {{1, 2}, {2, 3}}, {{3, inf, 0}}, {{1, 1, 1}}, 3},
-        {"rows outside the tables", {{0, 0}, {1, 1}}, {{1, 7}, {-2, 1}, {2.9, 1}}, {{9, 1, 1}, {0, 1, 1}}, {{-1, 1, 1}, {9, 1, 1}}, 2},
+        {"rows outside the tables",
+         {{0, 0}, {1, 1}},
+         {{1, 7}, {-2, 1}, {2.9, 1}},
+         {{9, 1, 1}, {0, 1, 1}},
+         {{-1, 1, 1}, {9, 1, 1}},
+         2},
         {"counts beyond the tables", {{0, 0}, {1, 1}}, {{1, 2}}, {}, {}, 1000},
     };
     for (const auto& k : cas) {
         for (std::int64_t mode : {1, 2}) {
             // Results mode: a sound truss solved, then its user tables
             // damaged behind the results' back.
-            auto p = treillis({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}, {2, 3}, {1, 3}}, {{3, 0, -100}},
-                              {{1, 1, 1}, {2, 0, 1}});
+            auto p =
+                treillis({{0, 0}, {10, 0}, {10, 5}}, {{1, 2}, {2, 3}, {1, 3}}, {{3, 0, -100}}, {{1, 1, 1}, {2, 0, 1}});
             if (mode == 2) {
                 ASSERT_TRUE(resolu(*p));
             }
             tablesUtilisateur(*p, k.noeuds, k.barres, k.charges, k.appuis);
-            if (k.nnt > 100) p->NNTu = p->NELTu = p->NFEXTu = p->NREACu = k.nnt;
+            if (k.nnt > 100)
+                p->NNTu = p->NELTu = p->NFEXTu = p->NREACu = k.nnt;
             p->PrefAffContrainte = 1;
             p->contrainte5 = 1;
             auto c = canevas(p, mode);
             recorder().clear();
-            for (const char* touche : {"+", "-", "+"}) c->Event_KeyDown(touche);
+            for (const char* touche : {"+", "-", "+"})
+                c->Event_KeyDown(touche);
             const auto g = peindre(*c);
             EXPECT_EQ(recorder().beeps, 0) << k.nom << " mode " << mode;
             EXPECT_TRUE(recorder().messages.empty()) << k.nom;
             EXPECT_TRUE(finis(g)) << k.nom << " mode " << mode;
-            EXPECT_GE(g.lines().size(), 6u) << k.nom;   // the axes sketch at least
+            EXPECT_GE(g.lines().size(), 6u) << k.nom; // the axes sketch at least
         }
     }
 }
@@ -828,10 +879,12 @@ TEST(VuePlane, ZeroTopAndHugeZoomKeepColoursAndPixelsDefined)
         EXPECT_EQ(chemins[i].colour, v[7] > 0 ? kRouge : (Colour{255, 0, 255}));
     }
     // Zoomed far in and far out: every pixel stays in range.
-    for (int i = 0; i < 400; ++i) c->Event_KeyDown("+");
+    for (int i = 0; i < 400; ++i)
+        c->Event_KeyDown("+");
     g = peindre(*c);
     EXPECT_TRUE(finis(g));
-    for (int i = 0; i < 8000; ++i) c->Event_KeyDown("-");
+    for (int i = 0; i < 8000; ++i)
+        c->Event_KeyDown("-");
     g = peindre(*c);
     EXPECT_TRUE(finis(g));
     p->ampli = 1e300;

@@ -27,15 +27,14 @@ namespace {
 // distributed load along one top beam.
 std::shared_ptr<Poutre3D> portique()
 {
-    const Rows noeuds = {{0, 0, 0},       {2000, 0, 0},       {0, 0, 1500},       {2000, 0, 1500},
-                         {0, 3000, 0},    {2000, 3000, 0},    {0, 3000, 1500},    {2000, 3000, 1500}};
+    const Rows noeuds = {{0, 0, 0},    {2000, 0, 0},    {0, 0, 1500},    {2000, 0, 1500},
+                         {0, 3000, 0}, {2000, 3000, 0}, {0, 3000, 1500}, {2000, 3000, 1500}};
     auto m = [](double a, double b) {
         return std::vector<double>{a, b, 200000, 80000, 10000, 8.33e6, 8.33e6, 50, 50, 50, 7.8, 0, 0};
     };
     const Rows membres = {m(1, 5), m(2, 6), m(3, 7), m(4, 8), m(5, 6), m(7, 8), m(5, 7), m(6, 8)};
     const Rows charges = {{6, 20000, 0, 0, 0, 0, 0}, {7, 0, 0, 0, 0, 0, 5e6}};
-    const Rows appuis = {{1, 1, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 1, 1, 1},
-                         {3, 1, 1, 1, 0, 0, 0}, {4, 1, 1, 1, 1, 1, 0}};
+    const Rows appuis = {{1, 1, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 1, 1, 1}, {3, 1, 1, 1, 0, 0, 0}, {4, 1, 1, 1, 1, 1, 0}};
     auto p = probleme<Poutre3D>(noeuds, membres, charges, appuis);
     testsupport::fillTable(*p->cFREPu, {{5, 0, -20, 0}});
     p->NFREPu = 1;
@@ -106,11 +105,12 @@ protected:
                 c->ROTY += 0.9;
                 c->MakeProjStandard();
             }
-            const QString chemin = doctest::photo(&w, QString("vue3d-%1-%2").arg(nom).arg(vue == 0 ? "defaut" : "tournee"));
+            const QString chemin =
+                doctest::photo(&w, QString("vue3d-%1-%2").arg(nom).arg(vue == 0 ? "defaut" : "tournee"));
             const QImage im(chemin);
             ASSERT_FALSE(im.isNull());
-            EXPECT_GT(pixels(im, c->blueColor()), 20) << nom;  // nodes, axis labels
-            EXPECT_GT(pixels(im, c->redcolor()), 20) << nom;   // supports
+            EXPECT_GT(pixels(im, c->blueColor()), 20) << nom; // nodes, axis labels
+            EXPECT_GT(pixels(im, c->redcolor()), 20) << nom; // supports
             if (mode == 2) {
                 EXPECT_GT(pixels(im, c->graycolor()), 20) << nom; // the undeformed copy
             }

@@ -60,7 +60,8 @@ bool fini(const RecordingContext& g)
 {
     for (const auto& op : g.ops) {
         for (double v : op.v)
-            if (!std::isfinite(v) || std::fabs(v) > 4 * cGraphique::kPixelMax) return false;
+            if (!std::isfinite(v) || std::fabs(v) > 4 * cGraphique::kPixelMax)
+                return false;
         for (const auto& q : op.points)
             if (!std::isfinite(q.x) || !std::isfinite(q.y) || std::fabs(q.x) > 4 * cGraphique::kPixelMax
                 || std::fabs(q.y) > 4 * cGraphique::kPixelMax)
@@ -71,14 +72,11 @@ bool fini(const RecordingContext& g)
 
 std::size_t compte(const RecordingContext& g, Colour c)
 {
-    return static_cast<std::size_t>(std::count_if(g.ops.begin(), g.ops.end(),
-                                                  [&](const auto& op) { return memeCouleur(op.colour, c); }));
+    return static_cast<std::size_t>(
+        std::count_if(g.ops.begin(), g.ops.end(), [&](const auto& op) { return memeCouleur(op.colour, c); }));
 }
 
-Rows membre(double n1, double n2)
-{
-    return {{n1, n2, 200000, 80000, 400, 13333, 13333, 14, 10, 10, 7.8, 0, 0}};
-}
+Rows membre(double n1, double n2) { return {{n1, n2, 200000, 80000, 400, 13333, 13333, 14, 10, 10, 7.8, 0, 0}}; }
 
 class Dessin3D : public ::testing::Test {
 protected:
@@ -102,17 +100,12 @@ TEST_F(Dessin3D, SupportSymbolsChosenByProblemTypeAndFlags)
         Liste attendu;
     };
     const Cas cas[] = {
-        {13, {1, 1, 1, 0, 0, 0}, {"pin"}},
-        {13, {1, 0, 1, 0, 0, 0}, {"x", "z"}},
-        {13, {0, 0, 0, 1, 1, 1}, {}},
-        {13, {2, -1, 1, 0, 0, 0}, {"z"}}, // only exactly 1 blocks
-        {23, {1, 1, 1, 1, 1, 1}, {"clamp"}},
-        {23, {1, 1, 1, 1, 1, 0}, {"pin", "rx", "ry"}},
-        {23, {0, 1, 0, 0, 0, 1}, {"y", "rz"}},
-        {41, {0, 0, 1, 1, 1, 0}, {"clamp"}},
+        {13, {1, 1, 1, 0, 0, 0}, {"pin"}},     {13, {1, 0, 1, 0, 0, 0}, {"x", "z"}},
+        {13, {0, 0, 0, 1, 1, 1}, {}},          {13, {2, -1, 1, 0, 0, 0}, {"z"}}, // only exactly 1 blocks
+        {23, {1, 1, 1, 1, 1, 1}, {"clamp"}},   {23, {1, 1, 1, 1, 1, 0}, {"pin", "rx", "ry"}},
+        {23, {0, 1, 0, 0, 0, 1}, {"y", "rz"}}, {41, {0, 0, 1, 1, 1, 0}, {"clamp"}},
         {41, {9, 9, 1, 1, 1, 9}, {"clamp"}}, // flags 1, 2 and 6 are not read
-        {41, {1, 1, 1, 0, 0, 1}, {"z"}},
-        {41, {0, 0, 1, 1, 0, 0}, {"rx", "z"}},
+        {41, {1, 1, 1, 0, 0, 1}, {"z"}},       {41, {0, 0, 1, 1, 0, 0}, {"rx", "z"}},
         {12, {1, 1, 1, 1, 1, 1}, {}}, // not a space type: nothing, and no message
     };
     for (const Cas& k : cas) {
@@ -121,8 +114,7 @@ TEST_F(Dessin3D, SupportSymbolsChosenByProblemTypeAndFlags)
         p->TypePb = k.type;
         RecordingContext g;
         c->DrawReact(g, 5, 0, 0, k.c[0], k.c[1], k.c[2], k.c[3], k.c[4], k.c[5], 0);
-        EXPECT_EQ(c->appels, k.attendu) << k.type << ": " << k.c[0] << k.c[1] << k.c[2] << k.c[3]
-                                        << k.c[4] << k.c[5];
+        EXPECT_EQ(c->appels, k.attendu) << k.type << ": " << k.c[0] << k.c[1] << k.c[2] << k.c[3] << k.c[4] << k.c[5];
         // Off the visible area: nothing at all.
         c->appels.clear();
         c->DrawReact(g, 1e7, 0, 0, 1, 1, 1, 1, 1, 1, 0);
@@ -157,8 +149,7 @@ TEST_F(Dessin3D, DataDrawingReadsEachTypesSupportColumns)
         else if (k.type == 23)
             p = probleme<Poutre3D>({{0, 0, 0}, {10, 0, 0}}, membre(1, 2), {}, k.appuis);
         else
-            p = probleme<FlexPlaque>({{0, 0}, {0, 10}, {10, 0}, {10, 10}}, {{1, 2, 3, 4}}, {},
-                                     k.appuis);
+            p = probleme<FlexPlaque>({{0, 0}, {0, 10}, {10, 0}, {10, 10}}, {{1, 2, 3, 4}}, {}, k.appuis);
         auto c = toile<Espion>(p);
         RecordingContext g;
         c->DrawGraphDonnee(g);
@@ -176,16 +167,16 @@ TEST_F(Dessin3D, PointLoadArrowShowsDirectionOnly)
     auto c = toile(p);
     struct Cas {
         double f[6];
-        std::size_t vertes;       // green lines
+        std::size_t vertes; // green lines
         std::vector<double> tige; // the arrow's shaft when there is one
     };
     const Cas cas[] = {
         {{3, 4, 0, 0, 0, 0}, 3, {100, 100, 160, 20}},
         {{300, 400, 0, 0, 0, 0}, 3, {100, 100, 160, 20}},
-        {{0, 0, 0.01, 0, 0, 0}, 0, {}},           // norm 0.01: no arrow
+        {{0, 0, 0.01, 0, 0, 0}, 0, {}}, // norm 0.01: no arrow
         {{0, 0, 0.02, 0, 0, 0}, 3, {100, 100, 100, 100}}, // along z, seen end on
-        {{0, 0, 0, 0, 0, 7}, 20, {}},             // a moment alone: its arc
-        {{std::nan(""), 1, 1, 0, 0, 0}, 0, {}},   // damaged: nothing
+        {{0, 0, 0, 0, 0, 7}, 20, {}}, // a moment alone: its arc
+        {{std::nan(""), 1, 1, 0, 0, 0}, 0, {}}, // damaged: nothing
         {{1e308, 1e308, 0, 0, 0, 0}, 3, {100, 100, 171, 29}}, // no overflow to infinity
     };
     for (const Cas& k : cas) {
@@ -207,8 +198,7 @@ TEST_F(Dessin3D, PointLoadArrowShowsDirectionOnly)
 
 TEST_F(Dessin3D, DistributedLoadElevenArrowsAlongTheChord)
 {
-    auto p = probleme<Poutre3D>({{0, 0, 0}, {13, 0, 0}, {5, 5, 5}, {5, 5, 5}},
-                                {membre(1, 2)[0], membre(3, 4)[0]});
+    auto p = probleme<Poutre3D>({{0, 0, 0}, {13, 0, 0}, {5, 5, 5}, {5, 5, 5}}, {membre(1, 2)[0], membre(3, 4)[0]});
     auto c = toile(p);
     vuePlate(*c);
     for (double q : {-5.0, -500.0}) {
@@ -292,10 +282,9 @@ TEST_F(Dessin3D, DataElementsBarsFramesAndPlates)
 
 TEST_F(Dessin3D, ElementsOffCanvasOrWithoutLengthOrBehindTheEyeDrawNothing)
 {
-    auto p = probleme<Barre3D>({{0, 0, 0}, {10, 0, 0}, {1e6, 0, 0}, {2e6, 0, 0}, {5, 5, 5}, {5, 5, 5},
-                                {0, 0, 500}},
-                               {{3, 4, 200000, 100, 0}, {5, 6, 200000, 100, 0}, {1, 9, 200000, 100, 0},
-                                {1, 7, 200000, 100, 0}});
+    auto p = probleme<Barre3D>(
+        {{0, 0, 0}, {10, 0, 0}, {1e6, 0, 0}, {2e6, 0, 0}, {5, 5, 5}, {5, 5, 5}, {0, 0, 500}},
+        {{3, 4, 200000, 100, 0}, {5, 6, 200000, 100, 0}, {1, 9, 200000, 100, 0}, {1, 7, 200000, 100, 0}});
     auto c = toile(p);
     vue(*c, 0, 0, 1, 0, 0, 100, 300, 200); // node 7 lies behind the eye
     RecordingContext g;
@@ -320,7 +309,8 @@ TEST_F(Dessin3D, TrussResultsInStressColoursAtTheDisplacedNodes)
     const auto chemins = g.of(Kind::ClosedPath);
     std::vector<RecordingContext::Op> couleur;
     for (const auto& op : chemins)
-        if (!memeCouleur(op.colour, c->graycolor())) couleur.push_back(op);
+        if (!memeCouleur(op.colour, c->graycolor()))
+            couleur.push_back(op);
     ASSERT_EQ(couleur.size(), 3u);
     for (std::int64_t e = 1; e <= 3; ++e) {
         std::vector<double> v(21, 0.0);
@@ -403,8 +393,8 @@ namespace {
 // solved; node 2's displacements are then set by hand.
 std::shared_ptr<Poutre3D> console()
 {
-    auto p = probleme<Poutre3D>({{0, 0, 0}, {100, 0, 0}}, membre(1, 2), {{2, 0, -10, 0, 0, 0, 0}},
-                                {{1, 1, 1, 1, 1, 1, 1}});
+    auto p =
+        probleme<Poutre3D>({{0, 0, 0}, {100, 0, 0}}, membre(1, 2), {{2, 0, -10, 0, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
     EXPECT_TRUE(resolu(*p));
     p->ampli = 1;
     p->PrefAffNumElem = 0;
@@ -505,7 +495,8 @@ TEST_F(Dessin3D, SplitMemberEachWorkingElementInItsOwnColourLabelsOnTheSixth)
     c->DrawElemPoutreU(g, 1);
     std::vector<RecordingContext::Op> courbe;
     for (const auto& op : g.of(Kind::Line))
-        if (!memeCouleur(op.colour, c->BlackColor())) courbe.push_back(op);
+        if (!memeCouleur(op.colour, c->BlackColor()))
+            courbe.push_back(op);
     ASSERT_EQ(courbe.size(), 100u);
     std::vector<Colour> vues;
     for (std::int64_t i = 0; i < 10; ++i) {
@@ -514,7 +505,8 @@ TEST_F(Dessin3D, SplitMemberEachWorkingElementInItsOwnColourLabelsOnTheSixth)
         const Colour attendu = couleurRampe(v[7], p->contrainte4);
         for (std::size_t j = 0; j < 10; ++j)
             EXPECT_TRUE(memeCouleur(courbe[static_cast<std::size_t>(10 * i) + j].colour, attendu)) << i;
-        if (vues.empty() || !memeCouleur(vues.back(), attendu)) vues.push_back(attendu);
+        if (vues.empty() || !memeCouleur(vues.back(), attendu))
+            vues.push_back(attendu);
     }
     EXPECT_GT(vues.size(), 3u); // the colour changes along the member
     // One number, one mark and one value, on the sixth working element: the value is
@@ -563,13 +555,15 @@ TEST_F(Dessin3D, DataDrawingPassesInOrderUnderTheSwitches)
     c->DrawGraphDonnee(g);
     auto premier = [&](Colour k) {
         for (std::size_t i = 0; i < g.ops.size(); ++i)
-            if (memeCouleur(g.ops[i].colour, k)) return i;
+            if (memeCouleur(g.ops[i].colour, k))
+                return i;
         return g.ops.size();
     };
     auto dernier = [&](Colour k) {
         std::size_t r = 0;
         for (std::size_t i = 0; i < g.ops.size(); ++i)
-            if (memeCouleur(g.ops[i].colour, k)) r = i;
+            if (memeCouleur(g.ops[i].colour, k))
+                r = i;
         return r;
     };
     // Elements (black paths), nodes (blue dots and numbers), supports
@@ -580,12 +574,13 @@ TEST_F(Dessin3D, DataDrawingPassesInOrderUnderTheSwitches)
     EXPECT_EQ(g.ops[0].kind, Kind::ClosedPath);
     std::size_t dernierPoint = 0;
     for (std::size_t i = 0; i < g.ops.size(); ++i)
-        if (g.ops[i].kind == Kind::FillOval) dernierPoint = i;
+        if (g.ops[i].kind == Kind::FillOval)
+            dernierPoint = i;
     EXPECT_LT(dernierPoint, premier(c->redcolor()));
     EXPECT_LT(dernier(c->redcolor()), premier(c->GreenColor()));
     EXPECT_EQ(compte(g, c->redcolor()), 3u * 12u); // three pins
-    EXPECT_EQ(compte(g, c->GreenColor()), 3u);     // one arrow
-    EXPECT_EQ(g.ops.back().kind, Kind::Text);      // the Z label, last
+    EXPECT_EQ(compte(g, c->GreenColor()), 3u); // one arrow
+    EXPECT_EQ(g.ops.back().kind, Kind::Text); // the Z label, last
     EXPECT_EQ(g.ops.back().text, "Z");
 
     p->PrefAffReac = 0;
@@ -610,7 +605,7 @@ TEST_F(Dessin3D, OneNodeAndNoRowsAtAll)
     const auto o = g.of(Kind::FillOval)[0];
     EXPECT_NEAR(o.v[0] + 3, 294, 1.5); // the node in the middle of the canvas
     EXPECT_NEAR(o.v[1] + 3, 224.5, 1.5);
-    EXPECT_GT(compte(g, c->redcolor()), 0u);   // its clamp
+    EXPECT_GT(compte(g, c->redcolor()), 0u); // its clamp
     EXPECT_GT(compte(g, c->GreenColor()), 0u); // its load
     EXPECT_TRUE(fini(g));
 
@@ -626,12 +621,12 @@ TEST_F(Dessin3D, OneNodeAndNoRowsAtAll)
 TEST_F(Dessin3D, DamagedValuesNeverBeepOrMakeAbsurdPixels)
 {
     const double nan = std::nan("");
-    auto p = probleme<Poutre3D>(
-        {{0, 0, 0}, {100, 0, 0}, {nan, 0, 0}, {1e300, -1e300, 1e300}, {HUGE_VAL, 0, 0}, {0, 50, 0}},
-        {membre(1, 2)[0], membre(1, 3)[0], membre(4, 1)[0], membre(5, 6)[0], membre(1, 99)[0],
-         membre(nan, 2)[0], membre(-1, 2.9)[0]},
-        {{1, nan, 1e308, -1e308, 0, nan, 1}, {99, 1, 1, 1, 1, 1, 1}, {4, 1, 1, 1, 1, 1, 1}},
-        {{1, nan, 1e300, -5, 1, 1, 1}, {-3, 1, 1, 1, 1, 1, 1}, {4, 1, 1, 1, 1, 1, 1}});
+    auto p =
+        probleme<Poutre3D>({{0, 0, 0}, {100, 0, 0}, {nan, 0, 0}, {1e300, -1e300, 1e300}, {HUGE_VAL, 0, 0}, {0, 50, 0}},
+                           {membre(1, 2)[0], membre(1, 3)[0], membre(4, 1)[0], membre(5, 6)[0], membre(1, 99)[0],
+                            membre(nan, 2)[0], membre(-1, 2.9)[0]},
+                           {{1, nan, 1e308, -1e308, 0, nan, 1}, {99, 1, 1, 1, 1, 1, 1}, {4, 1, 1, 1, 1, 1, 1}},
+                           {{1, nan, 1e300, -5, 1, 1, 1}, {-3, 1, 1, 1, 1, 1, 1}, {4, 1, 1, 1, 1, 1, 1}});
     testsupport::fillTable(*p->cFREPu, {{1, nan, 1, 0}, {99, 0, 1, 0}, {3, 1e308, 1e308, 1e308}, {nan, 0, 1, 0}});
     p->NFREPu = 4;
     p->NFEXTu = 5; // counts beyond the tables
@@ -657,8 +652,7 @@ TEST_F(Dessin3D, DamagedValuesNeverBeepOrMakeAbsurdPixels)
 TEST_F(Dessin3D, ResultsClaimedWithoutAnySolve)
 {
     // A damaged file may say "computed" and hold no working tables at all.
-    std::vector<std::shared_ptr<ElemFin>> cas = {elemtest::nouveau<Barre3D>(),
-                                                 elemtest::nouveau<Poutre3D>(),
+    std::vector<std::shared_ptr<ElemFin>> cas = {elemtest::nouveau<Barre3D>(), elemtest::nouveau<Poutre3D>(),
                                                  elemtest::nouveau<FlexPlaque>()};
     for (const auto& p : cas) {
         p->bCalcul = true;

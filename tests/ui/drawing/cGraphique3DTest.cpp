@@ -16,8 +16,7 @@ namespace {
 
 constexpr double kPiStd = 3.14159265358979323846;
 
-std::shared_ptr<Barre3D> deuxNoeuds(double x1, double y1, double z1, double x2, double y2,
-                                    double z2)
+std::shared_ptr<Barre3D> deuxNoeuds(double x1, double y1, double z1, double x2, double y2, double z2)
 {
     return probleme<Barre3D>({{x1, y1, z1}, {x2, y2, z2}}, {{1, 2, 200000, 100, 0}});
 }
@@ -48,13 +47,12 @@ TEST(Projection3D, KnownPointsAtScaleOffsetsAndPerspective)
     };
     // Angles 0, VueY 0, VueZ 1000: w = 1 - ech z / 1000.
     const Cas cas[] = {
-        {0, 2, 100, 100, 10, 5, 0, 120, 90},     // no depth
-        {0, 2, 100, 100, 10, 5, 100, 125, 87},   // w = 0.8: (25, 12.5), 87.5 truncates
-        {10, 2, 100, 100, 10, 5, 100, 105, 87},  // the fixed point moved to x = 10
-        {10, 2, 100, 100, 10, 0, 0, 100, 100},   // (VueX, VueY, 0) on (XEcran, YEcran)
-        {10, 2, 100, 100, 0, 0, 0, 80, 100},
-        {0, 1, 0, 0, -2.5, 2.5, 0, -2, -2},      // truncation toward zero, not floor
-        {0, 1, 0, 0, 10, 0, -1000, 5, 0},        // behind the origin: w = 2, halved
+        {0, 2, 100, 100, 10, 5, 0, 120, 90}, // no depth
+        {0, 2, 100, 100, 10, 5, 100, 125, 87}, // w = 0.8: (25, 12.5), 87.5 truncates
+        {10, 2, 100, 100, 10, 5, 100, 105, 87}, // the fixed point moved to x = 10
+        {10, 2, 100, 100, 10, 0, 0, 100, 100}, // (VueX, VueY, 0) on (XEcran, YEcran)
+        {10, 2, 100, 100, 0, 0, 0, 80, 100},    {0, 1, 0, 0, -2.5, 2.5, 0, -2, -2}, // truncation toward zero, not floor
+        {0, 1, 0, 0, 10, 0, -1000, 5, 0}, // behind the origin: w = 2, halved
     };
     for (const Cas& k : cas) {
         vue(*c, 0, 0, k.ech, k.vx, 0, 1000, k.xe, k.ye);
@@ -92,7 +90,7 @@ TEST(Projection3D, AgreesWithTheClosedFormAtAnyAnglesScaleAndPerspective)
         // A short perspective distance: the depth shows strongly.
         {0.3, 0.4, 1, 0, 0, 150},
     };
-    const double points[][3] = {{0, 0, 0},      {100, 0, 0},  {0, 100, 0},   {0, 0, 100},
+    const double points[][3] = {{0, 0, 0},      {100, 0, 0},  {0, 100, 0},     {0, 0, 100},
                                 {-35, 70, -20}, {12, -9, 40}, {1000, 500, 200}};
     for (const Vue& v : vues) {
         vue(*c, v.rx, v.ry, v.ech, v.vx, v.vy, v.vz, 294, 224);
@@ -118,9 +116,9 @@ TEST(Projection3D, ShortPerspectiveDistanceShowsDepthAndSkipsPointsAtOrBehindThe
     auto c = toile(deuxNoeuds(0, 0, 0, 10, 10, 10));
     vue(*c, 0, 0, 1, 0, 0, 100, 0, 0);
     // Nearer the eye (z > 0) grows, farther away shrinks.
-    EXPECT_EQ(projette(*c, 10, 0, 50).x, 20);   // w = 0.5
+    EXPECT_EQ(projette(*c, 10, 0, 50).x, 20); // w = 0.5
     EXPECT_EQ(projette(*c, 10, 0, 0).x, 10);
-    EXPECT_EQ(projette(*c, 10, 0, -100).x, 5);  // w = 2
+    EXPECT_EQ(projette(*c, 10, 0, -100).x, 5); // w = 2
     // At the eye (w = 0) and behind it (w < 0): not drawn, never mirrored.
     Pixel px = 4242, py = 4242;
     EXPECT_FALSE(c->Project(px, py, 10, 0, 100));
@@ -154,8 +152,8 @@ TEST(Projection3D, FactorMatricesHoldTheirSixteenEntries)
         {{4, 0, 0, 0}, {0, 5, 0, 0}, {0, 0, 6, 0}, {0, 0, 0, 1}},
         {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, -0.125, 1}},
     };
-    const matrice* m[] = {c->cRotX.get(), c->cRotY.get(), c->cRotZ.get(),
-                          c->cTrans.get(), c->cEch.get(), c->cPers.get()};
+    const matrice* m[] = {c->cRotX.get(),  c->cRotY.get(), c->cRotZ.get(),
+                          c->cTrans.get(), c->cEch.get(),  c->cPers.get()};
     for (int k = 0; k < 6; ++k)
         for (int i = 1; i <= 4; ++i)
             for (int j = 1; j <= 4; ++j)
@@ -344,7 +342,8 @@ TEST(Repere3D, TipsFollowTheAnglesNotThePan)
                 EXPECT_EQ(textes[static_cast<std::size_t>(i)].v[0], tige[2] + 5);
                 EXPECT_EQ(textes[static_cast<std::size_t>(i)].v[1], tige[3] + 5);
                 EXPECT_TRUE(memeCouleur(textes[static_cast<std::size_t>(i)].colour, c->blueColor()));
-                EXPECT_TRUE(memeCouleur(g.of(RecordingContext::Kind::Line)[static_cast<std::size_t>(3 * i)].colour, c->BlackColor()));
+                EXPECT_TRUE(memeCouleur(g.of(RecordingContext::Kind::Line)[static_cast<std::size_t>(3 * i)].colour,
+                                        c->BlackColor()));
             }
             EXPECT_TRUE(memeCouleur(g.colour(), c->BlackColor()));
             EXPECT_EQ(g.penWidth(), 1);
@@ -363,18 +362,13 @@ TEST(Section3D, WebAndFlangeDirectionsOfMembersAlongEachAxisAndSkew)
         bool longueur;
     };
     const Cas cas[] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, true},
-        {{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, true},
-        {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, true},
-        {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}, true},
-        {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, true},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, true},
-        {{1, 0, 1}, {0, 1, 0}, {-r2, 0, r2}, true},
-        {{1, 1, 0}, {-r2, r2, 0}, {0, 0, 1}, true},
-        {{-1, 1, 0}, {r2, r2, 0}, {0, 0, -1}, true},
-        {{1, 1, 1}, {-r6, r23, -r6}, {-r2, 0, r2}, true},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, true},      {{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, true},
+        {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, true},     {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}, true},
+        {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, true},     {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, true},
+        {{1, 0, 1}, {0, 1, 0}, {-r2, 0, r2}, true},   {{1, 1, 0}, {-r2, r2, 0}, {0, 0, 1}, true},
+        {{-1, 1, 0}, {r2, r2, 0}, {0, 0, -1}, true},  {{1, 1, 1}, {-r6, r23, -r6}, {-r2, 0, r2}, true},
         {{2e-11, 5, 0}, {-1, 0, 0}, {0, 0, 1}, true}, // parallel to y within 10 decimals
-        {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, false},    // coincident nodes: identity, no mark
+        {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, false}, // coincident nodes: identity, no mark
     };
     for (const Cas& k : cas) {
         const bool l = c->CalculRotGPoints(3, -4, 7, 3 + k.d[0], -4 + k.d[1], 7 + k.d[2]);
@@ -458,10 +452,10 @@ TEST(Symboles3D, PinAndClampSegmentsInTheXYPlane)
     RecordingContext g;
     g.setPenWidth(3);
     c->DrawRotule3D(g, 0, 0, 0);
-    const std::vector<cGraphique3D::Segment> pin = {
-        {0, -5, 0, -10},   {-2, -5, 2, -5},  {-2, -5, -5, -2}, {2, -5, 5, -2},
-        {-5, 0, -5, -2},   {5, 0, 5, -2},    {-10, -10, 10, -10}, {-5, -10, -10, -15},
-        {0, -10, -5, -15}, {5, -10, 0, -15}, {10, -10, 5, -15}, {10, -14, 9, -15}};
+    const std::vector<cGraphique3D::Segment> pin = {{0, -5, 0, -10},     {-2, -5, 2, -5},     {-2, -5, -5, -2},
+                                                    {2, -5, 5, -2},      {-5, 0, -5, -2},     {5, 0, 5, -2},
+                                                    {-10, -10, 10, -10}, {-5, -10, -10, -15}, {0, -10, -5, -15},
+                                                    {5, -10, 0, -15},    {10, -10, 5, -15},   {10, -14, 9, -15}};
     EXPECT_EQ(g.lines(), attendus(pin, false));
     for (const auto& op : g.ops) {
         EXPECT_TRUE(memeCouleur(op.colour, c->redcolor()));
@@ -471,9 +465,9 @@ TEST(Symboles3D, PinAndClampSegmentsInTheXYPlane)
 
     RecordingContext h;
     c->DrawMasse3D(h, 0, 0, 0);
-    const std::vector<cGraphique3D::Segment> clamp = {
-        {0, -3, 0, -9},  {-10, -9, 10, -9}, {-10, -14, -5, -9}, {-5, -14, 0, -9},
-        {0, -14, 5, -9}, {5, -14, 10, -9},  {9, -14, 10, -13}};
+    const std::vector<cGraphique3D::Segment> clamp = {{0, -3, 0, -9},   {-10, -9, 10, -9}, {-10, -14, -5, -9},
+                                                      {-5, -14, 0, -9}, {0, -14, 5, -9},   {5, -14, 10, -9},
+                                                      {9, -14, 10, -13}};
     EXPECT_EQ(h.lines(), attendus(clamp, false));
 }
 
@@ -518,11 +512,10 @@ TEST(Symboles3D, RotationBlocksSitOnThePositiveSideOfTheirAxes)
     RecordingContext gx, gy;
     c->DrawRrot3Dx(gx, 0, 0, 0);
     c->DrawRrot3Dy(gy, 0, 0, 0);
-    EXPECT_EQ(gx.lines(), (std::vector<std::vector<double>>{{103, 100, 120, 100},
-                                                            {107, 104, 107, 96},
-                                                            {107, 96, 116, 96},
-                                                            {116, 96, 116, 104},
-                                                            {116, 104, 107, 104}}));
+    EXPECT_EQ(
+        gx.lines(),
+        (std::vector<std::vector<double>>{
+            {103, 100, 120, 100}, {107, 104, 107, 96}, {107, 96, 116, 96}, {116, 96, 116, 104}, {116, 104, 107, 104}}));
     // About y: the stub runs up the screen (+y), the box 7 to 16 pixels up.
     ASSERT_EQ(gy.lines().size(), 5u);
     EXPECT_EQ(gy.lines()[0], (std::vector<double>{100, 97, 100, 80}));
@@ -558,9 +551,9 @@ TEST(Symboles3D, MomentArcsShowTheirSenseAndSkipTinyMoments)
         bool auBout; // head at the 315-degree end of the arc
     };
     const Cas cas[] = {
-        {&cGraphique3D::DrawMomX, 1, false}, {&cGraphique3D::DrawMomX, -1, true},
-        {&cGraphique3D::DrawMomY, 1, true},  {&cGraphique3D::DrawMomY, -1, false},
-        {&cGraphique3D::DrawMomZ, 1, true},  {&cGraphique3D::DrawMomZ, -1, false},
+        {&cGraphique3D::DrawMomX, 1, false},      {&cGraphique3D::DrawMomX, -1, true},
+        {&cGraphique3D::DrawMomY, 1, true},       {&cGraphique3D::DrawMomY, -1, false},
+        {&cGraphique3D::DrawMomZ, 1, true},       {&cGraphique3D::DrawMomZ, -1, false},
         {&cGraphique3D::DrawMomZ, 0.00001, true},
     };
     for (const Cas& k : cas) {
@@ -590,9 +583,9 @@ TEST(Symboles3D, MomentArcsShowTheirSenseAndSkipTinyMoments)
     c->DrawMomZ(g, 0, 0, 0, 5);
     const auto l = g.lines();
     ASSERT_EQ(l.size(), 20u);
-    EXPECT_EQ((std::vector<double>{l[0][0], l[0][1]}), (std::vector<double>{135, 65}));   // 45 degrees
+    EXPECT_EQ((std::vector<double>{l[0][0], l[0][1]}), (std::vector<double>{135, 65})); // 45 degrees
     EXPECT_EQ((std::vector<double>{l[17][2], l[17][3]}), (std::vector<double>{135, 135})); // 315
-    EXPECT_EQ((std::vector<double>{l[8][2], l[8][3]}), (std::vector<double>{50, 100}));  // 180: -x
+    EXPECT_EQ((std::vector<double>{l[8][2], l[8][3]}), (std::vector<double>{50, 100})); // 180: -x
 
     RecordingContext rien;
     rien.setPenWidth(3);

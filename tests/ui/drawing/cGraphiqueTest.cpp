@@ -47,9 +47,11 @@ void attendLigne(const std::vector<double>& l, double x1, double y1, double x2, 
 std::vector<std::pair<double, double>> points(const std::vector<std::vector<double>>& lignes)
 {
     std::vector<std::pair<double, double>> p;
-    if (lignes.empty()) return p;
+    if (lignes.empty())
+        return p;
     p.emplace_back(lignes[0][0], lignes[0][1]);
-    for (const auto& l : lignes) p.emplace_back(l[2], l[3]);
+    for (const auto& l : lignes)
+        p.emplace_back(l[2], l[3]);
     return p;
 }
 
@@ -57,7 +59,10 @@ std::vector<std::pair<double, double>> points(const std::vector<std::vector<doub
 
 TEST(Canevas, PaintRunsTheDrawingOfItsModeOnly)
 {
-    struct Cas { std::int64_t mode; std::vector<int> attendu; };
+    struct Cas {
+        std::int64_t mode;
+        std::vector<int> attendu;
+    };
     for (const Cas& c : {Cas{0, {}}, Cas{1, {1}}, Cas{2, {2}}, Cas{3, {}}}) {
         CanevasTemoin canevas;
         canevas.TypeAff = c.mode;
@@ -85,16 +90,32 @@ TEST(Canevas, StressRampEndsMiddleAndTopsOfZeroOrLess)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const double bas = 300.0 / 360.0;
-    struct Cas { double top; double v; double teinte; };
+    struct Cas {
+        double top;
+        double v;
+        double teinte;
+    };
     const Cas cas[] = {
-        {100, 0, bas}, {100, 50, 150.0 / 360.0}, {100, 100, 0}, {100, 250, 0}, {100, -20, bas},
+        {100, 0, bas},
+        {100, 50, 150.0 / 360.0},
+        {100, 100, 0},
+        {100, 250, 0},
+        {100, -20, bas},
         {100, 25, 225.0 / 360.0},
         // No ramp below a positive top: bottom up to 0, top colour above.
-        {0, 10, 0}, {0, 0, bas}, {0, -10, bas},
-        {-100, 20, 0}, {-100, -50, bas}, {-100, 0, bas},
-        {nan, 5, 0}, {nan, -5, bas},
+        {0, 10, 0},
+        {0, 0, bas},
+        {0, -10, bas},
+        {-100, 20, 0},
+        {-100, -50, bas},
+        {-100, 0, bas},
+        {nan, 5, 0},
+        {nan, -5, bas},
         // Damaged values never reach the hue as a NaN.
-        {100, nan, bas}, {100, inf, 0}, {100, -inf, bas}, {inf, inf, bas},
+        {100, nan, bas},
+        {100, inf, 0},
+        {100, -inf, bas},
+        {inf, inf, bas},
     };
     auto probleme = std::make_shared<ElemFin>();
     cGraphique c;
@@ -122,12 +143,16 @@ TEST(Canevas, VisibleBoxIsTheCanvasWidenedByTheMargin)
     c.Width = 496;
     c.Height = 440;
     c.Marge = 100;
-    struct Cas { cGraphique::Pixel x, y; bool visible; };
-    const Cas cas[] = {
-        {-100, -100, true}, {596, 540, true}, {0, 0, true},
-        {-101, 0, false}, {597, 0, false}, {0, -101, false}, {0, 541, false},
+    struct Cas {
+        cGraphique::Pixel x, y;
+        bool visible;
     };
-    for (const auto& k : cas) EXPECT_EQ(c.InAffichage(k.x, k.y), k.visible) << k.x << ", " << k.y;
+    const Cas cas[] = {
+        {-100, -100, true}, {596, 540, true}, {0, 0, true},    {-101, 0, false},
+        {597, 0, false},    {0, -101, false}, {0, 541, false},
+    };
+    for (const auto& k : cas)
+        EXPECT_EQ(c.InAffichage(k.x, k.y), k.visible) << k.x << ", " << k.y;
     c.Marge = 200;
     EXPECT_TRUE(c.InAffichage(-200, -200));
     EXPECT_TRUE(c.InAffichage(696, 640));
@@ -142,7 +167,7 @@ TEST(Canevas, PixelHelperRefusesNonFiniteAndClampsHugeValues)
     EXPECT_FALSE(cGraphique::VersPixel(std::numeric_limits<double>::infinity(), p));
     EXPECT_EQ(p, 7);
     ASSERT_TRUE(cGraphique::VersPixel(-3.7, p));
-    EXPECT_EQ(p, -3);   // toward zero, not down
+    EXPECT_EQ(p, -3); // toward zero, not down
     ASSERT_TRUE(cGraphique::VersPixel(3.7, p));
     EXPECT_EQ(p, 3);
     ASSERT_TRUE(cGraphique::VersPixel(1e300, p));
@@ -155,12 +180,35 @@ TEST(Canevas, PixelHelperRefusesNonFiniteAndClampsHugeValues)
 
 TEST(Symboles, PinAtTwoPlaces)
 {
-    struct Cas { cGraphique::Pixel x; std::vector<std::pair<double, double>> arc; };
+    struct Cas {
+        cGraphique::Pixel x;
+        std::vector<std::pair<double, double>> arc;
+    };
     const Cas cas[] = {
-        {100, {{95, 100}, {95, 101}, {95, 102}, {97, 104}, {98, 104}, {100, 105},
-               {101, 104}, {102, 104}, {104, 102}, {104, 101}, {105, 99}}},
-        {0, {{-5, 100}, {-4, 101}, {-4, 102}, {-2, 104}, {-1, 104}, {0, 105},
-             {1, 104}, {2, 104}, {4, 102}, {4, 101}, {5, 99}}},
+        {100,
+         {{95, 100},
+          {95, 101},
+          {95, 102},
+          {97, 104},
+          {98, 104},
+          {100, 105},
+          {101, 104},
+          {102, 104},
+          {104, 102},
+          {104, 101},
+          {105, 99}}},
+        {0,
+         {{-5, 100},
+          {-4, 101},
+          {-4, 102},
+          {-2, 104},
+          {-1, 104},
+          {0, 105},
+          {1, 104},
+          {2, 104},
+          {4, 102},
+          {4, 101},
+          {5, 99}}},
     };
     for (const auto& k : cas) {
         cGraphique c;
@@ -185,9 +233,13 @@ TEST(Symboles, PinAtTwoPlaces)
 TEST(Symboles, MomentTurnsWithItsSignAndVanishesNearZero)
 {
     const std::vector<std::pair<double, double>> arc = {
-        {112, 87}, {108, 83}, {102, 82}, {97, 82}, {91, 83}, {87, 87}, {83, 91}, {82, 97},
+        {112, 87}, {108, 83}, {102, 82}, {97, 82},  {91, 83},  {87, 87},   {83, 91},   {82, 97},
         {82, 102}, {83, 108}, {87, 112}, {91, 116}, {97, 117}, {102, 117}, {108, 116}, {112, 112}};
-    struct Cas { double m; double yTete; double yPointe; };
+    struct Cas {
+        double m;
+        double yTete;
+        double yPointe;
+    };
     for (const Cas& k : {Cas{5, 112, 122}, Cas{-5, 88, 78}, Cas{0.00001, 112, 122}}) {
         cGraphique c;
         RecordingContext g;
@@ -231,7 +283,8 @@ TEST(Symboles, RollerUprightAndTurnedDown)
     const auto ovales = g.of(Kind::Oval);
     ASSERT_EQ(ovales.size(), 3u);
     const double y0[] = {90, 98, 106};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(ovales[i].v, (std::vector<double>{111, y0[i], 6, 6}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ovales[i].v, (std::vector<double>{111, y0[i], 6, 6}));
     EXPECT_EQ(g.ops[0].colour, kRouge);
     EXPECT_EQ(g.ops[0].penWidth, 2);
     EXPECT_EQ(g.colour(), kNoir);
@@ -276,14 +329,14 @@ TEST(Symboles, ArcBounds)
 {
     cGraphique c;
     RecordingContext g;
-    c.DrawArc(g, 0, 0, 10, 90, 90);   // one point, no line
-    c.DrawArc(g, 0, 0, 10, 100, 90);  // nothing
+    c.DrawArc(g, 0, 0, 10, 90, 90); // one point, no line
+    c.DrawArc(g, 0, 0, 10, 100, 90); // nothing
     EXPECT_TRUE(g.ops.empty());
-    c.DrawArc(g, 0, 0, 10, 0, 90);    // 0, 18, ..., 90: six points
+    c.DrawArc(g, 0, 0, 10, 0, 90); // 0, 18, ..., 90: six points
     const auto l = g.lines();
     ASSERT_EQ(l.size(), 5u);
     attendLigne(l[0], 10, 0, 9, -3);
-    attendLigne(l[4], 3, -9, 0, -10);   // cos of the written pi / 2 just below 0 truncates to 0
+    attendLigne(l[4], 3, -9, 0, -10); // cos of the written pi / 2 just below 0 truncates to 0
 }
 
 // ---- marks, labels, arrows -----------------------------------------------------------
@@ -306,7 +359,8 @@ TEST(Marques, PointNumberAndValueLabels)
     // The value itself, not its integer part.
     EXPECT_EQ(g.ops[3].text, "12.75");
     EXPECT_EQ(g.ops[3].v, (std::vector<double>{5, 6, 0}));
-    for (const auto& op : g.ops) EXPECT_EQ(op.colour, kBleu);
+    for (const auto& op : g.ops)
+        EXPECT_EQ(op.colour, kBleu);
     EXPECT_EQ(g.colour(), kBleu);
 
     c.DrawPointGray(g, 0, 0);
@@ -339,7 +393,9 @@ TEST(Marques, BoxedValueLabel)
 TEST(Marques, ArrowHeadsAndLoadArrowState)
 {
     cGraphique c;
-    struct Cas { double x2, y2, ax, ay, bx, by; };
+    struct Cas {
+        double x2, y2, ax, ay, bx, by;
+    };
     for (const Cas& k : {Cas{100, 0, 73.86, 13.02, 73.86, -13.02}, Cas{40, 30, 25.64, 27.37, 33.45, 16.95}}) {
         RecordingContext g;
         c.DrawFleche(g, 0, 0, static_cast<cGraphique::Pixel>(k.x2), static_cast<cGraphique::Pixel>(k.y2));
@@ -406,7 +462,9 @@ TEST(Marques, ChainLine)
         attendLigne(l[4], 50, 24, 60, 29);
     }
     // Steppings that cannot reach the end, and the undefined slopes.
-    struct Cas { cGraphique::Pixel x1, y1, x2, y2; };
+    struct Cas {
+        cGraphique::Pixel x1, y1, x2, y2;
+    };
     for (const Cas& k : {Cas{100, 100, 90, 300}, Cas{100, 100, 50, 120}, Cas{100, 100, 100, 100},
                          Cas{100, 100, 100, 300}, Cas{160, 50, 100, 50}}) {
         RecordingContext g;

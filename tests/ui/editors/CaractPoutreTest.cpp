@@ -60,8 +60,8 @@ TEST_F(CaractPoutreTest, PlaneFrameRectangleAndSteelWrittenIntoTheRow)
     EXPECT_EQ(texte(e, "TFinertieW"), "25.000");
     EXPECT_EQ(texte(e, "TFfibreV"), "26.000");
     EXPECT_EQ(texte(e, "TFdensite"), "27.000");
-    for (const char* cache : {"TFtrans", "LabelTrans", "UniteTrans", "TFinertieU", "TFinertieV", "TFfibreU",
-                              "TFfibreW", "UniteLgFibreW"})
+    for (const char* cache :
+         {"TFtrans", "LabelTrans", "UniteTrans", "TFinertieU", "TFinertieV", "TFfibreU", "TFfibreW", "UniteLgFibreW"})
         EXPECT_FALSE(controle<QWidget>(e, cache)->isVisible()) << cache;
     EXPECT_EQ(controle<QLabel>(e, "UniteYoung")->text(), "N/mm2");
     EXPECT_EQ(controle<QLabel>(e, "InertieUniteLg4w")->text(), "mm4");

@@ -159,15 +159,15 @@ TEST_F(CaracteristiquesEndToEndTest, PlaneStressPatchPulledAlongItsLength)
     EXPECT_FALSE(ouvert<CaractPlaque>());
     (void)e;
     const double s = F / (H * t);
-    verifie(w,
-            {{2, 1, s * L / E}, {3, 1, s * L / E}, {3, 2, -nu * s * H / E}, {4, 2, -nu * s * H / E}},
-            [&](const ElemFin& p) {
-                EXPECT_EQ(p.Young, E);
-                EXPECT_EQ(p.poisson, nu);
-                EXPECT_EQ(p.section, t);
-                EXPECT_EQ(p.Densite, 2.7);
-            },
-            "contplane");
+    verifie(
+        w, {{2, 1, s * L / E}, {3, 1, s * L / E}, {3, 2, -nu * s * H / E}, {4, 2, -nu * s * H / E}},
+        [&](const ElemFin& p) {
+            EXPECT_EQ(p.Young, E);
+            EXPECT_EQ(p.poisson, nu);
+            EXPECT_EQ(p.section, t);
+            EXPECT_EQ(p.Densite, 2.7);
+        },
+        "contplane");
 }
 
 TEST_F(CaracteristiquesEndToEndTest, PlaneStrainPatchPulledAlongItsLength)
@@ -185,18 +185,19 @@ TEST_F(CaracteristiquesEndToEndTest, PlaneStrainPatchPulledAlongItsLength)
     saisitCaracteristiques<CaractPlaque>(
         {{"TFEpaisseur", "1.5"}, {"TFyoung", "2.1e5"}, {"TFpoisson", ".3"}, {"TFdensite", "7,8"}});
     const double s = F / (H * t);
-    verifie(w,
-            {{2, 1, (1 - nu * nu) * s * L / E},
-             {3, 1, (1 - nu * nu) * s * L / E},
-             {3, 2, -nu * (1 + nu) * s * H / E},
-             {4, 2, -nu * (1 + nu) * s * H / E}},
-            [&](const ElemFin& p) {
-                EXPECT_EQ(p.Young, E);
-                EXPECT_EQ(p.poisson, nu);
-                EXPECT_EQ(p.section, t);
-                EXPECT_EQ(p.Densite, 7.8);
-            },
-            "defplane");
+    verifie(
+        w,
+        {{2, 1, (1 - nu * nu) * s * L / E},
+         {3, 1, (1 - nu * nu) * s * L / E},
+         {3, 2, -nu * (1 + nu) * s * H / E},
+         {4, 2, -nu * (1 + nu) * s * H / E}},
+        [&](const ElemFin& p) {
+            EXPECT_EQ(p.Young, E);
+            EXPECT_EQ(p.poisson, nu);
+            EXPECT_EQ(p.section, t);
+            EXPECT_EQ(p.Densite, 7.8);
+        },
+        "defplane");
 }
 
 // A plate strip L x b of thickness t, clamped at x = 0, its cross rotation
@@ -219,13 +220,14 @@ TEST_F(CaracteristiquesEndToEndTest, PlateStripInCylindricalBending)
     const double D = E * t * t * t / (12 * (1 - nu * nu));
     const double w5 = P * L * L * L / (3 * D * b);
     const double pente = P * L * L / (2 * D * b);
-    verifie(w, {{5, 3, w5}, {6, 3, w5}, {5, 2, pente}, {3, 3, P * (L / 2) * (L / 2) * (3 * L - L / 2) / (6 * D * b)}},
-            [&](const ElemFin& p) {
-                EXPECT_EQ(p.Young, E);
-                EXPECT_EQ(p.poisson, nu);
-                EXPECT_EQ(p.section, t);
-            },
-            "plaque");
+    verifie(
+        w, {{5, 3, w5}, {6, 3, w5}, {5, 2, pente}, {3, 3, P * (L / 2) * (L / 2) * (3 * L - L / 2) / (6 * D * b)}},
+        [&](const ElemFin& p) {
+            EXPECT_EQ(p.Young, E);
+            EXPECT_EQ(p.poisson, nu);
+            EXPECT_EQ(p.section, t);
+        },
+        "plaque");
 }
 
 // A tube of radii a < b and height h standing on z = 0 (held axially only),
@@ -247,15 +249,19 @@ TEST_F(CaracteristiquesEndToEndTest, TubeUnderAxialLoad)
     ASSERT_TRUE(choose("SaisieCaract"));
     saisitCaracteristiques<CaractMatiere>({{"TFyoung", "200000"}, {"TFpoisson", "0.28"}, {"TFdensite", "7.85"}});
     EXPECT_FALSE(ouvert<CaractMatiere>());
-    verifie(w,
-            {{3, 2, s * h / E}, {4, 2, s * h / E}, {1, 1, -nu * s * a / E}, {2, 1, -nu * s * b / E},
-             {3, 1, -nu * s * b / E}},
-            [&](const ElemFin& p) {
-                EXPECT_EQ(p.Young, E);
-                EXPECT_EQ(p.poisson, nu);
-                EXPECT_EQ(p.Densite, 7.85);
-            },
-            "revolution", 1e-8);
+    verifie(
+        w,
+        {{3, 2, s * h / E},
+         {4, 2, s * h / E},
+         {1, 1, -nu * s * a / E},
+         {2, 1, -nu * s * b / E},
+         {3, 1, -nu * s * b / E}},
+        [&](const ElemFin& p) {
+            EXPECT_EQ(p.Young, E);
+            EXPECT_EQ(p.poisson, nu);
+            EXPECT_EQ(p.Densite, 7.85);
+        },
+        "revolution", 1e-8);
 }
 
 } // namespace

@@ -200,9 +200,10 @@ TEST_F(EditeurBarreProblemeTest, ProblemOkRulesForEveryType)
         EXPECT_TRUE(p->bCalcul);
 
         // Each field changed alone: that value, and the flags.
-        const std::vector<std::pair<P::Champ, double ElemFin::*>> champs = {
-            {P::Young, &ElemFin::Young}, {P::Poisson, &ElemFin::poisson},
-            {P::Epaisseur, &ElemFin::section}, {P::Densite, &ElemFin::Densite}};
+        const std::vector<std::pair<P::Champ, double ElemFin::*>> champs = {{P::Young, &ElemFin::Young},
+                                                                            {P::Poisson, &ElemFin::poisson},
+                                                                            {P::Epaisseur, &ElemFin::section},
+                                                                            {P::Densite, &ElemFin::Densite}};
         for (const auto& [c, membre] : champs) {
             auto q = nouveau();
             P f;
@@ -223,9 +224,8 @@ TEST_F(EditeurBarreProblemeTest, ProblemOkRulesForEveryType)
 
         // Bad or refused: a beep, nothing at all stored, even the good
         // change typed in another field.
-        std::vector<Mauvais> mauvais = {{P::Young, ""},      {P::Young, "abc"},   {P::Young, "0"},
-                                        {P::Young, "-5"},    {P::Poisson, "-1"},  {P::Poisson, "x"},
-                                        {P::Densite, "1e"}};
+        std::vector<Mauvais> mauvais = {{P::Young, ""},     {P::Young, "abc"}, {P::Young, "0"},   {P::Young, "-5"},
+                                        {P::Poisson, "-1"}, {P::Poisson, "x"}, {P::Densite, "1e"}};
         mauvais.push_back({P::Poisson, haut == 1 ? "1" : "0.5"});
         if (epaisseur) {
             mauvais.push_back({P::Epaisseur, "0"});

@@ -41,11 +41,19 @@ struct Colonnes {
 };
 
 const Colonnes kTypes[] = {
-    {22, {{E::Young, 3}, {E::Section, 4}, {E::InertieW, 5}, {E::FibreV, 6}, {E::Densite, 7}},
+    {22,
+     {{E::Young, 3}, {E::Section, 4}, {E::InertieW, 5}, {E::FibreV, 6}, {E::Densite, 7}},
      {E::Trans, E::InertieU, E::InertieV, E::FibreU, E::FibreW}},
     {23,
-     {{E::Young, 3}, {E::Trans, 4}, {E::Section, 5}, {E::InertieV, 6}, {E::InertieW, 7}, {E::FibreU, 8},
-      {E::FibreV, 9}, {E::FibreW, 10}, {E::Densite, 11}},
+     {{E::Young, 3},
+      {E::Trans, 4},
+      {E::Section, 5},
+      {E::InertieV, 6},
+      {E::InertieW, 7},
+      {E::FibreU, 8},
+      {E::FibreV, 9},
+      {E::FibreW, 10},
+      {E::Densite, 11}},
      {}},
 };
 

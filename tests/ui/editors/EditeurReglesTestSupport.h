@@ -12,10 +12,7 @@
 
 namespace edtest {
 
-inline platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+inline platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 class EditeurReglesTest : public ::testing::Test {
 protected:

@@ -52,17 +52,16 @@ TEST(CalculSectionTest, FourShapesAgainstHandValues)
          (10000 - 16) * pi / 64, 5, 5, 5},
         // As thick as the diameter: nothing; thicker: negative.
         {"tube 10 x 10", CalculSection::Tube(10, 10), 0, 0, 0, 0, 5, 5, 5},
-        {"tube 10 x 20", CalculSection::Tube(10, 20), -200 * pi, (10000 - 810000) * pi / 32,
-         (10000 - 810000) * pi / 64, (10000 - 810000) * pi / 64, 5, 5, 5},
-        {"rectangle 20 x 10", CalculSection::Rect(20, 10), 200, 8333.33333, 1666.66667, 6666.66667, 11.1803399, 10,
+        {"tube 10 x 20", CalculSection::Tube(10, 20), -200 * pi, (10000 - 810000) * pi / 32, (10000 - 810000) * pi / 64,
+         (10000 - 810000) * pi / 64, 5, 5, 5},
+        {"rectangle 20 x 10", CalculSection::Rect(20, 10), 200, 8333.33333, 1666.66667, 6666.66667, 11.1803399, 10, 5},
+        {"rectangle -2 x 3", CalculSection::Rect(-2, 3), -6, (-2 * 27 + 3 * -8) / 12.0, 27 * -2 / 12.0, -8 * 3 / 12.0,
+         std::sqrt(13.0) / 2, -1, 1.5},
+        {"tube 20 x 10 x 1", CalculSection::TubeRect(20, 10, 1), 56, 3677.33333, 898.666667, 2778.66667, 11.1803399, 10,
          5},
-        {"rectangle -2 x 3", CalculSection::Rect(-2, 3), -6, (-2 * 27 + 3 * -8) / 12.0, 27 * -2 / 12.0,
-         -8 * 3 / 12.0, std::sqrt(13.0) / 2, -1, 1.5},
-        {"tube 20 x 10 x 1", CalculSection::TubeRect(20, 10, 1), 56, 3677.33333, 898.666667, 2778.66667, 11.1803399,
-         10, 5},
         // A wall of half the width: the full rectangle.
-        {"tube 20 x 10 x 5", CalculSection::TubeRect(20, 10, 5), 200, 8333.33333, 1666.66667, 6666.66667,
-         11.1803399, 10, 5},
+        {"tube 20 x 10 x 5", CalculSection::TubeRect(20, 10, 5), 200, 8333.33333, 1666.66667, 6666.66667, 11.1803399,
+         10, 5},
         // Thicker: h = 8, b = -2, more area than the outer rectangle.
         {"tube 20 x 10 x 6", CalculSection::TubeRect(20, 10, 6), 216, 8333.33333 - (8 * -8 + -2 * 512) / 12.0,
          1666.66667 - (-8 * 8) / 12.0, 6666.66667 - (512 * -2) / 12.0, 11.1803399, 10, 5},
@@ -97,11 +96,10 @@ TEST(CalculSectionTest, DimensionFieldsAreReadAsTypedNumbers)
         double diametre;
     };
     const Cas cas[] = {
-        {'.', "10", true, 10},      {'.', "1e1", true, 10},    {'.', "1 000", true, 1000},
-        {'.', "12,5", true, 12.5},  {',', "12.5", true, 12.5}, {',', "12,5", true, 12.5},
-        {'.', "12.", true, 12},     {'.', "", false, 0},       {'.', "1e", false, 0},
-        {'.', "-", false, 0},       {'.', ".", false, 0},      {'.', "1e-", false, 0},
-        {'.', "1e999", false, 0},   {'.', "12a", false, 0},    {'.', "1.2.3", false, 0},
+        {'.', "10", true, 10},     {'.', "1e1", true, 10},    {'.', "1 000", true, 1000}, {'.', "12,5", true, 12.5},
+        {',', "12.5", true, 12.5}, {',', "12,5", true, 12.5}, {'.', "12.", true, 12},     {'.', "", false, 0},
+        {'.', "1e", false, 0},     {'.', "-", false, 0},      {'.', ".", false, 0},       {'.', "1e-", false, 0},
+        {'.', "1e999", false, 0},  {'.', "12a", false, 0},    {'.', "1.2.3", false, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
@@ -167,13 +165,18 @@ TEST_F(ListeMateriauxTest, SteelInSeveralUnitsAndLocales)
     struct Cas {
         const char* force;
         const char* longueur;
-        double newtons;   // in one force unit
-        double parMetre;  // length units in one metre
+        double newtons; // in one force unit
+        double parMetre; // length units in one metre
     };
     const Cas cas[] = {
-        {"N", "mm", 1, 1000},        {"N", "m", 1, 1},           {"Kg", "cm", 9.81, 100},
-        {"ton", "m", 9810, 1},       {"lbf", "in", 4.4497405, 39.370079},
-        {"N", "ft", 1, 1 / 0.3048006}, {"Kg", "yd", 9.81, 1 / 0.9144}, {"N", "dm", 1, 10},
+        {"N", "mm", 1, 1000},
+        {"N", "m", 1, 1},
+        {"Kg", "cm", 9.81, 100},
+        {"ton", "m", 9810, 1},
+        {"lbf", "in", 4.4497405, 39.370079},
+        {"N", "ft", 1, 1 / 0.3048006},
+        {"Kg", "yd", 9.81, 1 / 0.9144},
+        {"N", "dm", 1, 10},
     };
     for (char separateur : {'.', ','}) {
         recorder().separator = separateur;
@@ -258,9 +261,12 @@ TEST(EnregistrementChampsTest, ChecksEveryFieldBeforeStoringAny)
     fc.Remplir(c, "3");
     auto enregistrement = [&] {
         EnregistrementChamps e;
-        e.Ajoute(fa, [&] { return a; }, [&](double x) { a = x; });
-        e.Ajoute(fb, [&] { return b; }, [&](double x) { b = x; }, [](double x) { return x > 0; });
-        e.Ajoute(fc, [&] { return c; }, [&](double x) { c = x; });
+        e.Ajoute(
+            fa, [&] { return a; }, [&](double x) { a = x; });
+        e.Ajoute(
+            fb, [&] { return b; }, [&](double x) { b = x; }, [](double x) { return x > 0; });
+        e.Ajoute(
+            fc, [&] { return c; }, [&](double x) { c = x; });
         return e;
     };
     int n = -1;
@@ -291,7 +297,8 @@ TEST(EnregistrementChampsTest, ChecksEveryFieldBeforeStoringAny)
     ChampNombre fz;
     fz.SetTexte("-0");
     EnregistrementChamps e;
-    e.Ajoute(fz, [&] { return z; }, [&](double x) { z = x; });
+    e.Ajoute(
+        fz, [&] { return z; }, [&](double x) { z = x; });
     ASSERT_TRUE(e.Enregistre(&n));
     EXPECT_EQ(n, 0);
     EXPECT_EQ(recorder().beeps, 2);

@@ -28,10 +28,7 @@
 
 namespace {
 
-platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 void save(QWidget& w, const char* name)
 {
@@ -193,10 +190,21 @@ TEST_F(FDemandeNumTest, AnswersInTheRangeOneToTwenty)
         std::optional<std::int64_t> accepted;
     };
     const Case cases[] = {
-        {"12", 12},   {"007", 7},   {" 1 2 ", 12}, {"1", 1},      {"20", 20},     {"0", std::nullopt},
-        {"21", std::nullopt},        {"", std::nullopt},           {"-3", std::nullopt},
-        {"+3", std::nullopt},        {"3.0", std::nullopt},        {"3,0", std::nullopt},
-        {"3e1", std::nullopt},       {"abc", std::nullopt},        {"99999999999999999999", std::nullopt},
+        {"12", 12},
+        {"007", 7},
+        {" 1 2 ", 12},
+        {"1", 1},
+        {"20", 20},
+        {"0", std::nullopt},
+        {"21", std::nullopt},
+        {"", std::nullopt},
+        {"-3", std::nullopt},
+        {"+3", std::nullopt},
+        {"3.0", std::nullopt},
+        {"3,0", std::nullopt},
+        {"3e1", std::nullopt},
+        {"abc", std::nullopt},
+        {"99999999999999999999", std::nullopt},
         {"  ", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -264,7 +272,8 @@ TEST_F(FDemandeNumTest, ANegativeMinimumIsProposedButASignIsRefused)
     EXPECT_TRUE(asker.answers.empty());
     // The same refused text again: the same message again.
     QTest::keyClick(d.EfReponse(), Qt::Key_Return);
-    EXPECT_EQ(recorder().messages, (std::vector<std::string>{"Incorrect numerical value", "Incorrect numerical value"}));
+    EXPECT_EQ(recorder().messages,
+              (std::vector<std::string>{"Incorrect numerical value", "Incorrect numerical value"}));
     EXPECT_TRUE(asker.answers.empty());
     answer(d, "0");
     EXPECT_EQ(asker.answers, std::vector<std::int64_t>{0});
@@ -334,9 +343,9 @@ TEST(FenetreInfoTest, LayoutWhenCreated)
     EXPECT_TRUE(w.Message()->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(w.Message()->font().pixelSize(), 12);
     // The longest stage text fits the label.
-    for (const std::string& stage : {Module1::Message01(), Module1::Message02(), Module1::Message03(),
-                                     Module1::Message04(), Module1::Message05(), Module1::Message06(),
-                                     Module1::Message07()})
+    for (const std::string& stage :
+         {Module1::Message01(), Module1::Message02(), Module1::Message03(), Module1::Message04(), Module1::Message05(),
+          Module1::Message06(), Module1::Message07()})
         EXPECT_LE(QFontMetrics(w.Message()->font()).horizontalAdvance(QString::fromStdString(stage)), 310) << stage;
     EXPECT_EQ(w.ProgressBar1()->geometry(), QRect(122, 72, 100, 20));
     EXPECT_EQ(w.ProgressBar1()->minimum(), 0);

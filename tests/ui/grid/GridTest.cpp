@@ -17,10 +17,7 @@
 
 namespace {
 
-platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 // rows x widths.size() table, cell (i, j) = 10 i + j, column format with
 // two decimals, 12 characters wide.
@@ -237,8 +234,8 @@ TEST_F(GridTest, BlocksDraggedInEveryDirectionAreTheSame)
         expectedText += "\n";
     }
     for (const Case& c : cases) {
-        const std::string what = "from (" + std::to_string(c.ca) + "," + std::to_string(c.ra) + ") to (" +
-                                 std::to_string(c.cb) + "," + std::to_string(c.rb) + ")";
+        const std::string what = "from (" + std::to_string(c.ca) + "," + std::to_string(c.ra) + ") to ("
+                                 + std::to_string(c.cb) + "," + std::to_string(c.rb) + ")";
         auto t = table(8, {50, 50, 50, 50, 50});
         Grille g(t);
         Module1::glastclick = 0;
@@ -471,7 +468,7 @@ TEST_F(GridTest, MovesEndOnATableWhoseOnlyColumnIsHidden)
 TEST_F(GridTest, MovesDoNothingAfterABlockSelection)
 {
     using Move = void (TableauEtat::*)();
-    const Move moves[] = {&TableauEtat::NextColonne,     &TableauEtat::NextRangee,     &TableauEtat::PrecColonne,
+    const Move moves[] = {&TableauEtat::NextColonne,     &TableauEtat::NextRangee,      &TableauEtat::PrecColonne,
                           &TableauEtat::PrecRangee,      &TableauEtat::EditNextColonne, &TableauEtat::EditNextRangee,
                           &TableauEtat::EditPrecColonne, &TableauEtat::EditPrecRangee};
     Grille g(table(6, {50, 50, 50}));
@@ -676,8 +673,8 @@ std::vector<std::vector<double>> readBack(const std::string& text)
 
 TEST_F(GridTest, ClipboardKeepsFullPrecisionUnderEitherSeparator)
 {
-    const double values[] = {1.0 / 3.0, 0.1 + 0.2, -123456789.123456789, 1e-300, 4.9e-324,
-                             1e22,      -2.5e-7,   200000.0,             6.02214076e23, -0.0};
+    const double values[] = {1.0 / 3.0, 0.1 + 0.2, -123456789.123456789, 1e-300, 4.9e-324, 1e22,
+                             -2.5e-7,   200000.0,  6.02214076e23,        -0.0};
     for (char sep : {'.', ','}) {
         recorder().separator = sep;
         auto t = table(2, {50, 50, 50, 50, 50});
@@ -718,7 +715,10 @@ TEST_F(GridTest, NothingHappensWithoutATable)
     g.Put2ClipBoard();
     EXPECT_TRUE(g.clipboard.empty());
     EXPECT_EQ(g.GetStr(1, 1), "");
-    EXPECT_EQ(g.Plan(100, 50, [](const std::string&) { return 0.0; }, 10).cadre.size(), 4u);
+    EXPECT_EQ(g.Plan(
+                   100, 50, [](const std::string&) { return 0.0; }, 10)
+                  .cadre.size(),
+              4u);
 }
 
 // ---- paint geometry -------------------------------------------------------------------------------------

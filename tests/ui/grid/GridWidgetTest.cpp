@@ -28,10 +28,7 @@
 
 namespace {
 
-platform::RecordingPlatform& recorder()
-{
-    return static_cast<platform::RecordingPlatform&>(platform::get());
-}
+platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
 const QColor kBackdrop(200, 225, 255); // the window behind the controls
 
@@ -190,10 +187,10 @@ TEST_F(GridWidgetTest, PaintsTheTableAtTwoScrollOffsets)
     grid.Ypos = 15;
     grid.update();
     img = shot(host, "offset-70-15");
-    EXPECT_TRUE(dark(img.pixel(80, 50)));  // right edge of column 2
+    EXPECT_TRUE(dark(img.pixel(80, 50))); // right edge of column 2
     EXPECT_TRUE(dark(img.pixel(150, 50))); // right edge of column 3
-    EXPECT_TRUE(dark(img.pixel(40, 15)));  // bottom of row 1
-    EXPECT_TRUE(dark(img.pixel(40, 35)));  // bottom of row 2
+    EXPECT_TRUE(dark(img.pixel(40, 15))); // bottom of row 1
+    EXPECT_TRUE(dark(img.pixel(40, 35))); // bottom of row 2
     // Highlight from x -10 to 140 and y 5 to 45.
     EXPECT_TRUE(same(img.pixel(12, 17), grey));
     EXPECT_TRUE(same(img.pixel(82, 52), grey));
@@ -384,7 +381,7 @@ TEST_F(GridWidgetTest, MousePressDragAndRelease)
     EXPECT_EQ(grid.PrevXcell, 2);
     EXPECT_EQ(grid.PrevYcell, 3);
     QTest::mouseMove(&grid, QPoint(120, 110)); // column 3, row 6
-    QTest::mouseMove(&grid, QPoint(20, 85));   // column 1, row 5
+    QTest::mouseMove(&grid, QPoint(20, 85)); // column 1, row 5
     QTest::mouseRelease(&grid, Qt::LeftButton, {}, QPoint(20, 85));
     EXPECT_EQ(grid.xCell, 1);
     EXPECT_EQ(grid.yCell, 5);
@@ -419,7 +416,7 @@ TEST_F(GridWidgetTest, ADragLeavingTheControlHoldsToTheFirstAndLastRows)
     host.show();
 
     QTest::mousePress(&grid, Qt::LeftButton, {}, QPoint(75, 45)); // column 2, row 3
-    QTest::mouseMove(&grid, QPoint(125, -5));                     // above the control
+    QTest::mouseMove(&grid, QPoint(125, -5)); // above the control
     EXPECT_EQ(grid.yCell, 1);
     EXPECT_EQ(grid.xCell, 3);
     QTest::mouseMove(&grid, QPoint(175, 150)); // below the last row
@@ -487,7 +484,7 @@ TEST_F(GridWidgetTest, ArrowsMoveOtherKeysGoToTheWindowTabIncluded)
     QTest::keyClick(&grid, Qt::Key_Down);
     QTest::keyClick(&grid, Qt::Key_Right);
     QTest::keyClick(&grid, Qt::Key_Right); // past column 2 (column 3 hidden): column 1 of row 3
-    QTest::keyClick(&grid, Qt::Key_Left);  // back: hidden column 3 first, then column 2 of row 2
+    QTest::keyClick(&grid, Qt::Key_Left); // back: hidden column 3 first, then column 2 of row 2
     QTest::keyClick(&grid, Qt::Key_Up);
     EXPECT_EQ(rec.events, (Events{{'C', 1, 2}, {'C', 2, 2}, {'C', 1, 3}, {'C', 3, 2}, {'C', 2, 2}, {'C', 2, 1}}));
     EXPECT_TRUE(host.keys.empty());
@@ -499,7 +496,8 @@ TEST_F(GridWidgetTest, ArrowsMoveOtherKeysGoToTheWindowTabIncluded)
     QTest::keyClick(&grid, Qt::Key_7);
     QTest::keyClick(&grid, Qt::Key_A);
     EXPECT_TRUE(grid.hasFocus()) << "Tab does not move the focus out of the grid";
-    EXPECT_EQ(host.keys, (std::vector<std::pair<int, bool>>{{9, false}, {9, true}, {13, false}, {3, false}, {'7', false}, {'a', false}}));
+    EXPECT_EQ(host.keys, (std::vector<std::pair<int, bool>>{
+                             {9, false}, {9, true}, {13, false}, {3, false}, {'7', false}, {'a', false}}));
     EXPECT_EQ(rec.events.size(), 6u) << "the grid moves on arrows only";
 }
 
@@ -511,8 +509,7 @@ TEST_F(GridWidgetTest, WheelReportsWholeSteps)
     grid.setGeometry(0, 0, 200, 160);
     grid.ITableau(table(40, {50, 50, 50}));
     std::vector<std::array<int, 4>> steps;
-    QObject::connect(&grid, &CTableau::MouseWheel,
-                     [&](int x, int y, int h, int v) { steps.push_back({x, y, h, v}); });
+    QObject::connect(&grid, &CTableau::MouseWheel, [&](int x, int y, int h, int v) { steps.push_back({x, y, h, v}); });
     host.show();
 
     auto wheel = [&](QPoint angle) {
@@ -522,11 +519,11 @@ TEST_F(GridWidgetTest, WheelReportsWholeSteps)
     };
     wheel(QPoint(0, -120)); // one notch towards the user: one row further
     wheel(QPoint(0, 240));
-    wheel(QPoint(0, -60));  // half a notch: nothing yet
+    wheel(QPoint(0, -60)); // half a notch: nothing yet
     wheel(QPoint(0, -60));
     wheel(QPoint(-120, 0)); // one horizontal notch: 15 pixels right
-    EXPECT_EQ(steps, (std::vector<std::array<int, 4>>{
-                         {30, 40, 0, 1}, {30, 40, 0, -2}, {30, 40, 0, 1}, {30, 40, 15, 0}}));
+    EXPECT_EQ(steps,
+              (std::vector<std::array<int, 4>>{{30, 40, 0, 1}, {30, 40, 0, -2}, {30, 40, 0, 1}, {30, 40, 15, 0}}));
     EXPECT_EQ(grid.Ypos, 0) << "the window scrolls, not the grid";
 }
 

@@ -167,12 +167,14 @@ TEST_P(MaterialLineTest, LineGivesItsRow)
 INSTANTIATE_TEST_SUITE_P(
     Lines, MaterialLineTest,
     ::testing::Values(
-        LineCase{"header line becomes a material", "French;English;E;G;nu;rho",
-                 {"French", "English", "0", "0", "0", "0"}},
+        LineCase{
+            "header line becomes a material", "French;English;E;G;nu;rho", {"French", "English", "0", "0", "0", "0"}},
         LineCase{"names only", "Acier;Steel", {"Acier", "Steel", "0", "0", "0", "0"}},
         LineCase{"French name only", "Acier", {"Acier", "", "0", "0", "0", "0"}},
-        LineCase{"decimal comma", "Verre;Glass;60000;24000;0,2;2,5", {"Verre", "Glass", "60000", "24000", "0.2", "2.5"}},
-        LineCase{"spaces between digits", "Béton;Concrete;27 000;11 250; 0.2 ;2.2",
+        LineCase{
+            "decimal comma", "Verre;Glass;60000;24000;0,2;2,5", {"Verre", "Glass", "60000", "24000", "0.2", "2.5"}},
+        LineCase{"spaces between digits",
+                 "Béton;Concrete;27 000;11 250; 0.2 ;2.2",
                  {"Béton", "Concrete", "27000", "11250", "0.2", "2.2"}},
         LineCase{"exponents", "X;X;2.1e5;8.1E4;3e-1;7.85", {"X", "X", "2.1e5", "8.1E4", "3e-1", "7.85"}},
         LineCase{"letters and spaces only", "X;X;abc;   ;0.3;1", {"X", "X", "0", "0", "0.3", "1"}},
@@ -181,14 +183,22 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"overflowing number", "X;X;1e999;1000;0.3;1", {"X", "X", "0", "1000", "0.3", "1"}},
         LineCase{"Poisson's ratio of 0.5 refused", "X;X;1000;400;0.5;1", {"X", "X", "1000", "400", "0", "1"}},
         LineCase{"Poisson's ratio above 0.5 refused", "X;X;1000;400;0,7;1", {"X", "X", "1000", "400", "0", "1"}},
-        LineCase{"Poisson's ratio just below 0.5 kept", "X;X;1000;400;0.499;1", {"X", "X", "1000", "400", "0.499", "1"}},
-        LineCase{"negative Young's modulus refused", "X;X;-210000;81000;0.3;7.85", {"X", "X", "0", "81000", "0.3", "7.85"}},
+        LineCase{
+            "Poisson's ratio just below 0.5 kept", "X;X;1000;400;0.499;1", {"X", "X", "1000", "400", "0.499", "1"}},
+        LineCase{
+            "negative Young's modulus refused", "X;X;-210000;81000;0.3;7.85", {"X", "X", "0", "81000", "0.3", "7.85"}},
         LineCase{"zero shear modulus refused", "X;X;210000;0;0.3;7.85", {"X", "X", "210000", "0", "0.3", "7.85"}},
         LineCase{"seventh field ignored", "A;B;1;2;0.3;4;extra;more", {"A", "B", "1", "2", "0.3", "4"}},
-        LineCase{"quotes and spaces of names kept", "\"Acier\"; Steel ;1;1;0.1;1",
+        LineCase{"quotes and spaces of names kept",
+                 "\"Acier\"; Steel ;1;1;0.1;1",
                  {"\"Acier\"", " Steel ", "1", "1", "0.1", "1"}},
-        LineCase{"Latin-1 file", "B\xe9ton;Concrete;27000;11250;0.2;2.2", {"Béton", "Concrete", "27000", "11250", "0.2", "2.2"}},
-        LineCase{"byte-order mark skipped", "\xEF\xBB\xBF" "Acier;Steel;1;1;0.1;1", {"Acier", "Steel", "1", "1", "0.1", "1"}},
+        LineCase{"Latin-1 file",
+                 "B\xe9ton;Concrete;27000;11250;0.2;2.2",
+                 {"Béton", "Concrete", "27000", "11250", "0.2", "2.2"}},
+        LineCase{"byte-order mark skipped",
+                 "\xEF\xBB\xBF"
+                 "Acier;Steel;1;1;0.1;1",
+                 {"Acier", "Steel", "1", "1", "0.1", "1"}},
         LineCase{"CRLF line end", "Acier;Steel;1;1;0.1;1\r", {"Acier", "Steel", "1", "1", "0.1", "1"}}),
     [](const auto& info) {
         std::string n;

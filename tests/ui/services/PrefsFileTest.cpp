@@ -20,25 +20,23 @@ struct Settings {
 
 std::ostream& operator<<(std::ostream& os, const Settings& s)
 {
-    return os << s.wl << " " << s.wt << " " << s.wh << " " << s.ww << " " << s.gl << " " << s.gt << " " << s.gh
-              << " " << s.gw << " '" << s.force << "' '" << s.length << "' " << s.digits << " " << s.decimals;
+    return os << s.wl << " " << s.wt << " " << s.wh << " " << s.ww << " " << s.gl << " " << s.gt << " " << s.gh << " "
+              << s.gw << " '" << s.force << "' '" << s.length << "' " << s.digits << " " << s.decimals;
 }
 
 Settings current()
 {
     using namespace Module1;
-    return {PrefWindowLeft, PrefWindowTop, PrefWindowHeight, PrefWindowWidth, PrefGraphiqueLeft, PrefGraphiqueTop,
-            PrefGraphiqueHeight, PrefGraphiqueWidth, PrefUniteF, PrefUniteLg, prefNbDigitEntier, prefNbDigitDeci};
+    return {PrefWindowLeft,    PrefWindowTop,    PrefWindowHeight,    PrefWindowWidth,
+            PrefGraphiqueLeft, PrefGraphiqueTop, PrefGraphiqueHeight, PrefGraphiqueWidth,
+            PrefUniteF,        PrefUniteLg,      prefNbDigitEntier,   prefNbDigitDeci};
 }
 
 const Settings kDefaults{20, 50, 418, 418, 80, 50, 380, 459, "N", "mm", 8, 3};
 
 // A 1920 x 1080 main screen whose area for windows starts below a 25-pixel
 // panel.
-PrefsFile::Screens oneScreen(QRect area = QRect(0, 25, 1920, 1055))
-{
-    return {area, {area}};
-}
+PrefsFile::Screens oneScreen(QRect area = QRect(0, 25, 1920, 1055)) { return {area, {area}}; }
 
 class PrefsFileTest : public ::testing::Test {
 protected:
@@ -98,9 +96,9 @@ TEST_F(PrefsFileTest, WindowsLineEndsReadAsLines)
 // hold after reading.
 struct LineCase {
     const char* name;
-    int line;            // 1..12
-    const char* text;    // the line's text
-    QRect area;          // the main screen's available area
+    int line; // 1..12
+    const char* text; // the line's text
+    QRect area; // the main screen's available area
     Settings expected;
 };
 
@@ -138,11 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, PrefsLineTest,
     ::testing::Values(
         LineCase{"fraction truncated", 1, "12.9", kScreen, with(kBase, 1, 12)},
-        LineCase{"negative fraction truncated toward zero", 2, "-3.7", QRect(0, -100, 1920, 1180),
-                 with(kBase, 2, -3)},
+        LineCase{"negative fraction truncated toward zero", 2, "-3.7", QRect(0, -100, 1920, 1180), with(kBase, 2, -3)},
         LineCase{"left of the screen: 0 then the default", 1, "-40", kScreen, with(kBase, 1, 20)},
-        LineCase{"above the available top: 0 then the default", 2, "10", QRect(0, 25, 1920, 1055),
-                 with(kBase, 2, 50)},
+        LineCase{"above the available top: 0 then the default", 2, "10", QRect(0, 25, 1920, 1055), with(kBase, 2, 50)},
         LineCase{"equal to the available left stays", 1, "64", QRect(64, 0, 1856, 1080), with(kBase, 1, 64)},
         LineCase{"view window left of the screen", 5, "-0.5", kScreen, with(kBase, 5, 80)},
         LineCase{"view window above the screen", 6, "-20", kScreen, with(kBase, 6, 50)},

@@ -51,13 +51,13 @@ protected:
 
 TEST_F(CodeCouleursTest, ATypedTopIsShownAndStored)
 {
-    QPointer<Fenetre1> w = nouveau(12);   // a new problem: top 4, typed (flag 5)
+    QPointer<Fenetre1> w = nouveau(12); // a new problem: top 4, typed (flag 5)
     QString vu;
     bool actif = false;
     codeCouleurs(*w, [&](CodeCouleurs& c) {
         vu = c.champ()->text();
         actif = c.champ()->isEnabled();
-        tapeTop(c, "2,5");                 // the other decimal mark is accepted
+        tapeTop(c, "2,5"); // the other decimal mark is accepted
         QTest::keyClick(c.champ(), Qt::Key_Return);
     });
     EXPECT_EQ(vu.trimmed(), "4.000");
@@ -70,7 +70,7 @@ TEST_F(CodeCouleursTest, ATypedTopIsShownAndStored)
 TEST_F(CodeCouleursTest, OkWithoutEditingKeepsTheTopToFullPrecision)
 {
     QPointer<Fenetre1> w = nouveau(12);
-    w->itsContents->contrainte4 = 0.000123456789;   // shows as 0.000
+    w->itsContents->contrainte4 = 0.000123456789; // shows as 0.000
     codeCouleurs(*w, [&](CodeCouleurs& c) { c.boutonOK()->click(); });
     EXPECT_EQ(w->itsContents->contrainte4, 0.000123456789);
 }
@@ -168,7 +168,7 @@ TEST_F(CodeCouleursTest, TheStripRunsFromRedAtTheTopToAlmostMagentaAtTheBottom)
     const QColor milieu = image.pixelColor(73 + 13, 58 + 103);
     const QColor bas = image.pixelColor(73 + 13, 58 + 205);
     EXPECT_EQ(haut, QColor(255, 0, 0));
-    EXPECT_NEAR(milieu.hueF(), 5.0 / 12.0, 0.01);   // half way down: 150 degrees
+    EXPECT_NEAR(milieu.hueF(), 5.0 / 12.0, 0.01); // half way down: 150 degrees
     EXPECT_NEAR(bas.hueF(), 5.0 / 6.0 * 205.0 / 206.0, 0.01);
 }
 

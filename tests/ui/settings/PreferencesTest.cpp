@@ -58,10 +58,10 @@ protected:
 TEST_F(PreferencesTest, ShowsTheDocumentsSwitchesAndTheProgramsUnitsEachTimeItOpens)
 {
     QPointer<Fenetre1> w = nouveau(12);
-    w->itsContents->PrefAffFext = 2;   // neither 0 nor 1: shown off
+    w->itsContents->PrefAffFext = 2; // neither 0 nor 1: shown off
     w->itsContents->PrefAffReac = 0;
-    Module1::PrefUniteF = "kg";        // letter case ignored
-    Module1::PrefUniteLg = "furlong";  // no such row: the last one
+    Module1::PrefUniteF = "kg"; // letter case ignored
+    Module1::PrefUniteLg = "furlong"; // no such row: the last one
     ChampsPreferences vu;
     preferences(*w, [&](Preferences& p) { vu = p.Champs(); });
     EXPECT_TRUE(vu.verif && vu.affNoeud && vu.affElem && vu.affInit);
@@ -107,7 +107,7 @@ TEST_F(PreferencesTest, ASwitchAloneChangesNeitherUnitsNorResults)
     const bool ouverte = preferences(*w, [&](Preferences& p) {
         QCheckBox* noeuds = controle<QCheckBox>(p, "CheckAffNoeud");
         QTest::mouseClick(noeuds, Qt::LeftButton, {}, QPoint(8, noeuds->height() / 2));
-        QTest::keyClick(&p, Qt::Key_Return);   // OK is the default button
+        QTest::keyClick(&p, Qt::Key_Return); // OK is the default button
     });
     EXPECT_FALSE(ouverte);
     EXPECT_EQ(w->itsContents->PrefAffNumNoeud, 0);
@@ -125,7 +125,7 @@ TEST_F(PreferencesTest, ANewUnitClearsTheResultsAndTheHeadingsFollowIt)
     preferences(*w, [&](Preferences& p) {
         QComboBox* lg = controle<QComboBox>(p, "PopUniteLg");
         lg->setFocus();
-        QTest::keyClick(lg, Qt::Key_Down);   // mm -> cm
+        QTest::keyClick(lg, Qt::Key_Down); // mm -> cm
         p.boutonOK()->click();
     });
     EXPECT_EQ(Module1::PrefUniteLg, "cm");
@@ -161,11 +161,14 @@ TEST_F(PreferencesTest, NewDigitsRebuildTheFormatsAndKeepTheResults)
 
 TEST_F(PreferencesTest, ARefusedFieldBeepsKeepsTheWindowUpAndStoresNothing)
 {
-    struct Cas { const char* champ; const char* texte; };
+    struct Cas {
+        const char* champ;
+        const char* texte;
+    };
     const Cas cas[] = {
-        {"EditAmpli", "1.5"}, {"EditAmpli", "-3"}, {"EditAmpli", "2e3"},
+        {"EditAmpli", "1.5"},  {"EditAmpli", "-3"},    {"EditAmpli", "2e3"},
         {"EditNbEntier", "0"}, {"EditNbEntier", "21"}, {"EditNbEntier", ""},
-        {"EditNbDeci", "13"}, {"EditNbDeci", "x"}, {"EditNbDeci", "99999999999999999999"},
+        {"EditNbDeci", "13"},  {"EditNbDeci", "x"},    {"EditNbDeci", "99999999999999999999"},
     };
     QPointer<Fenetre1> w = nouveau(12);
     for (const Cas& c : cas) {
@@ -208,7 +211,7 @@ TEST_F(PreferencesTest, CancelStoresNothingAndTheDocumentIsMarkedModified)
     preferences(*w, [&](Preferences& p) {
         controle<QCheckBox>(p, "CheckVerif")->setChecked(false);
         saisit(p, "EditAmpli", "50");
-        QTest::keyClick(&p, Qt::Key_Escape);   // no button answers Escape
+        QTest::keyClick(&p, Qt::Key_Escape); // no button answers Escape
         EXPECT_TRUE(p.isVisible());
         p.boutonAnnuler()->click();
     });

@@ -145,11 +145,11 @@ TEST_F(Navigation, WheelZoomStartsFromTheFloorAndNeverReachesZero)
         double avant, delta, apres;
     };
     const Cas cas[] = {
-        {0.001, 10, 0.01 * 1.1},  // below the floor: raised first
-        {0.001, 0, 0.01},         // no turn: only the floor
-        {0.5, 0, 0.5},            // at or above the floor: unchanged
-        {0.5, -100, 0.5 * 0.1},   // a factor of 0 is held at 0.1
-        {0.5, -250, 0.5 * 0.1},   // and so is a negative one
+        {0.001, 10, 0.01 * 1.1}, // below the floor: raised first
+        {0.001, 0, 0.01}, // no turn: only the floor
+        {0.5, 0, 0.5}, // at or above the floor: unchanged
+        {0.5, -100, 0.5 * 0.1}, // a factor of 0 is held at 0.1
+        {0.5, -250, 0.5 * 0.1}, // and so is a negative one
         {std::nan(""), 10, 0.011} // a scale that is not a number restarts at the floor
     };
     for (const Cas& k : cas) {

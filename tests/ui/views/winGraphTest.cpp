@@ -157,8 +157,8 @@ TEST_F(VueTest, DataDrawingsOpenTheViewOfTheProblemsDimensionWithoutTheColourSca
         bool plane;
         int boutons;
     };
-    for (const Cas& k : {Cas{12, true, 10}, Cas{22, true, 10}, Cas{31, true, 10}, Cas{52, true, 10},
-                         Cas{13, false, 14}, Cas{23, false, 14}, Cas{41, false, 14}}) {
+    for (const Cas& k : {Cas{12, true, 10}, Cas{22, true, 10}, Cas{31, true, 10}, Cas{52, true, 10}, Cas{13, false, 14},
+                         Cas{23, false, 14}, Cas{41, false, 14}}) {
         SCOPED_TRACE(k.code);
         doc = nouveau(k.code);
         FenetreVue* v = k.plane ? static_cast<FenetreVue*>(ouvre<winGraph2D>(ctl(*doc).ButGraphData))
@@ -566,17 +566,17 @@ TEST_F(VueTest, ControlsStandWhereTheLayoutPutsThemAndTheScaleFollowsTheRightEdg
         QRect r;
     };
     const Place plane[] = {
-        {"ButLoupe", {13, 7, 24, 24}},      {"ButLoupe1", {13, 31, 24, 24}},   {"ButFlecheB", {13, 100, 24, 24}},
-        {"ButFlecheD", {23, 77, 24, 24}},   {"ButFlecheG", {0, 77, 24, 24}},   {"ButFlecheH", {13, 55, 24, 24}},
-        {"ButNumNoeud", {11, 145, 24, 24}}, {"ButNumElt", {13, 172, 22, 24}},  {"ButReact", {11, 200, 24, 24}},
+        {"ButLoupe", {13, 7, 24, 24}},      {"ButLoupe1", {13, 31, 24, 24}},      {"ButFlecheB", {13, 100, 24, 24}},
+        {"ButFlecheD", {23, 77, 24, 24}},   {"ButFlecheG", {0, 77, 24, 24}},      {"ButFlecheH", {13, 55, 24, 24}},
+        {"ButNumNoeud", {11, 145, 24, 24}}, {"ButNumElt", {13, 172, 22, 24}},     {"ButReact", {11, 200, 24, 24}},
         {"ButForce", {11, 228, 24, 24}},    {"ButContrainte", {13, 281, 24, 24}},
     };
     const Place espace[] = {
-        {"ButLoupe", {24, 5, 24, 24}},       {"ButRotationY1", {1, 5, 24, 24}},  {"ButRotationY", {1, 28, 24, 24}},
-        {"ButLoupe1", {24, 28, 24, 24}},     {"ButRotationX", {1, 52, 24, 24}},  {"ButRotationX1", {24, 52, 24, 24}},
-        {"ButFlecheH", {14, 76, 24, 24}},    {"ButFlecheG", {1, 98, 24, 24}},    {"ButFlecheD", {24, 98, 24, 24}},
-        {"ButFlecheB", {14, 121, 24, 24}},   {"ButNumNoeud", {13, 165, 24, 24}}, {"ButNumElt", {13, 192, 24, 24}},
-        {"ButReact", {13, 220, 24, 24}},     {"ButForce", {13, 248, 24, 24}},    {"ButContrainte", {14, 296, 24, 24}},
+        {"ButLoupe", {24, 5, 24, 24}},     {"ButRotationY1", {1, 5, 24, 24}},  {"ButRotationY", {1, 28, 24, 24}},
+        {"ButLoupe1", {24, 28, 24, 24}},   {"ButRotationX", {1, 52, 24, 24}},  {"ButRotationX1", {24, 52, 24, 24}},
+        {"ButFlecheH", {14, 76, 24, 24}},  {"ButFlecheG", {1, 98, 24, 24}},    {"ButFlecheD", {24, 98, 24, 24}},
+        {"ButFlecheB", {14, 121, 24, 24}}, {"ButNumNoeud", {13, 165, 24, 24}}, {"ButNumElt", {13, 192, 24, 24}},
+        {"ButReact", {13, 220, 24, 24}},   {"ButForce", {13, 248, 24, 24}},    {"ButContrainte", {14, 296, 24, 24}},
     };
     // At their layout size: 545 x 440 and 636 x 449 of content.
     for (int kind = 0; kind < 2; ++kind) {
