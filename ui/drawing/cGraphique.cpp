@@ -55,6 +55,18 @@ void cGraphique::DrawGraphResult(GraphicsContext&) {}
 void cGraphique::initGraph() {}
 bool cGraphique::Event_KeyDown(const std::string&) { return false; }
 
+void cGraphique::DeplacerSelonFleches()
+{
+    if (FlechesTenues.gauche)
+        XEcran -= 20;
+    if (FlechesTenues.droite)
+        XEcran += 20;
+    if (FlechesTenues.bas)
+        YEcran += 20;
+    if (FlechesTenues.haut)
+        YEcran -= 20;
+}
+
 // ---- colours ---------------------------------------------------------------------
 
 Colour cGraphique::redcolor() const { return {255, 0, 0}; }

@@ -157,6 +157,9 @@ public:
     // Key pressed while the canvas has the focus (key: the typed text, empty
     // for a key without text). True when handled. Nothing in the base.
     virtual bool Event_KeyDown(const std::string& key);
+    // Moves the view centre 20 pixels for each arrow key held down (the
+    // views' key handlers call it first).
+    void DeplacerSelonFleches();
 
     // ---- helpers shared by the views -------------------------------------------
     // The one conversion of a model-derived value to a pixel: false for a

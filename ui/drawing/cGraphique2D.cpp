@@ -97,14 +97,7 @@ void cGraphique2D::initGraph()
 
 bool cGraphique2D::Event_KeyDown(const std::string& key)
 {
-    if (FlechesTenues.gauche)
-        XEcran -= 20;
-    if (FlechesTenues.droite)
-        XEcran += 20;
-    if (FlechesTenues.bas)
-        YEcran += 20;
-    if (FlechesTenues.haut)
-        YEcran -= 20;
+    DeplacerSelonFleches();
     if (key == "+" || key == "-") {
         echX = echX * (key == "+" ? 1.1 : 0.9);
         MakeProj(echX * VueX, echX * VueY, echX);
@@ -716,21 +709,7 @@ void cGraphique2D::DrawGraphDonnee(GraphicsContext& g)
     g.setColour(BlackColor());
     for (std::int64_t e = 1; e <= Lignes(p.NELTu, p.cCONECu); ++e)
         DrawElemDon(g, e, p.PrefAffNumElem, false);
-    g.setColour(blueColor());
-    for (std::int64_t n = 1; n <= Lignes(p.NNTu, p.cCORGu); ++n) {
-        double x = 0, y = 0;
-        Pixel X = 0, Y = 0;
-        if (!NoeudU(n, x, y) || !Project(X, Y, x, y) || !InAffichage(X, Y))
-            continue;
-        DrawPoint(g, X, Y);
-        if (p.PrefAffNumNoeud == 1)
-            DrawNum(g, X + 4, Y - 1, n);
-    }
-    g.setColour(BlackColor());
-    DrawAppuisEtCharges(g, false);
-    if (p.TypePb == 52)
-        DrawAxePiece(g);
-    DrawRepere(g);
+    DrawNoeudsEtSymboles(g, false);
 }
 
 bool cGraphique2D::ResultatsValides() const
@@ -769,18 +748,25 @@ void cGraphique2D::DrawGraphResult(GraphicsContext& g)
         else
             DrawElemRes(g, e);
     }
+    DrawNoeudsEtSymboles(g, true);
+}
+
+void cGraphique2D::DrawNoeudsEtSymboles(GraphicsContext& g, bool deplaces)
+{
+    ElemFin& p = *cElFin;
     g.setColour(blueColor());
-    for (std::int64_t n = 1; n <= nnt; ++n) {
+    for (std::int64_t n = 1; n <= Lignes(p.NNTu, p.cCORGu); ++n) {
         double x = 0, y = 0;
         Pixel X = 0, Y = 0;
-        if (!NoeudUDeplace(n, x, y) || !Project(X, Y, x, y) || !InAffichage(X, Y))
+        const bool place = deplaces ? NoeudUDeplace(n, x, y) : NoeudU(n, x, y);
+        if (!place || !Project(X, Y, x, y) || !InAffichage(X, Y))
             continue;
         DrawPoint(g, X, Y);
         if (p.PrefAffNumNoeud == 1)
             DrawNum(g, X + 4, Y - 1, n);
     }
     g.setColour(BlackColor());
-    DrawAppuisEtCharges(g, true);
+    DrawAppuisEtCharges(g, deplaces);
     if (p.TypePb == 52)
         DrawAxePiece(g);
     DrawRepere(g);

@@ -112,6 +112,10 @@ private:
     // The supports and loads of both drawings, at the user node's undeformed
     // (displaced false) or displaced place.
     void DrawAppuisEtCharges(platform::GraphicsContext& g, bool displaced);
+    // What both drawings end with: the blue nodes (undeformed or displaced)
+    // with their numbers, the supports and loads, the axis of a solid of
+    // revolution and the axes sketch.
+    void DrawNoeudsEtSymboles(platform::GraphicsContext& g, bool deplaces);
 
     mutable std::vector<double> resultats_ = std::vector<double>(21, 0.0);
 };

@@ -298,14 +298,7 @@ bool cGraphique3D::Project(Pixel& px, Pixel& py, double x, double y, double z) c
 
 bool cGraphique3D::Event_KeyDown(const std::string& key)
 {
-    if (FlechesTenues.gauche)
-        XEcran -= 20;
-    if (FlechesTenues.droite)
-        XEcran += 20;
-    if (FlechesTenues.bas)
-        YEcran += 20;
-    if (FlechesTenues.haut)
-        YEcran -= 20;
+    DeplacerSelonFleches();
     if (key == "+") {
         echX = echX * 1.1;
         MakeProjStandard();
