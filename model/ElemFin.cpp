@@ -11,6 +11,7 @@
 #include "model/base/IndexConv.h"
 #include "model/LignesBloquees.h"
 #include "model/RecherchePaires.h"
+#include "model/OrdreNoeuds.h"
 #include "model/SystemeCreux.h"
 #include "model/base/cArray.h"
 #include "model/base/matrice.h"
@@ -557,6 +558,10 @@ std::int64_t ElemFin::CalculSysteme()
             return memoryShortage();
         if (!solution->tryImatrice(cUNO->NbLignes(), cUNO->NbColonnes()))
             return memoryShortage();
+        // The order of elimination: a model whose factor cannot fit stops
+        // here, before any element matrix is computed.
+        if (!OrdonnerSysteme())
+            return memoryShortage();
         // Assemble, then the loads.
         ConstRaid();
         ConstForce();
@@ -589,6 +594,33 @@ std::int64_t ElemFin::CalculSysteme()
         Module1::MessageErreur(Module1::erreur13());
     }
     return finish(1);
+}
+
+bool ElemFin::OrdonnerSysteme()
+{
+    SystemeCreux* systeme = Systeme();
+    if (!systeme)
+        return true;
+    OrdreNoeuds ordre(NNT);
+    ordre.Reserver(NbEquations(), NELT, NNEL);
+    for (std::int64_t n = 1; n <= NNT; ++n)
+        for (std::int64_t c = 1; c <= NDLN; ++c) {
+            const std::int64_t e = IndexConv::toIndex(cIVK->Get(c + NDLN * (n - 1), 1));
+            if (e > 0)
+                ordre.Equation(n - 1, e - 1);
+        }
+    std::vector<std::int64_t> noeuds;
+    for (std::int64_t i = 1; i <= NELT; ++i) {
+        noeuds.clear();
+        for (std::int64_t p = 1; p <= NNEL; ++p)
+            noeuds.push_back(IndexConv::toIndex(cCONEC->Get(i, p)) - 1);
+        ordre.Element(noeuds);
+    }
+    const std::int64_t limite = SystemeCreux::MaxCoefficientsFacteur();
+    if (ordre.Ordonner(limite) > limite)
+        return false;
+    systeme->FixerOrdre(ordre.PrendreOrdre());
+    return true;
 }
 
 void ElemFin::ConstIVK()

@@ -279,6 +279,10 @@ public:
     // cVKG as the sparse system of the solve (null when the class left
     // another matrix there and no sizing has replaced it yet).
     SystemeCreux* Systeme();
+    // Gives the sparse system the order in which to eliminate its equations,
+    // found on the nodes that the elements couple; false when the factor in
+    // that order would not fit (known before anything is assembled).
+    bool OrdonnerSysteme();
     // Bytes of the triangulated system's block in a data file, and the
     // largest block a computed document is saved with (2 GiB): beyond it the
     // document is saved without its results.

@@ -5,44 +5,207 @@
 #include "model/TravailLong.h"
 #include "platform/Platform.h"
 
-#include <Eigen/OrderingMethods>
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
+#include <cholmod.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
+#include <type_traits>
+
+static_assert(std::is_same_v<SuiteSparse_long, std::int64_t>, "CHOLMOD's long integers are 64-bit");
 
 namespace {
 
 using IndiceCreux = std::int64_t;
-using Creuse = Eigen::SparseMatrix<double, Eigen::ColMajor, IndiceCreux>;
-using Ldlt = Eigen::SimplicialLDLT<Creuse, Eigen::Upper, Eigen::AMDOrdering<IndiceCreux>>;
 
 void beep() { platform::get().beep(); }
 
-// The LDL' factorisation, with the size of its factor known after the
-// analysis and its unit lower factor readable column by column.
-class Facteur : public Ldlt {
-public:
-    std::int64_t coefficients() const
+// The upper half of the assembled matrix by columns, rows ascending.
+struct Colonnes {
+    std::vector<IndiceCreux> p{0}; // column starts, n + 1
+    std::vector<IndiceCreux> i; // rows
+    std::vector<double> x;
+
+    // Coefficient (i, j), i <= j.
+    double coeff(IndiceCreux r, IndiceCreux c) const
     {
-        std::int64_t n = 0;
-        for (Eigen::Index k = 0; k < this->m_nonZerosPerCol.size(); ++k)
-            n += this->m_nonZerosPerCol[k];
-        return n;
+        const auto debut = i.begin() + p[static_cast<std::size_t>(c)];
+        const auto fin = i.begin() + p[static_cast<std::size_t>(c) + 1];
+        const auto t = std::lower_bound(debut, fin, r);
+        return t != fin && *t == r ? x[static_cast<std::size_t>(t - i.begin())] : 0.0;
     }
-    const Creuse& L() const { return this->m_matrix; }
+    // The diagonal coefficient of column c (the last of its column when
+    // present).
+    double diagonale(IndiceCreux c) const
+    {
+        const IndiceCreux fin = p[static_cast<std::size_t>(c) + 1];
+        return fin > p[static_cast<std::size_t>(c)] && i[static_cast<std::size_t>(fin) - 1] == c
+                   ? x[static_cast<std::size_t>(fin) - 1]
+                   : 0.0;
+    }
 };
 
 // One assembled coefficient of the upper half (i <= j, 0-based).
 struct Terme {
     std::int32_t i = 0, j = 0;
     double v = 0;
-    IndiceCreux row() const { return i; }
-    IndiceCreux col() const { return j; }
-    double value() const { return v; }
+};
+
+// A CHOLMOD failure that is a want of memory.
+void verifierMemoire(const cholmod_common& c)
+{
+    if (c.status == CHOLMOD_OUT_OF_MEMORY || c.status == CHOLMOD_TOO_LARGE)
+        throw std::bad_alloc();
+}
+
+// The factorisation P A P' = L D L' by CHOLMOD: supernodal (L L', turned
+// into L D L' once done) where the factor is dense enough for it to pay,
+// simplicial L D L' otherwise, or when the matrix is not positive definite.
+class Facteur {
+public:
+    Facteur()
+    {
+        cholmod_l_start(&c_);
+        c_.print = 0;
+        c_.error_handler = nullptr;
+    }
+    ~Facteur()
+    {
+        if (l_)
+            cholmod_l_free_factor(&l_, &c_);
+        cholmod_l_finish(&c_);
+    }
+    Facteur(const Facteur&) = delete;
+    Facteur& operator=(const Facteur&) = delete;
+
+    // Ordering and symbolic factorisation of a, in the given order of
+    // equations, or in the library's own fill-reducing order when none is
+    // given. Throws std::bad_alloc when the memory cannot be had.
+    void analyser(Colonnes& a, const std::vector<IndiceCreux>& ordre)
+    {
+        n_ = static_cast<IndiceCreux>(a.p.size()) - 1;
+        ordre_ = ordre;
+        symbolique(a, CHOLMOD_AUTO);
+    }
+
+    // Coefficients the factor will hold (after analyser).
+    std::int64_t taille() const
+    {
+        if (!l_)
+            return 0;
+        return l_->is_super ? static_cast<std::int64_t>(l_->xsize) : static_cast<std::int64_t>(c_.lnz);
+    }
+
+    // Numerical factorisation: false when the matrix is singular for the
+    // library (a zero pivot, or not positive definite in the simplicial
+    // retry). Throws std::bad_alloc when the memory cannot be had.
+    bool factoriser(Colonnes& a)
+    {
+        cholmod_sparse vue = vueDe(a);
+        cholmod_l_factorize(&vue, l_, &c_);
+        verifierMemoire(c_);
+        if (c_.status == CHOLMOD_NOT_POSDEF && l_->is_super) {
+            // Not positive definite: L D L' takes a negative pivot, like
+            // the dense elimination. Same order.
+            std::vector<IndiceCreux> ordre(static_cast<const IndiceCreux*>(l_->Perm),
+                                           static_cast<const IndiceCreux*>(l_->Perm) + n_);
+            ordre_ = std::move(ordre);
+            cholmod_l_free_factor(&l_, &c_);
+            symbolique(a, CHOLMOD_SIMPLICIAL);
+            cholmod_l_factorize(&vue, l_, &c_);
+            verifierMemoire(c_);
+        }
+        if (c_.status != CHOLMOD_OK)
+            return false;
+        // Simplicial L D L', columns in order with the diagonal (D) first.
+        cholmod_l_change_factor(CHOLMOD_REAL, false, false, true, true, l_, &c_);
+        verifierMemoire(c_);
+        if (c_.status != CHOLMOD_OK)
+            return false;
+        const auto* perm = static_cast<const IndiceCreux*>(l_->Perm);
+        position_.assign(static_cast<std::size_t>(n_), 0);
+        for (IndiceCreux k = 0; k < n_; ++k)
+            position_[static_cast<std::size_t>(perm[k])] = k;
+        ordre_.clear();
+        ordre_.shrink_to_fit();
+        return true;
+    }
+
+    // After factoriser: the place of equation i in the elimination, the
+    // equation eliminated k-th, the k-th pivot.
+    IndiceCreux position(IndiceCreux i) const { return position_[static_cast<std::size_t>(i)]; }
+    IndiceCreux equation(IndiceCreux k) const { return static_cast<const IndiceCreux*>(l_->Perm)[k]; }
+    double pivot(IndiceCreux k) const { return x()[p()[k]]; }
+    // f(m, l) for every coefficient l = L(m, k) below the diagonal of
+    // column k (m in elimination order, after k).
+    template <class F>
+    void colonne(IndiceCreux k, F&& f) const
+    {
+        const IndiceCreux debut = p()[k], fin = debut + static_cast<const IndiceCreux*>(l_->nz)[k];
+        for (IndiceCreux t = debut + 1; t < fin; ++t)
+            f(i()[t], x()[t]);
+    }
+    bool fini() const
+    {
+        for (IndiceCreux k = 0; k < n_; ++k) {
+            bool bon = true;
+            colonne(k, [&bon](IndiceCreux, double v) { bon = bon && std::isfinite(v); });
+            if (!bon)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    cholmod_common c_{};
+    cholmod_factor* l_ = nullptr;
+    IndiceCreux n_ = 0;
+    std::vector<IndiceCreux> ordre_; // given order, until factorised
+    std::vector<IndiceCreux> position_;
+    IndiceCreux videI_ = 0;
+    double videX_ = 0;
+
+    const IndiceCreux* p() const { return static_cast<const IndiceCreux*>(l_->p); }
+    const IndiceCreux* i() const { return static_cast<const IndiceCreux*>(l_->i); }
+    const double* x() const { return static_cast<const double*>(l_->x); }
+
+    // CHOLMOD's view of a (never null arrays, even when a holds nothing).
+    cholmod_sparse vueDe(Colonnes& a)
+    {
+        cholmod_sparse v{};
+        v.nrow = v.ncol = a.p.size() - 1;
+        v.nzmax = a.i.size();
+        v.p = a.p.data();
+        v.i = a.i.empty() ? &videI_ : a.i.data();
+        v.x = a.x.empty() ? &videX_ : a.x.data();
+        v.stype = 1; // the upper half stands for the whole
+        v.itype = CHOLMOD_LONG;
+        v.xtype = CHOLMOD_REAL;
+        v.dtype = CHOLMOD_DOUBLE;
+        v.sorted = true;
+        v.packed = true;
+        return v;
+    }
+
+    void symbolique(Colonnes& a, int mode)
+    {
+        cholmod_sparse vue = vueDe(a);
+        c_.supernodal = mode;
+        c_.final_ll = false;
+        if (ordre_.size() == static_cast<std::size_t>(n_)) {
+            c_.nmethods = 1;
+            c_.method[0].ordering = CHOLMOD_GIVEN;
+            c_.postorder = true;
+            l_ = cholmod_l_analyze_p(&vue, ordre_.data(), nullptr, 0, &c_);
+        } else {
+            c_.nmethods = 0;
+            l_ = cholmod_l_analyze(&vue, &c_);
+        }
+        verifierMemoire(c_);
+        if (!l_)
+            throw std::bad_alloc();
+    }
 };
 
 enum class Etat { Assemblage, Analyse, Triangule, Lu };
@@ -53,31 +216,82 @@ struct SystemeCreux::Donnees {
     Etat etat = Etat::Assemblage;
     std::int64_t n = 0; // equations
     std::vector<Terme> termes; // assembly not yet gathered
-    Creuse a; // gathered upper half
+    Colonnes a; // gathered upper half
     bool aAJour = true; // a holds every term
     std::vector<double> charges; // last column
+    std::vector<IndiceCreux> ordre; // elimination order given, if any
     std::unique_ptr<Facteur> facteur;
     std::vector<double> reduit; // right-hand side reduced by L, factor order
     // A block read from a file: its non-zero coefficients row by row (every
     // column, the last one included), kept bit for bit.
     LignesCreuses lu;
 
-    // Gathers the terms into a (duplicates add up).
+    // Gathers the terms into a (duplicates add up): sorted by row, then
+    // stably by column, so that each column's rows come in order.
     void rassembler()
     {
         if (aAJour)
             return;
-        Creuse b(n, n);
-        if (a.nonZeros() > 0) {
-            for (Eigen::Index k = 0; k < a.outerSize(); ++k)
-                for (Creuse::InnerIterator it(a, k); it; ++it)
-                    termes.push_back(
-                        {static_cast<std::int32_t>(it.row()), static_cast<std::int32_t>(it.col()), it.value()});
+        for (IndiceCreux j = 0; j < n; ++j)
+            for (IndiceCreux t = a.p[static_cast<std::size_t>(j)]; t < a.p[static_cast<std::size_t>(j) + 1]; ++t)
+                termes.push_back({static_cast<std::int32_t>(a.i[static_cast<std::size_t>(t)]),
+                                  static_cast<std::int32_t>(j), a.x[static_cast<std::size_t>(t)]});
+        a = Colonnes();
+        const auto nn = static_cast<std::size_t>(n);
+        std::vector<IndiceCreux> parLigne(termes.size());
+        {
+            std::vector<IndiceCreux> debut(nn + 1, 0);
+            for (const Terme& t : termes)
+                ++debut[static_cast<std::size_t>(t.i) + 1];
+            for (std::size_t r = 0; r < nn; ++r)
+                debut[r + 1] += debut[r];
+            for (std::size_t k = 0; k < termes.size(); ++k)
+                parLigne[static_cast<std::size_t>(debut[static_cast<std::size_t>(termes[k].i)]++)] =
+                    static_cast<IndiceCreux>(k);
         }
-        b.setFromTriplets(termes.begin(), termes.end());
-        a = std::move(b);
+        std::vector<IndiceCreux> p(nn + 1, 0);
+        for (const Terme& t : termes)
+            ++p[static_cast<std::size_t>(t.j) + 1];
+        for (std::size_t c = 0; c < nn; ++c)
+            p[c + 1] += p[c];
+        std::vector<IndiceCreux> lignes(termes.size());
+        std::vector<double> valeurs(termes.size());
+        {
+            std::vector<IndiceCreux> place(p.begin(), p.end() - 1);
+            for (const IndiceCreux k : parLigne) {
+                const Terme& t = termes[static_cast<std::size_t>(k)];
+                const auto q = static_cast<std::size_t>(place[static_cast<std::size_t>(t.j)]++);
+                lignes[q] = t.i;
+                valeurs[q] = t.v;
+            }
+        }
+        parLigne = {};
         termes.clear();
         termes.shrink_to_fit();
+        // Repeats add up, in place.
+        IndiceCreux w = 0;
+        for (std::size_t c = 0; c < nn; ++c) {
+            const IndiceCreux debut = p[c], fin = p[c + 1];
+            p[c] = w;
+            for (IndiceCreux t = debut; t < fin; ++t) {
+                const auto st = static_cast<std::size_t>(t);
+                if (w > p[c] && lignes[static_cast<std::size_t>(w) - 1] == lignes[st]) {
+                    valeurs[static_cast<std::size_t>(w) - 1] += valeurs[st];
+                } else {
+                    lignes[static_cast<std::size_t>(w)] = lignes[st];
+                    valeurs[static_cast<std::size_t>(w)] = valeurs[st];
+                    ++w;
+                }
+            }
+        }
+        p[nn] = w;
+        lignes.resize(static_cast<std::size_t>(w));
+        valeurs.resize(static_cast<std::size_t>(w));
+        lignes.shrink_to_fit();
+        valeurs.shrink_to_fit();
+        a.p = std::move(p);
+        a.i = std::move(lignes);
+        a.x = std::move(valeurs);
         aAJour = true;
     }
 
@@ -92,25 +306,26 @@ struct SystemeCreux::Donnees {
     // Entry (i, j), 0-based, of the triangulated system.
     double triangule(std::int64_t i, std::int64_t j) const
     {
-        const auto& p = facteur->permutationP().indices();
-        const IndiceCreux k = p[i];
-        const IndiceCreux m = p[j];
+        const IndiceCreux k = facteur->position(i);
+        const IndiceCreux m = facteur->position(j);
         if (m == k)
-            return facteur->vectorD()[k];
+            return facteur->pivot(k);
         if (m < k)
             return 0.0;
-        const Creuse& l = facteur->L();
-        for (Creuse::InnerIterator it(l, k); it; ++it)
-            if (it.row() == m)
-                return facteur->vectorD()[k] * it.value();
-        return 0.0;
+        double v = 0.0;
+        facteur->colonne(k, [&](IndiceCreux r, double l) {
+            if (r == m)
+                v = facteur->pivot(k) * l;
+        });
+        return v;
     }
 
     void vider()
     {
         termes.clear();
         termes.shrink_to_fit();
-        a = Creuse(n, n);
+        a = Colonnes();
+        a.p.assign(static_cast<std::size_t>(n) + 1, 0);
         aAJour = true;
         charges.assign(static_cast<std::size_t>(n), 0.0);
         facteur.reset();
@@ -149,6 +364,7 @@ void SystemeCreux::imatrice(std::int64_t r, std::int64_t c)
     d_->n = r;
     fixerTailles(r, c);
     d_->vider();
+    d_->ordre.clear();
 }
 
 // ---- access ----------------------------------------------------------------------
@@ -164,7 +380,7 @@ double SystemeCreux::Get(std::int64_t i, std::int64_t j) const
     case Etat::Lu: return d.lu.Valeur(i - 1, j - 1);
     case Etat::Triangule:
         if (j == d.n + 1)
-            return d.reduit[static_cast<std::size_t>(d.facteur->permutationP().indices()[i - 1])];
+            return d.reduit[static_cast<std::size_t>(d.facteur->position(i - 1))];
         return j <= d.n ? d.triangule(i - 1, j - 1) : 0.0;
     default:
         if (j == d.n + 1)
@@ -225,16 +441,40 @@ std::int64_t SystemeCreux::Zero()
 
 // ---- the solve ---------------------------------------------------------------------
 
+void SystemeCreux::FixerOrdre(std::vector<std::int64_t> ordre)
+{
+    Donnees& d = *d_;
+    if (d.etat == Etat::Triangule || d.etat == Etat::Lu)
+        return;
+    // Only a permutation of every equation is an order.
+    std::vector<bool> vu(static_cast<std::size_t>(d.n), false);
+    bool bon = static_cast<std::int64_t>(ordre.size()) == d.n;
+    for (std::size_t k = 0; k < ordre.size() && bon; ++k) {
+        bon = ordre[k] >= 0 && ordre[k] < d.n && !vu[static_cast<std::size_t>(ordre[k])];
+        if (bon)
+            vu[static_cast<std::size_t>(ordre[k])] = true;
+    }
+    d.ordre = bon ? std::move(ordre) : std::vector<IndiceCreux>();
+    if (d.etat == Etat::Analyse) {
+        d.facteur.reset();
+        d.etat = Etat::Assemblage;
+    }
+}
+
 bool SystemeCreux::Analyser()
 {
     Donnees& d = *d_;
     if (d.etat == Etat::Triangule || d.etat == Etat::Lu)
         return true;
+    if (d.n == 0) {
+        d.etat = Etat::Analyse; // nothing to factor
+        return true;
+    }
     try {
         d.rassembler();
         d.facteur = std::make_unique<Facteur>();
-        d.facteur->analyzePattern(d.a);
-        if (d.facteur->info() != Eigen::Success || d.facteur->coefficients() > MaxCoefficientsFacteur()) {
+        d.facteur->analyser(d.a, d.ordre);
+        if (d.facteur->taille() > MaxCoefficientsFacteur()) {
             d.vider();
             return false;
         }
@@ -246,7 +486,7 @@ bool SystemeCreux::Analyser()
     return true;
 }
 
-std::int64_t SystemeCreux::CoefficientsFacteur() const { return d_->facteur ? d_->facteur->coefficients() : 0; }
+std::int64_t SystemeCreux::CoefficientsFacteur() const { return d_->facteur ? d_->facteur->taille() : 0; }
 
 bool SystemeCreux::Triangule() const { return d_->etat == Etat::Triangule; }
 
@@ -266,41 +506,39 @@ std::int64_t SystemeCreux::Trianguler()
         return 1;
     Facteur& f = *d.facteur;
     // The factorisation takes seconds on a large model: the windows repaint
-    // meanwhile.
-    TravailLong::Executer([&f, &d] { f.factorize(d.a); });
-    platform::get().doEvents();
-    bool bon = f.info() == Eigen::Success;
-    if (bon) {
-        // Each pivot against its own equation's diagonal as assembled.
-        const auto& pinv = f.permutationPinv().indices();
-        const auto& diag = f.vectorD();
-        for (IndiceCreux k = 0; k < d.n && bon; ++k) {
-            const IndiceCreux i = pinv[k];
-            bon = !PivotRefuse(diag[k], d.a.coeff(i, i));
+    // meanwhile. A want of memory on the worker comes back here.
+    bool bon = false;
+    bool memoire = false;
+    TravailLong::Executer([&] {
+        try {
+            bon = f.factoriser(d.a);
+        } catch (const std::bad_alloc&) {
+            memoire = true;
         }
-        // A factor that is not finite leaves no usable solution.
-        const Creuse& l = f.L();
-        for (IndiceCreux t = 0; t < l.nonZeros() && bon; ++t)
-            bon = std::isfinite(l.valuePtr()[t]);
-    }
+    });
+    platform::get().doEvents();
+    if (memoire)
+        throw std::bad_alloc();
+    // Each pivot against its own equation's diagonal as assembled.
+    for (IndiceCreux k = 0; k < d.n && bon; ++k)
+        bon = !PivotRefuse(f.pivot(k), d.a.diagonale(f.equation(k)));
+    // A factor that is not finite leaves no usable solution.
+    if (bon)
+        bon = f.fini();
     if (!bon)
         return 1;
     // Loads reduced in the elimination order: c = L^-1 P b.
-    const auto& p = f.permutationP().indices();
     std::vector<double> c(static_cast<std::size_t>(d.n));
     for (IndiceCreux i = 0; i < d.n; ++i)
-        c[static_cast<std::size_t>(p[i])] = d.charges[static_cast<std::size_t>(i)];
-    const Creuse& l = f.L();
+        c[static_cast<std::size_t>(f.position(i))] = d.charges[static_cast<std::size_t>(i)];
     for (IndiceCreux k = 0; k < d.n; ++k) {
         const double ck = c[static_cast<std::size_t>(k)];
-        if (ck == 0.0)
-            continue;
-        for (Creuse::InnerIterator it(l, k); it; ++it)
-            c[static_cast<std::size_t>(it.row())] -= it.value() * ck;
+        if (ck != 0.0)
+            f.colonne(k, [&c, ck](IndiceCreux m, double l) { c[static_cast<std::size_t>(m)] -= l * ck; });
     }
     d.reduit = std::move(c);
     // The assembled matrix is no longer needed: the factor replaces it.
-    d.a = Creuse();
+    d.a = Colonnes();
     d.etat = Etat::Triangule;
     return 0;
 }
@@ -318,25 +556,21 @@ bool SystemeCreux::Resolution(matrice& X)
     }
     if (d.n == 0)
         return true;
-    // Back substitution: D L' y = c, then x = P^-1 y.
+    // Back substitution: D L' y = c, then x = P' y.
     const Facteur& f = *d.facteur;
-    const Creuse& l = f.L();
-    const auto& diag = f.vectorD();
     std::vector<double> y(static_cast<std::size_t>(d.n));
     for (IndiceCreux k = d.n - 1; k >= 0; --k) {
-        double s = d.reduit[static_cast<std::size_t>(k)] / diag[k];
-        for (Creuse::InnerIterator it(l, k); it; ++it)
-            s -= it.value() * y[static_cast<std::size_t>(it.row())];
+        double s = d.reduit[static_cast<std::size_t>(k)] / f.pivot(k);
+        f.colonne(k, [&s, &y](IndiceCreux m, double l) { s -= l * y[static_cast<std::size_t>(m)]; });
         y[static_cast<std::size_t>(k)] = s;
     }
-    const auto& p = f.permutationP().indices();
     for (IndiceCreux i = 0; i < d.n; ++i)
-        if (!std::isfinite(y[static_cast<std::size_t>(p[i])])) {
+        if (!std::isfinite(y[static_cast<std::size_t>(f.position(i))])) {
             Module1::MessageErreur(Module1::Erreur10());
             return false;
         }
     for (IndiceCreux i = 0; i < d.n; ++i)
-        X.Put(i + 1, 1, y[static_cast<std::size_t>(p[i])]);
+        X.Put(i + 1, 1, y[static_cast<std::size_t>(f.position(i))]);
     return true;
 }
 
@@ -362,12 +596,10 @@ void SystemeCreux::LigneBloc(std::int64_t i, double* out) const
         if (d.n == 0 || cols < d.n + 1)
             break;
         const Facteur& f = *d.facteur;
-        const auto& pinv = f.permutationPinv().indices();
-        const IndiceCreux k = f.permutationP().indices()[i - 1];
-        const double dk = f.vectorD()[k];
+        const IndiceCreux k = f.position(i - 1);
+        const double dk = f.pivot(k);
         out[i - 1] = dk;
-        for (Creuse::InnerIterator it(f.L(), k); it; ++it)
-            out[pinv[it.row()]] = dk * it.value();
+        f.colonne(k, [&](IndiceCreux m, double l) { out[f.equation(m)] = dk * l; });
         out[d.n] = d.reduit[static_cast<std::size_t>(k)];
         return;
     }

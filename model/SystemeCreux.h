@@ -6,9 +6,12 @@
 //   imatrice(n, n + 1)   n equations, nothing assembled, no loads;
 //   Ajouter(i, j, x)     assembly, coefficient by coefficient (any order,
 //                        repeats add up); Put(i, n + 1, f) writes a load;
+//   FixerOrdre(o)        (optional, any time before Analyser) the order in
+//                        which to eliminate the equations, when the caller
+//                        knows a good one; otherwise the library finds one;
 //   Analyser()           fill-reducing ordering and size of the factor: false
 //                        when the factor would not fit ("Memory insufficient.");
-//   Resolution(X)        sparse LDL' factorisation and the solve into X, with
+//   Resolution(X)        sparse factorisation and the solve into X, with
 //                        the same refusals and message as the dense
 //                        elimination (a pivot refused per equation, a solution
 //                        that is not finite).
@@ -67,6 +70,9 @@ public:
     void Ajouter(std::int64_t i, std::int64_t j, double x);
     // Room for about n more calls of Ajouter (the assembly of a whole model).
     void Reserver(std::int64_t n);
+    // The equations (0-based) in the order of their elimination; anything
+    // but a permutation of all of them is ignored (the library then orders).
+    void FixerOrdre(std::vector<std::int64_t> ordre);
     // Ordering and symbolic factorisation. False when the factor would hold
     // more than MaxCoefficientsFacteur() coefficients or the memory cannot be
     // had (the system is then emptied of its assembly).

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) when it is missing.
 set -euo pipefail
-# To build: compiler, CMake, Ninja, Qt 6 (Widgets, PrintSupport, Svg), Eigen.
+# To build: compiler, CMake, Ninja, Qt 6 (Widgets, PrintSupport, Svg), SuiteSparse
+# (AMD ordering and CHOLMOD factorisation).
 # To test: GoogleTest; pdftotext and a font for the print tests.
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-          libeigen3-dev libgtest-dev libgmock-dev
+          libsuitesparse-dev libgtest-dev libgmock-dev
           poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

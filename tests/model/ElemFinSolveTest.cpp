@@ -454,6 +454,43 @@ TEST_F(ElemFinSolve, ImpossibleSizeTakesTheMemoryPath)
     EXPECT_GT(p.TempsCalcul, 0);
 }
 
+// A model whose factor cannot fit: a grid of 100 x 100 nodes of 60
+// degrees of freedom each. It is refused from its nodes and elements alone,
+// before a single element matrix is computed.
+struct GrilleEpaisse : Ressort {
+    int matricesElements = 0;
+    void CalculKe(std::int64_t i) override
+    {
+        ++matricesElements;
+        Ressort::CalculKe(i);
+    }
+};
+
+TEST_F(ElemFinSolve, AFactorThatCannotFitIsRefusedBeforeTheAssembly)
+{
+    GrilleEpaisse p;
+    p.iElemFin();
+    Rows noeuds, ressorts;
+    const int k = 100;
+    for (int y = 0; y < k; ++y)
+        for (int x = 0; x < k; ++x) {
+            noeuds.push_back({10.0 * x, 10.0 * y});
+            const double n = 1 + x + k * y;
+            if (x + 1 < k)
+                ressorts.push_back({n, n + 1, 1000, 1000, 0});
+            if (y + 1 < k)
+                ressorts.push_back({n, n + k, 1000, 1000, 0});
+        }
+    p.setData(noeuds, ressorts, {{2, 1, 1}}, {{1, 1, 1}});
+    p.NDLN = 60;
+    p.PrefVerifData = 0;
+    EXPECT_EQ(p.CalculSysteme(), 0);
+    EXPECT_FALSE(p.bCalcul);
+    EXPECT_EQ(rec().messages, std::vector<std::string>{"Memory insufficient."});
+    EXPECT_EQ(p.matricesElements, 0);
+    EXPECT_EQ(rec().progressWindowsOpen, 0);
+}
+
 TEST_F(ElemFinSolve, SystemSizeLimitIsChecked)
 {
     auto p = newRessort();
