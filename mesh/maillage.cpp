@@ -105,16 +105,6 @@ void maillage::RAZ()
 
 // ---- working tables --------------------------------------------------------------
 
-double maillage::Xn(std::int64_t n) const
-{
-    return n >= 1 && n < static_cast<std::int64_t>(X.size()) ? X[static_cast<std::size_t>(n)] : 0.0;
-}
-
-double maillage::Yn(std::int64_t n) const
-{
-    return n >= 1 && n < static_cast<std::int64_t>(Y.size()) ? Y[static_cast<std::size_t>(n)] : 0.0;
-}
-
 std::int64_t maillage::NoeudElement(std::int64_t e, int col) const
 {
     if (e < 1 || e > NbElements() || col < 1 || col > 4)

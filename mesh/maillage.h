@@ -34,6 +34,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -113,18 +114,26 @@ public:
     void RAZ();
 
     // ---- geometric primitives (coordinates) ------------------------------------
+    // (The smallest ones are inline: every stage calls them in its innermost
+    // loops.)
     // Cross product of Q - P with N - P, rounded to 12 decimals (> 0 when N
     // lies left of P->Q).
-    static double ProduitVectoriel(double xN, double yN, double xP, double yP, double xQ, double yQ);
+    static double ProduitVectoriel(double xN, double yN, double xP, double yP, double xQ, double yQ)
+    {
+        return Arrondi12((xQ - xP) * (yN - yP) - (xN - xP) * (yQ - yP));
+    }
     // Dot product of Q - P with N - P, rounded to 12 decimals.
-    static double ProduitScalaire(double xN, double yN, double xP, double yP, double xQ, double yQ);
+    static double ProduitScalaire(double xN, double yN, double xP, double yP, double xQ, double yQ)
+    {
+        return Arrondi12((xQ - xP) * (xN - xP) + (yQ - yP) * (yN - yP));
+    }
     // Direction of (dx, dy), 0 .. 6.283185308.
     static double Orientation(double dx, double dy);
     // Angle swept counter-clockwise at B from B->A to B->C, rounded.
     static double angle3ptsXY(double xA, double yA, double xB, double yB, double xC, double yC);
     // v rounded to 12 decimals (the mesher's one rounding rule: half away
     // from zero).
-    static double Arrondi12(double v);
+    static double Arrondi12(double v) { return std::round(v * 1e12) / 1e12; }
     // Nearest whole number, half away from zero.
     static double Arrondi(double v);
 
@@ -197,8 +206,15 @@ public:
     std::int64_t NbNoeuds() const { return static_cast<std::int64_t>(X.size()) - 1; }
     std::int64_t NbElements() const { return static_cast<std::int64_t>(Elt.size()) - 1; }
     std::int64_t NbPositions() const { return static_cast<std::int64_t>(PerNoeud.size()) - 1; }
-    double Xn(std::int64_t n) const;
-    double Yn(std::int64_t n) const;
+    // Inline, as the primitives above.
+    double Xn(std::int64_t n) const
+    {
+        return n >= 1 && n < static_cast<std::int64_t>(X.size()) ? X[static_cast<std::size_t>(n)] : 0.0;
+    }
+    double Yn(std::int64_t n) const
+    {
+        return n >= 1 && n < static_cast<std::int64_t>(Y.size()) ? Y[static_cast<std::size_t>(n)] : 0.0;
+    }
     std::int64_t NoeudElement(std::int64_t e, int col) const;
     std::int64_t NoeudPosition(std::int64_t k) const;
     std::int64_t MarquePosition(std::int64_t k) const;

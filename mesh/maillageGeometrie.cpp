@@ -24,18 +24,6 @@ using namespace mesh::constantes;
 
 double maillage::Arrondi(double v) { return std::round(v); }
 
-double maillage::Arrondi12(double v) { return std::round(v * 1e12) / 1e12; }
-
-double maillage::ProduitVectoriel(double xN, double yN, double xP, double yP, double xQ, double yQ)
-{
-    return Arrondi12((xQ - xP) * (yN - yP) - (xN - xP) * (yQ - yP));
-}
-
-double maillage::ProduitScalaire(double xN, double yN, double xP, double yP, double xQ, double yQ)
-{
-    return Arrondi12((xQ - xP) * (xN - xP) + (yQ - yP) * (yN - yP));
-}
-
 double maillage::Orientation(double dx, double dy)
 {
     if (dx >= 0 && Module1::isDbleProche(dx, 0))
