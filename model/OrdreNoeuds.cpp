@@ -154,6 +154,8 @@ std::int64_t OrdreNoeuds::Ordonner(std::int64_t limite)
         }
     }
 
+    if (total > limite)
+        return total; // refused: no order is needed
     // The equations, node after node.
     ordre_.reserve(equations_.size());
     for (std::int64_t k = 0; k < m; ++k) {

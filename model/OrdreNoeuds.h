@@ -38,8 +38,8 @@ public:
     // diagonal included; the count stops as soon as it passes limite.
     // Throws std::bad_alloc when the memory cannot be had.
     std::int64_t Ordonner(std::int64_t limite);
-    // Every equation given, in elimination order (after Ordonner; taken
-    // away by the call).
+    // Every equation given, in elimination order, after an Ordonner that
+    // stayed within its limit (empty otherwise); taken away by the call.
     std::vector<std::int64_t> PrendreOrdre() { return std::move(ordre_); }
 
 private:
