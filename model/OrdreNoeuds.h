@@ -25,8 +25,9 @@ class OrdreNoeuds {
 public:
     explicit OrdreNoeuds(std::int64_t nbNoeuds);
 
-    // Room for that many equations and element nodes.
-    void Reserver(std::int64_t equations, std::int64_t noeudsElements, std::int64_t noeudsParElement);
+    // Room for that many equations, and for that many elements of so many
+    // nodes each.
+    void Reserver(std::int64_t equations, std::int64_t elements, std::int64_t noeudsParElement);
     // Free equation e (0-based) belongs to node n (0-based). Out of range:
     // ignored.
     void Equation(std::int64_t n, std::int64_t e);
