@@ -4,7 +4,7 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 
 #include <cstdint>
 

@@ -10,10 +10,10 @@
 #include "elements/ContPlane.h"
 #include "elements/FlexPlaque.h"
 #include "elements/Poutre3D.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryWriter.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryWriter.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

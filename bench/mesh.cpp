@@ -2,7 +2,7 @@
 // square hole (reached through a bridge) of about 10,000 nodes in
 // triangles, and a 10,000-node plate in rectangles.
 #include "mesh/maillage.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 
 #include <chrono>
 #include <cstdio>

@@ -4,8 +4,8 @@
 // 4,000 equations with a half-bandwidth of about 150. Prints the times.
 #include "bench/BenchMaillage.h"
 #include "elements/ContPlane.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "platform/Platform.h"
 
 #include <chrono>

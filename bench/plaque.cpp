@@ -2,8 +2,8 @@
 // time and the centre deflection coefficient w D / (q a^4) (theory 0.00406).
 #include "common/Module1.h"
 #include "elements/FlexPlaque.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <chrono>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // a plane-stress strip of constant-strain triangles giving about 4,000
 // equations with a half-bandwidth of about 150, and a dense system of 1,500
 // equations. Prints the times in seconds.
-#include "model/base/matrice.h"
+#include "data/matrice.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 // tables and the largest stress that every result drawing asks for.
 #include "common/Module1.h"
 #include "elements/Barre2D.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 
 #include <chrono>
 #include <cstdio>

@@ -5,8 +5,8 @@
 #include "bench/BenchMaillage.h"
 #include "elements/ContPlane.h"
 #include "elements/SolideRevolution.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "elements/Barre3D.h"
 
 #include "common/Module1.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <cmath>
 

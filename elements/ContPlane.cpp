@@ -2,7 +2,7 @@
 #include "elements/ContPlane.h"
 
 #include "common/Module1.h"
-#include "model/base/matrice.h"
+#include "data/matrice.h"
 
 void ContPlane::ConstD()
 {

@@ -4,9 +4,9 @@
 #include "common/Module1.h"
 #include "elements/OutilsTables.h"
 #include "model/ElemFin.h"
-#include "model/base/IndexConv.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/IndexConv.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "elements/DefPlane.h"
 
 #include "common/Module1.h"
-#include "model/base/matrice.h"
+#include "data/matrice.h"
 
 void DefPlane::ConstD()
 {

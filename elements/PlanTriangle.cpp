@@ -2,9 +2,9 @@
 #include "elements/PlanTriangle.h"
 
 #include "common/Module1.h"
-#include "model/base/IndexConv.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/IndexConv.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 
 #include "common/Module1.h"
 #include "elements/OutilsTables.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/IndexConv.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/BinaryReader.h"
+#include "data/IndexConv.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <algorithm>
 #include <cmath>

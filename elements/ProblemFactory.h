@@ -2,7 +2,7 @@
 // not yet set up (every field at its default).
 #pragma once
 
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 
 #include <memory>
 

@@ -3,10 +3,10 @@
 #include "elements/SolideRevolution.h"
 
 #include "common/Module1.h"
-#include "model/base/IndexConv.h"
+#include "data/IndexConv.h"
 #include "model/RecherchePaires.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <algorithm>
 #include <cmath>

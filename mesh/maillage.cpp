@@ -14,9 +14,9 @@
 #include "mesh/Distance.h"
 #include "mesh/GrilleSpatiale.h"
 #include "mesh/TextesMaillage.h"
-#include "model/base/IndexConv.h"
-#include "model/base/ProblemTypes.h"
-#include "model/base/cArray.h"
+#include "data/IndexConv.h"
+#include "data/ProblemTypes.h"
+#include "data/cArray.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

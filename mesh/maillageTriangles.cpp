@@ -8,7 +8,7 @@
 #include "mesh/Distance.h"
 #include "mesh/GrilleSpatiale.h"
 #include "mesh/TextesMaillage.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "model/LignesCreuses.h"
 
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryStreamError.h"
-#include "model/base/matrice.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryStreamError.h"
+#include "data/matrice.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #include "model/MatriceCreuse.h"
 
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryWriter.h"
 #include "platform/Platform.h"
 
 #include <vector>

@@ -10,7 +10,7 @@
 // status 1); a class that does one overrides it.
 #pragma once
 
-#include "model/base/matrice.h"
+#include "data/matrice.h"
 
 #include <cstdint>
 

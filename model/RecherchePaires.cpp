@@ -1,7 +1,7 @@
 #include "model/RecherchePaires.h"
 
-#include "model/base/IndexConv.h"
-#include "model/base/matrice.h"
+#include "data/IndexConv.h"
+#include "data/matrice.h"
 
 #include <array>
 #include <bit>

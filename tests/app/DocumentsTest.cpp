@@ -3,10 +3,10 @@
 // document given on the command line.
 #include "tests/app/AppTestSupport.h"
 #include "elements/ProblemFactory.h"
-#include "model/base/ProblemTypes.h"
-#include "model/base/BinaryWriter.h"
+#include "data/ProblemTypes.h"
+#include "data/BinaryWriter.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 
 #include <QFile>
 #include <QFileInfo>

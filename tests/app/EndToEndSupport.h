@@ -7,9 +7,9 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/ui/PdfText.h"
 
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "ui/document/Fenetre1.h"
 #include "ui/grid/CTableau.h"
 

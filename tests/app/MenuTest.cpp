@@ -2,7 +2,7 @@
 // items are enabled with no window, a document window or another window in
 // front; the shortcuts follow the enabled states.
 #include "tests/app/AppTestSupport.h"
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 #include "ui/services/MenuClient.h"
 #include "ui/services/MenuItems.h"
 #include "model/ElemFin.h"

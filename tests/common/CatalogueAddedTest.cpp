@@ -5,7 +5,7 @@
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
 #include "mesh/TextesMaillage.h"
-#include "model/base/BinaryReader.h"
+#include "data/BinaryReader.h"
 #include "model/ElemFin.h"
 #include "tests/support/core/RecordingPlatform.h"
 

@@ -3,10 +3,10 @@
 // DefPlaneTest.cpp.
 #include "elements/ContPlane.h"
 #include "elements/DefPlane.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryWriter.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryWriter.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "TriangleTestUtil.h"
 
 #include <gtest/gtest.h>

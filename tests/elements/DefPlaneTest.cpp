@@ -1,8 +1,8 @@
 // Plane strain's own values. What plane strain shares with plane stress is
 // tested on both classes in ContPlaneTest.cpp.
 #include "elements/DefPlane.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "TriangleTestUtil.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 #include "tests/support/core/Ressort.h" // testsupport::fillTable, testsupport::Rows
 
 #include "common/Module1.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryWriter.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 
 #include "common/Module1.h"
 #include "elements/PlaqueRectangle.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryWriter.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryWriter.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "common/Module1.h"
 #include "mesh/maillage.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // as damaged, since its stored results are read through those columns.
 #include "elements/Poutre2D.h"
 #include "elements/Poutre3D.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/elements/PoutreTestSupport.h"
 
 #include <gtest/gtest.h>

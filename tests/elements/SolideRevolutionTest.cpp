@@ -2,10 +2,10 @@
 // checks, and solutions against closed forms (uniform axial stress, a solid
 // cylinder under external pressure, a thick tube under internal pressure).
 #include "elements/SolideRevolution.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryWriter.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryWriter.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "TriangleTestUtil.h"
 
 #include <gtest/gtest.h>

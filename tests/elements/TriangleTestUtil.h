@@ -5,7 +5,7 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <array>

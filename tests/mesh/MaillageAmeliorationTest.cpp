@@ -1,7 +1,7 @@
 // Mesh improvement (edge swap, smoothing) and the rectangle search of plate
 // meshes, on hand-made node and element tables.
 #include "mesh/maillage.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/MeshReference.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // invariants of every finished mesh, and the indexed mesher against the plain
 // reference version on a table of small domains.
 #include "mesh/maillage.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/MeshCases.h"
 #include "tests/support/core/MeshReference.h"

@@ -3,7 +3,7 @@
 // and the point-in-domain test built on them.
 #include "common/Module1.h"
 #include "mesh/maillage.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/MeshCases.h"
 #include "tests/support/core/MeshReference.h"

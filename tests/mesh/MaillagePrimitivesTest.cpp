@@ -3,7 +3,7 @@
 // the two nearness queries, with the strictness and rounding their callers
 // rely on.
 #include "mesh/maillage.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/MeshReference.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // message sequences a user sees.
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 

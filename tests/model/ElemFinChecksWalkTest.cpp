@@ -4,9 +4,9 @@
 // is kept here, as it was, to compare with.
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/IndexConv.h"
+#include "data/IndexConv.h"
 #include "model/RecherchePaires.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 

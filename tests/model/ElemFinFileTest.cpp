@@ -2,11 +2,11 @@
 // versions, and the reader's refusal of damaged files (with a fuzz run over
 // thousands of truncated and mutated files).
 #include "common/Module1.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryWriter.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 

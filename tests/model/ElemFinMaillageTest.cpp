@@ -3,8 +3,8 @@
 #include "common/Module1.h"
 #include "mesh/maillage.h"
 #include "model/ElemFin.h"
-#include "model/base/IndexConv.h"
-#include "model/base/cArray.h"
+#include "data/IndexConv.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 

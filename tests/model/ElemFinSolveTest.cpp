@@ -3,9 +3,9 @@
 // Every number is checked against the hand answer of springs in series.
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/IndexConv.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/IndexConv.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 

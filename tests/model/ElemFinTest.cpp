@@ -3,8 +3,8 @@
 #include "common/Module1.h"
 #include "mesh/maillage.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "tests/support/core/Ressort.h"
 

@@ -2,10 +2,10 @@
 // dense matrix they stand for: coefficients added up, replaced, read; the
 // same matrix block, and a block read back written out byte for byte (signed
 // zeros included).
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryWriter.h"
 #include "model/LignesBloquees.h"
-#include "model/base/matrice.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // pivots), in an elimination order given by the caller or its own, and it
 // still refuses a singular system.
 #include "model/SystemeCreux.h"
-#include "model/base/matrice.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 
 #include "ui/services/Menu.h"
 #include "elements/ProblemFactory.h"
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/ui/ControlesFenetre1.h"
 #include "tests/support/ui/UiTestPlatform.h"
 #include "ui/document/Fenetre1.h"

@@ -6,7 +6,7 @@
 #include "elements/Poutre2D.h"
 #include "elements/Poutre3D.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "ui/services/QuarnelFileTypes.h"
 #include "ui/services/RetenueSaisie.h"
 #include "common/Module1.h"
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryWriter.h"
 #include "model/ElemFin.h"
 #include "ui/document/Fenetre1.h"
 

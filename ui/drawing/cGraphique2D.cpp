@@ -2,8 +2,8 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <algorithm>
 #include <cmath>

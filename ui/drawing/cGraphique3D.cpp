@@ -4,8 +4,8 @@
 #include "elements/DecoupePoutre.h"
 #include "elements/Poutre3D.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "ui/editors/EnregistrementProbleme.h"
 #include "ui/editors/ListeMateriaux.h"
 

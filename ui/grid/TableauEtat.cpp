@@ -1,7 +1,7 @@
 #include "ui/grid/TableauEtat.h"
 
 #include "common/Module1.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "MeshCases.h"
 
-#include "model/base/IndexConv.h"
-#include "model/base/cArray.h"
+#include "data/IndexConv.h"
+#include "data/cArray.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "tests/ui/DocumentTestSupport.h"
 #include "elements/ProblemFactory.h"
 
-#include "model/base/BinaryReader.h"
+#include "data/BinaryReader.h"
 #include "ui/grid/SaveChanges.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "tests/support/ui/PdfText.h"
 #include "elements/ProblemFactory.h"
 
-#include "model/base/BinaryReader.h"
+#include "data/BinaryReader.h"
 #include "ui/grid/CTitreRangees.h"
 
 #include <QAbstractButton>

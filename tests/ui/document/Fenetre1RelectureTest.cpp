@@ -5,8 +5,8 @@
 #include "elements/ProblemFactory.h"
 #include "tests/ui/DocumentTestSupport.h"
 
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryWriter.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "tests/ui/DocumentTestSupport.h"
 
 #include "elements/DecoupePoutre.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "ui/drawing/Canevas.h"
 
 #include <QImage>

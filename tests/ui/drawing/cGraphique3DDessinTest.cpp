@@ -4,9 +4,9 @@
 #include "tests/ui/drawing/Graphique3DSupport.h"
 
 #include "elements/DecoupePoutre.h"
-#include "model/base/IndexConv.h"
-#include "model/base/cArray.h"
-#include "model/base/matrice.h"
+#include "data/IndexConv.h"
+#include "data/cArray.h"
+#include "data/matrice.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // recording context.
 #include "tests/ui/drawing/Graphique3DSupport.h"
 
-#include "model/base/matrice.h"
+#include "data/matrice.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // calculators, the material, and the Poisson's ratio range against each
 // problem class's own data check.
 #include "elements/ProblemFactory.h"
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/ui/editors/EditeurReglesTestSupport.h"
 #include "ui/editors/EditeurBarre.h"
 #include "ui/editors/EditeurProbleme.h"

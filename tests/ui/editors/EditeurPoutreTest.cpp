@@ -4,10 +4,10 @@
 // an empty or unreadable field: one beep, nothing written), the calculators
 // filling the section fields, and the material.
 #include "elements/ProblemFactory.h"
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/ui/editors/EditeurReglesTestSupport.h"
 #include "ui/editors/EditeurPoutre.h"
 

@@ -5,7 +5,7 @@
 // with its first reading).
 #include "ui/services/QtPlatform.h"
 #include "common/Module1.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "ui/grid/CTableau.h"
 
 #include <QTest>

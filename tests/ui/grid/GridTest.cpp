@@ -4,7 +4,7 @@
 // insertion and deletion, copy down, clear, the clipboard text and the paint
 // geometry.
 #include "common/Module1.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "ui/grid/TableauEtat.h"
 

@@ -3,7 +3,7 @@
 // the mouse, the keys (Tab is a key, never a focus move), the wheel and the
 // clipboard.
 #include "common/Module1.h"
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 #include "ui/grid/CTableau.h"
 #include "ui/grid/CTitreCol.h"

@@ -5,7 +5,7 @@
 #include "ui/views/EtatVue2D.h"
 #include "ui/views/EtatVue3D.h"
 
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "ui/drawing/cGraphique2D.h"

@@ -1,6 +1,6 @@
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryWriter.h"
 
-#include "model/base/BinaryStreamError.h"
+#include "data/BinaryStreamError.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 // Stored doubles become indices by truncation toward zero; values that are
 // not numbers, infinite or beyond any table become an index every
 // bounds-checked accessor refuses.
-#include "model/base/IndexConv.h"
-#include "model/base/matrice.h"
+#include "data/IndexConv.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The data file's binary streams: big-endian values, texts as raw bytes with
 // one length byte, positions, and refusal of every read the file cannot hold.
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryStreamError.h"
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryStreamError.h"
+#include "data/BinaryWriter.h"
 
 #include <gtest/gtest.h>
 

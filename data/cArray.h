@@ -15,7 +15,7 @@
 // the range given below leaves the table unchanged (and makes no beep).
 #pragma once
 
-#include "model/base/matrice.h"
+#include "data/matrice.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-#include "model/base/cArray.h"
+#include "data/cArray.h"
 
 #include "common/Module1.h"
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryStreamError.h"
-#include "model/base/BinaryWriter.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryStreamError.h"
+#include "data/BinaryWriter.h"
 
 #include <algorithm>
 #include <utility>

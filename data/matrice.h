@@ -18,7 +18,7 @@
 // inside (check with inside() once, or size the loop from the matrix).
 #pragma once
 
-#include "model/base/IndexConv.h"
+#include "data/IndexConv.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // factory that makes the problem object of each type.
 #include "elements/ProblemFactory.h"
 #include "model/ElemFin.h"
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/base/BinaryReader.h"
+#include "data/BinaryReader.h"
 
-#include "model/base/BinaryStreamError.h"
+#include "data/BinaryStreamError.h"
 
 #include <bit>
 #include <cstring>

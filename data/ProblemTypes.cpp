@@ -1,4 +1,4 @@
-#include "model/base/ProblemTypes.h"
+#include "data/ProblemTypes.h"
 
 #include "common/Texts.h"
 

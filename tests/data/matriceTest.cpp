@@ -1,10 +1,10 @@
 // Dense matrix: tested access, algebra and status codes, Gauss elimination
 // (known answers, singular systems, mechanisms, values that are not finite),
 // and the matrix block of the data file.
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryStreamError.h"
-#include "model/base/BinaryWriter.h"
-#include "model/base/matrice.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryStreamError.h"
+#include "data/BinaryWriter.h"
+#include "data/matrice.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>

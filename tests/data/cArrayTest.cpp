@@ -1,10 +1,10 @@
 // Table: sizing, row and column editing with their headings, cell texts,
 // copies, and the table block of the data file (current and pre-320 forms,
 // damaged blocks).
-#include "model/base/BinaryReader.h"
-#include "model/base/BinaryStreamError.h"
-#include "model/base/BinaryWriter.h"
-#include "model/base/cArray.h"
+#include "data/BinaryReader.h"
+#include "data/BinaryStreamError.h"
+#include "data/BinaryWriter.h"
+#include "data/cArray.h"
 #include "tests/support/core/RecordingPlatform.h"
 
 #include <gtest/gtest.h>
