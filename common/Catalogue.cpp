@@ -22,7 +22,7 @@ std::string lowerAscii(std::string_view s)
 
 const std::unordered_map<std::string_view, const std::string*>& englishIndex()
 {
-    // The original entries, then the texts the program added.
+    // The catalogue's own entries, then the texts added to it.
     static const auto* storage = [] {
         auto* v = new std::vector<std::string>;
         v->reserve(Texts::builtinCount + TextesAjoutes::builtinCount);

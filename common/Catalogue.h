@@ -15,9 +15,9 @@
 // and unknown keys are skipped.
 //
 // Every entry also has an accessor named as its key (common/Texts.h). The
-// texts the program added to the original entries (common/TextesAjoutes.h)
-// are looked up, translated and loaded the same way; only keys() leaves them
-// out (addedKeys() lists them).
+// texts added to the catalogue's own entries (common/TextesAjoutes.h) are
+// looked up, translated and loaded the same way; only keys() leaves them out
+// (addedKeys() lists them).
 #pragma once
 
 #include <cstddef>
@@ -32,9 +32,10 @@ public:
     static std::string text(std::string_view key, std::string_view language = {});
     // The built-in English text, or nullptr for an unknown key.
     static const std::string* english(std::string_view key);
-    // Whether key is an entry, original or added.
+    // Whether key is an entry, the catalogue's own or an added one.
     static bool contains(std::string_view key);
-    // The original entries' keys, in the order of the built-in table (233).
+    // The keys of the catalogue's own entries, in the order of the built-in
+    // table (233).
     static std::vector<std::string> keys();
     // The keys of the texts the program added, in their table's order.
     static std::vector<std::string> addedKeys();

@@ -1,4 +1,4 @@
-// Texts the program shows beyond the original catalogue entries of
+// Texts the program shows beyond the catalogue's own entries of
 // common/Texts.h: the messages of checks and refusals that the program added
 // (mesher input checks, damaged data files, files that cannot be opened...).
 //
@@ -6,8 +6,8 @@
 // group "TextesAjoutes" and a built-in English text, Catalogue::text() looks
 // them up (a loaded translation first, English otherwise), and their French
 // texts sit in the same translation resource (resources/i18n/fr.txt). They
-// are kept apart from Catalogue::keys(), which lists the original entries
-// only; Catalogue::addedKeys() lists these.
+// are kept apart from Catalogue::keys(), which lists the catalogue's own
+// entries only; Catalogue::addedKeys() lists these.
 //
 // Adding a text: one line in common/TextTable.inc and one line in
 // resources/i18n/fr.txt.
@@ -15,7 +15,7 @@
 // where the value goes; the caller fills it in with remplir() after the
 // lookup, so a translation can place the value where its grammar wants it.
 // Texts followed by ": " and a number (Module1::MessageErreur1) end without
-// a colon, as the original messages do.
+// a colon, as the catalogue's own messages do.
 #pragma once
 
 #include "common/Texts.h"

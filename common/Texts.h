@@ -3,7 +3,7 @@
 // optional language code (empty = the user's language) and returns the text
 // in that language, or the built-in English text (see common/Catalogue.h).
 // The entries, their keys and English texts are the table common/TextTable.inc;
-// this header declares an accessor for each of its original entries.
+// this header declares an accessor for each of the catalogue's own entries.
 #pragma once
 
 #include <cstddef>

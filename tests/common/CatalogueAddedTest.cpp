@@ -1,4 +1,4 @@
-// The texts the program added to the catalogue: keys apart from the original
+// The texts added to the catalogue: keys apart from the catalogue's own
 // entries, English built in, French from the shipped translation, fallback
 // to English, and the "%1" value slot.
 #include "common/Catalogue.h"
@@ -66,7 +66,7 @@ protected:
     platform::ScopedRecordingPlatform rec;
 };
 
-TEST_F(CatalogueAdded, KeysStandApartFromTheOriginalEntries)
+TEST_F(CatalogueAdded, KeysStandApartFromTheCataloguesOwnEntries)
 {
     const auto original = Catalogue::keys();
     EXPECT_EQ(original.size(), 233u);

@@ -26,7 +26,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QFont police12(const QFont& base)
 {
     QFont f = base;
-    // Twelve points of the original screens: 12 pixels.
+    // The detail windows' 12-point text is laid out for 72 dots an inch: 12
+    // pixels, whatever the screen's resolution.
     f.setPixelSize(12);
     return f;
 }
