@@ -49,6 +49,14 @@ void FenetresAnnexes::FermerFenetresDe(const ElemFin* probleme)
             w->close();
 }
 
+void FenetresAnnexes::Repeindre(const ElemFin* probleme)
+{
+    auto [debut, fin] = rattachees().equal_range(probleme);
+    for (auto it = debut; it != fin; ++it)
+        if (it->second)
+            it->second->update();
+}
+
 int FenetresAnnexes::NombreFenetresDe(const ElemFin* probleme)
 {
     auto& m = rattachees();
