@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,6 +87,22 @@ Document ouvre(std::int64_t type, bool poids)
     d.detail = nouvelle(details);
     return d;
 }
+
+// Counts the paint events of a widget: whether what is on the screen was
+// drawn again.
+class Peintures : public QObject {
+public:
+    explicit Peintures(QWidget* w) { w->installEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++nombre;
+        return false;
+    }
+};
 
 class UnitesResultatsTest : public EndToEndTest {};
 
@@ -180,7 +197,14 @@ TEST_F(UnitesResultatsTest, OnlyTheDocumentsWithSelfWeightLoseTheirResults)
             ASSERT_TRUE(d.courbe());
         }
 
+        std::vector<std::unique_ptr<Peintures>> peintures;
+        for (const Document& d : docs)
+            peintures.push_back(std::make_unique<Peintures>(d.vue->findChild<QWidget*>("Pict")));
         preferences(*docs[c.ouvreur].fenetre, c.changement);
+        QCoreApplication::processEvents();
+        std::vector<int> redessins;
+        for (const auto& n : peintures)
+            redessins.push_back(n->nombre);
         const bool unites = c.changement == Changement::Force || c.changement == Changement::Longueur
                             || c.changement == Changement::LesDeux;
 
@@ -210,6 +234,7 @@ TEST_F(UnitesResultatsTest, OnlyTheDocumentsWithSelfWeightLoseTheirResults)
                 EXPECT_EQ(extremite, extremites[i]);
                 continue;
             }
+            EXPECT_GT(redessins[i], 0) << "the view on the screen is drawn again";
             EXPECT_TRUE(extremite.isEmpty());
             EXPECT_FALSE(apres == dessins[i]);
             // What a data change leaves in the view: the same drawing.
