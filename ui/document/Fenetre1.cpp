@@ -1226,9 +1226,27 @@ void Fenetre1::MarqueModifie()
     if (!itsContents)
         return;
     itsContents->bModif = true;
+    PerdResultats();
+    Menu::Shared().Refresh();
+}
+
+void Fenetre1::PerdResultats()
+{
+    if (!itsContents)
+        return;
     itsContents->bCalcul = false;
     Calculfait(false);
     RetireResultats();
+    FenetresAnnexes::Repeindre(itsContents.get());
+}
+
+void Fenetre1::UnitesChangees()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<Fenetre1*>(w);
+        if (f && f->itsContents && f->itsContents->bCalcul && f->itsContents->Pesanteur != 0)
+            f->PerdResultats();
+    }
     Menu::Shared().Refresh();
 }
 

@@ -198,9 +198,17 @@ public:
     // its scroll bar's range).
     void SetScrollTableau(std::int64_t x, std::int64_t n);
 
-    // Data changed: bModif set, bCalcul cleared, result buttons off, and a
-    // result table on show taken away (the editors call it after storing).
+    // Data changed: bModif set, and the results lost (PerdResultats; the
+    // editors call it after storing).
     void MarqueModifie();
+
+    // The force or length unit changed. Stored numbers are never converted,
+    // and the one computation that reads the units is the self weight (the
+    // density goes through their factors): every open document whose
+    // problem has self weight on loses its results (PerdResultats), the
+    // others keep theirs. Nothing is marked modified: a document's file
+    // holds its own units with its results.
+    static void UnitesChangees();
 
     // Shows a solve's duration (an opened file with results).
     void SetDureeCalcul(const QString& text);
@@ -242,6 +250,10 @@ private:
     // Results not valid: a result table bound to the grid gives way to the
     // nodes table.
     void RetireResultats();
+    // The results no longer match the data: bCalcul cleared, result buttons
+    // off, a result table on show taken away, and the views and detail
+    // windows of the problem repainted.
+    void PerdResultats();
     // The bound table's kind count grows by n and its field shows it.
     void AjouteAuCompte(std::int64_t n);
     // Appends n lines of zeros in one step (grid, row title bar, count);

@@ -49,6 +49,21 @@ void FenetresAnnexes::FermerFenetresDe(const ElemFin* probleme)
             w->close();
 }
 
+void FenetresAnnexes::Repeindre(const ElemFin* probleme)
+{
+    auto [debut, fin] = rattachees().equal_range(probleme);
+    for (auto it = debut; it != fin; ++it) {
+        QWidget* w = it->second.data();
+        if (!w)
+            continue;
+        // Each control paints for itself: a window's own repaint leaves its
+        // canvases as they were.
+        w->update();
+        for (QWidget* enfant : w->findChildren<QWidget*>())
+            enfant->update();
+    }
+}
+
 int FenetresAnnexes::NombreFenetresDe(const ElemFin* probleme)
 {
     auto& m = rattachees();

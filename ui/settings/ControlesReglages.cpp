@@ -52,9 +52,13 @@ QCheckBox* ControlesReglages::caseACocher(const char* nom, int x, int y, int l, 
 QLineEdit* ControlesReglages::champ(const char* nom, int x, int y, int l, int h, const std::string& aide) const
 {
     auto* w = place(new QLineEdit(parent_), nom, x, y, l, h, police_);
+    // Black on white while it takes typing; a disabled field keeps the
+    // style's greyed colours, so that it looks as it behaves.
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, QColor(255, 255, 255));
-    pal.setColor(QPalette::Text, QColor(0, 0, 0));
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::Base, QColor(255, 255, 255));
+        pal.setColor(g, QPalette::Text, QColor(0, 0, 0));
+    }
     w->setPalette(pal);
     if (!aide.empty())
         w->setToolTip(qs(aide));

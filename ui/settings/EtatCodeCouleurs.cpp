@@ -71,8 +71,8 @@ bool EtatCodeCouleurs::Valider()
             p.contrainte4 = valeur_;
         return true;
     }
-    if (texte_ == kSansValeur)
-        return true;
+    // Typed: the field must hold a positive number ("---" left from an
+    // automatic scale without results is none).
     double valeur = valeur_;
     if (!intact_) {
         std::string copie = texte_;

@@ -32,9 +32,10 @@ public:
     void Saisie(const std::string& texte);
 
     // OK. Returns true when the window may hide. Automatic: stores the flag
-    // and, with valid results, the largest stress as the top. Typed: the text
-    // must be a number above 0 (else a beep and false, nothing stored), stored
-    // as the top with the flag cleared. A field reading "---" stores nothing.
+    // and, with valid results, the largest stress as the top ("---" without
+    // them: the top stays). Typed: the text must be a number above 0 (else a
+    // beep and false, nothing stored, "---" included), stored as the top with
+    // the flag cleared.
     bool Valider();
 
     const std::shared_ptr<ElemFin>& Probleme() const { return probleme_; }

@@ -120,7 +120,5 @@ EtatPreferences::Issue EtatPreferences::Valider(ElemFin& p, const ChampsPreferen
     Module1::PrefUniteLg = uniteLg;
     Module1::prefNbDigitEntier = *nbEntier;
     Module1::prefNbDigitDeci = *nbDeci;
-    if (issue.unitesChangees)
-        p.bCalcul = false;
     return issue;
 }

@@ -46,9 +46,9 @@ public:
     };
     // OK: checks the three text fields first (whole numbers; digit counts
     // within the range the number formats support); when one is refused,
-    // beeps and stores nothing. Otherwise stores every value. A change of unit
-    // makes the document's results stale: the problem is then marked not
-    // computed (its numbers are read in the new units and its self weight
-    // depends on them).
+    // beeps and stores nothing. Otherwise stores every value. No stored
+    // number is converted and the problem's flags are left alone: which
+    // documents a change of unit makes stale is the window's business
+    // (unitesChangees).
     static Issue Valider(ElemFin& p, const ChampsPreferences& c);
 };

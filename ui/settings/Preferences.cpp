@@ -136,8 +136,13 @@ void Preferences::PushButton1_Pressed()
         return;
     }
     ElemFin& p = *fenetre->itsContents;
-    if (!EtatPreferences::Valider(p, Champs()).accepte)
+    const EtatPreferences::Issue issue = EtatPreferences::Valider(p, Champs());
+    if (!issue.accepte)
         return;
+    // Results computed with self weight under the former units no longer
+    // hold, in whichever document they are.
+    if (issue.unitesChangees)
+        Fenetre1::UnitesChangees();
     // The document follows the new settings: its unit label and result
     // buttons, its headings, and the nodes table from its first cell.
     p.InitEntete();

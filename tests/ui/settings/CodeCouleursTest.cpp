@@ -42,6 +42,17 @@ protected:
         QTest::keyClicks(c.champ(), texte);
     }
 
+    // Types text over the field's whole text, from the keyboard: a click
+    // in the field, select all, the characters.
+    static void tapeAuClavier(CodeCouleurs& c, const QString& texte)
+    {
+        QTest::mouseClick(c.champ(), Qt::LeftButton, {}, QPoint(5, c.champ()->height() / 2));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, c.champ());
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, texte);
+    }
+
     static void coche(CodeCouleurs& c)
     {
         QCheckBox* b = c.caseAutomatique();
@@ -137,22 +148,115 @@ TEST_F(CodeCouleursTest, AutomaticWithoutResultsShowsDashesAndStoresOnlyTheFlag)
     EXPECT_EQ(w->itsContents->contrainte5, 0);
 }
 
-TEST_F(CodeCouleursTest, CancelLeavesTheProblemAsItWas)
+// Every way through the window from every kind of problem: OK stores the
+// flag and top the window shows (a ticked box with valid results: their
+// largest stress), Cancel stores nothing, and an unticked box whose field is
+// not a positive number refuses OK with a beep, the window staying up.
+TEST_F(CodeCouleursTest, OkStoresTheStateShownCancelStoresNothing)
+{
+    enum class Geste { Coche, Decoche, Valeur, Tirets };
+    struct Depart {
+        double drapeau;
+        double top;
+        bool calcule;
+    };
+    const Depart departs[] = {{5, 4, false}, {0, 7, true}, {1, 7, false}, {1, 7, true}};
+    const Geste gestes[] = {Geste::Coche, Geste::Decoche, Geste::Valeur, Geste::Tirets};
+    const char* const noms[] = {"tick", "untick", "12.5", "---"};
+
+    for (const Depart& d : departs) {
+        QPointer<Fenetre1> w = nouveau(12);
+        if (d.calcule)
+            QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
+        ElemFin& p = *w->itsContents;
+        ASSERT_EQ(p.bCalcul, d.calcule);
+        const double m = d.calcule ? p.ContrainteMax() : 0;
+        for (const Geste g : gestes) {
+            for (const bool ok : {true, false}) {
+                const std::string cas = "flag " + std::to_string(d.drapeau) + (d.calcule ? " computed, " : ", ")
+                                        + noms[static_cast<int>(g)] + (ok ? ", OK" : ", Cancel");
+                p.contrainte5 = d.drapeau;
+                p.contrainte4 = d.top;
+                recorder().clear();
+                bool resteOuverte = false;
+                codeCouleurs(*w, [&](CodeCouleurs& c) {
+                    const bool cochee = c.caseAutomatique()->isChecked();
+                    switch (g) {
+                    case Geste::Coche:
+                        if (cochee)
+                            coche(c);
+                        coche(c);
+                        break;
+                    case Geste::Decoche:
+                        if (!cochee)
+                            coche(c);
+                        coche(c);
+                        break;
+                    case Geste::Valeur:
+                    case Geste::Tirets:
+                        if (cochee)
+                            coche(c);
+                        tapeAuClavier(c, g == Geste::Valeur ? "12.5" : "---");
+                        break;
+                    }
+                    if (ok) {
+                        QWidget* focus = QApplication::focusWidget();
+                        ASSERT_NE(focus, nullptr);
+                        QTest::keyClick(focus, Qt::Key_Return); // OK is the default button
+                    } else {
+                        QTest::mouseClick(c.boutonAnnuler(), Qt::LeftButton);
+                    }
+                    resteOuverte = c.isVisible();
+                });
+
+                double drapeau = d.drapeau;
+                double top = d.top;
+                const bool refuse = ok && g == Geste::Tirets;
+                if (ok && !refuse) {
+                    if (g == Geste::Coche) {
+                        drapeau = 1;
+                        top = d.calcule ? m : d.top;
+                    } else {
+                        drapeau = d.drapeau == 1 ? 0 : d.drapeau;
+                        top = g == Geste::Valeur ? 12.5 : d.top;
+                    }
+                }
+                EXPECT_EQ(p.contrainte5, drapeau) << cas;
+                EXPECT_EQ(p.contrainte4, top) << cas;
+                EXPECT_EQ(resteOuverte, refuse) << cas;
+                EXPECT_EQ(recorder().beeps, refuse ? 1 : 0) << cas;
+                EXPECT_EQ(p.bCalcul, d.calcule) << cas;
+            }
+        }
+        ferme(w);
+    }
+}
+
+// While the scale is automatic the field cannot be typed into, and it looks
+// it: not the white of a field that takes typing.
+TEST_F(CodeCouleursTest, TheFieldLooksDisabledWhileTheScaleIsAutomatic)
 {
     QPointer<Fenetre1> w = nouveau(12);
-    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
-    for (double drapeau : {5.0, 1.0}) {
-        w->itsContents->contrainte5 = drapeau;
-        w->itsContents->contrainte4 = 7;
-        codeCouleurs(*w, [&](CodeCouleurs& c) {
-            coche(c);
-            if (c.champ()->isEnabled())
-                tapeTop(c, "99");
-            c.boutonAnnuler()->click();
-        });
-        EXPECT_EQ(w->itsContents->contrainte5, drapeau);
-        EXPECT_EQ(w->itsContents->contrainte4, 7);
-    }
+    w->itsContents->contrainte5 = 1;
+    QColor fondAuto, texteAuto, fondSaisi;
+    codeCouleurs(*w, [&](CodeCouleurs& c) {
+        QLineEdit* f = c.champ();
+        const QPoint fond(f->width() - 6, f->height() / 2); // right of the text
+        const QImage automatique = f->grab().toImage();
+        fondAuto = automatique.pixelColor(fond);
+        // The darkest pixel of the dashes.
+        texteAuto = fondAuto;
+        for (int x = 2; x < f->width() / 2; ++x)
+            for (int y = 2; y < f->height() - 2; ++y)
+                if (automatique.pixelColor(x, y).value() < texteAuto.value())
+                    texteAuto = automatique.pixelColor(x, y);
+        coche(c);
+        fondSaisi = f->grab().toImage().pixelColor(fond);
+        c.boutonAnnuler()->click();
+    });
+    EXPECT_EQ(fondSaisi, QColor(255, 255, 255));
+    EXPECT_NE(fondAuto, QColor(255, 255, 255));
+    EXPECT_GT(texteAuto.value(), 60) << "the dashes are greyed, not black";
 }
 
 TEST_F(CodeCouleursTest, TheStripRunsFromRedAtTheTopToAlmostMagentaAtTheBottom)

@@ -118,7 +118,9 @@ TEST_F(PreferencesTest, ASwitchAloneChangesNeitherUnitsNorResults)
     EXPECT_TRUE(w->itsContents->bModif);
 }
 
-TEST_F(PreferencesTest, ANewUnitClearsTheResultsAndTheHeadingsFollowIt)
+// Which results a new unit clears is tested with several documents open
+// (tests/app).
+TEST_F(PreferencesTest, ANewUnitRelabelsTheHeadingsAndShowsTheNodes)
 {
     QPointer<Fenetre1> w = nouveau(12);
     calcule(*w);
@@ -129,9 +131,6 @@ TEST_F(PreferencesTest, ANewUnitClearsTheResultsAndTheHeadingsFollowIt)
         p.boutonOK()->click();
     });
     EXPECT_EQ(Module1::PrefUniteLg, "cm");
-    EXPECT_FALSE(w->itsContents->bCalcul);
-    EXPECT_FALSE(ctl(*w).ButDeplts->isEnabled());
-    EXPECT_FALSE(ctl(*w).ButGraphResult->isEnabled());
     EXPECT_EQ(ctl(*w).UniteMaille->text(), "cm");
     EXPECT_EQ(ctl(*w).Tableau->Data, w->itsContents->cCORGu);
     bool titreEnCm = false;

@@ -2,34 +2,16 @@
 // while the document window's command that showed it waits for it.
 #pragma once
 
+#include "tests/support/ui/FenetreModale.h"
 #include "tests/ui/DocumentTestSupport.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
 namespace doctest {
 
-// Runs action once the shared modal window D is up (the command that shows
-// it waits in its own event loop meanwhile).
-template <class D>
-void quandVisible(std::function<void()> action)
-{
-    auto* t = new QTimer();
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, action] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<D*>(w) && w->isVisible()) {
-                t->stop();
-                t->deleteLater();
-                action();
-                return;
-            }
-    });
-    t->start();
-}
+using testsupport::quandVisible;
 
 // Runs the menu command item of document window w, which shows the shared
 // modal window D, and acts on D while it is up; a window still up after the

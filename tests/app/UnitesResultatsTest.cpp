@@ -1,0 +1,250 @@
+// A change of unit in the preferences window and the results of the open
+// documents. The stored numbers are never converted: the one result that
+// depends on the units is the self weight (its density is converted with
+// their factors). So after OK with a new force or length unit, every open
+// document with self weight, whichever window opened the preferences, shows
+// itself not computed (result buttons off, a result table gone from its grid,
+// its result view and detail window as after a data change); every other
+// document keeps its results, buttons, table and drawings.
+#include "tests/app/EndToEndSupport.h"
+#include "tests/support/ui/FenetreModale.h"
+
+#include "ui/details/FenetreDetail.h"
+#include "ui/settings/Preferences.h"
+#include "ui/views/FenetreVue.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace e2e;
+
+namespace {
+
+template <class W>
+std::set<W*> ouvertes()
+{
+    std::set<W*> s;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<W*>(w); f && f->isVisible())
+            s.insert(f);
+    return s;
+}
+
+template <class W>
+W* nouvelle(const std::set<W*>& avant)
+{
+    for (W* w : ouvertes<W>())
+        if (!avant.count(w))
+            return w;
+    return nullptr;
+}
+
+// One open document, solved, with its result view and the detail window of
+// its first element.
+struct Document {
+    QPointer<Fenetre1> fenetre;
+    QPointer<FenetreVue> vue;
+    QPointer<FenetreDetail> detail;
+    bool poids = false;
+
+    QImage dessin() const { return vue->findChild<QWidget*>("Pict")->grab().toImage(); }
+    // What the detail window shows once the user brings it to the front.
+    QString extremite() const
+    {
+        apptest::bringToFront(detail);
+        return detail->findChild<QLineEdit*>("Efx1")->text();
+    }
+    bool courbe() const
+    {
+        detail->findChild<QWidget*>("CourbeElem")->grab();
+        return detail->EtatCourbe().donnees.valide;
+    }
+};
+
+Document ouvre(std::int64_t type, bool poids)
+{
+    Document d;
+    d.poids = poids;
+    d.fenetre = fileNew(type);
+    if (!d.fenetre)
+        return d;
+    const ControlesFenetre1 c = ctl(*d.fenetre);
+    if (poids)
+        QTest::mouseClick(c.CBpoids, Qt::LeftButton, {}, QPoint(6, c.CBpoids->height() / 2));
+    compute(*d.fenetre);
+    const auto vues = ouvertes<FenetreVue>();
+    press(c.ButGraphResult);
+    d.vue = nouvelle(vues);
+    const auto details = ouvertes<FenetreDetail>();
+    d.fenetre->AfficheDetailElem(1);
+    d.detail = nouvelle(details);
+    return d;
+}
+
+// Counts the paint events of a widget: whether what is on the screen was
+// drawn again.
+class Peintures : public QObject {
+public:
+    explicit Peintures(QWidget* w) { w->installEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++nombre;
+        return false;
+    }
+};
+
+class UnitesResultatsTest : public EndToEndTest {};
+
+enum class Changement { Force, Longueur, LesDeux, Aucun, AllerRetour, Chiffres };
+
+// The preferences command of window w; the units changed from the keyboard
+// in the window's menus, and OK pressed with Return.
+void preferences(Fenetre1& w, Changement ch)
+{
+    apptest::bringToFront(&w);
+    bool ferme = false;
+    testsupport::quandVisible<Preferences>([&] {
+        Preferences& p = Preferences::instance();
+        const auto touche = [&](const char* nom, Qt::Key k) {
+            auto* menu = p.findChild<QComboBox*>(nom);
+            menu->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), k);
+        };
+        switch (ch) {
+        case Changement::Force: touche("PopUniteF", Qt::Key_Down); break; // N -> Kg
+        case Changement::Longueur: touche("PopUniteLg", Qt::Key_Down); break; // mm -> cm
+        case Changement::LesDeux:
+            touche("PopUniteF", Qt::Key_Down);
+            touche("PopUniteLg", Qt::Key_Down);
+            break;
+        case Changement::Aucun: break;
+        case Changement::AllerRetour:
+            touche("PopUniteLg", Qt::Key_Down);
+            touche("PopUniteLg", Qt::Key_Up);
+            break;
+        case Changement::Chiffres: {
+            auto* e = p.findChild<QLineEdit*>("EditNbDeci");
+            e->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "5");
+            break;
+        }
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default button
+        ferme = !p.isVisible();
+        if (!ferme)
+            p.boutonAnnuler()->click();
+    });
+    ASSERT_TRUE(choose("SaisiePref"));
+    ASSERT_TRUE(ferme);
+}
+
+TEST_F(UnitesResultatsTest, OnlyTheDocumentsWithSelfWeightLoseTheirResults)
+{
+    struct Doc {
+        std::int64_t type;
+        bool poids;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<Doc> docs;
+        std::size_t ouvreur; // the document whose window opens the preferences
+        Changement changement;
+    };
+    const Cas cas[] = {
+        {"opener with self weight, other without", {{12, true}, {22, false}}, 0, Changement::Longueur},
+        {"opener without self weight, other with", {{22, false}, {12, true}}, 0, Changement::Force},
+        {"opener without, two others with", {{12, false}, {22, true}, {13, true}}, 0, Changement::Longueur},
+        {"opener in the middle, with", {{22, false}, {12, true}, {23, true}}, 1, Changement::LesDeux},
+        {"three without self weight", {{12, false}, {22, false}, {13, false}}, 2, Changement::Force},
+        {"no unit changed", {{12, true}, {22, true}}, 0, Changement::Aucun},
+        {"a unit changed and changed back", {{22, true}, {12, true}, {13, false}}, 1, Changement::AllerRetour},
+        {"digits only", {{12, true}, {22, true}}, 1, Changement::Chiffres},
+    };
+
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        closeAll();
+        Module1::PrefUniteF = "N";
+        Module1::PrefUniteLg = "mm";
+        Module1::prefNbDigitDeci = 3;
+
+        std::vector<Document> docs;
+        for (const Doc& d : c.docs) {
+            docs.push_back(ouvre(d.type, d.poids));
+            const Document& o = docs.back();
+            ASSERT_TRUE(o.fenetre && o.vue && o.detail) << d.type;
+            ASSERT_TRUE(o.fenetre->itsContents->bCalcul) << d.type;
+            ASSERT_EQ(o.fenetre->itsContents->Pesanteur, d.poids ? 1 : 0);
+        }
+        std::vector<QImage> dessins;
+        std::vector<QString> extremites;
+        for (const Document& d : docs) {
+            dessins.push_back(d.dessin());
+            extremites.push_back(d.extremite());
+            ASSERT_FALSE(extremites.back().isEmpty());
+            ASSERT_TRUE(d.courbe());
+        }
+
+        std::vector<std::unique_ptr<Peintures>> peintures;
+        for (const Document& d : docs)
+            peintures.push_back(std::make_unique<Peintures>(d.vue->findChild<QWidget*>("Pict")));
+        preferences(*docs[c.ouvreur].fenetre, c.changement);
+        QCoreApplication::processEvents();
+        std::vector<int> redessins;
+        for (const auto& n : peintures)
+            redessins.push_back(n->nombre);
+        const bool unites = c.changement == Changement::Force || c.changement == Changement::Longueur
+                            || c.changement == Changement::LesDeux;
+
+        for (std::size_t i = 0; i < docs.size(); ++i) {
+            SCOPED_TRACE("document " + std::to_string(i + 1));
+            const Document& d = docs[i];
+            const ElemFin& p = *d.fenetre->itsContents;
+            const ControlesFenetre1 k = ctl(*d.fenetre);
+            const bool perd = unites && d.poids;
+            EXPECT_EQ(p.bCalcul, !perd);
+            for (QPushButton* b : {k.ButDeplts, k.ButContraintes, k.ButReacts, k.ButGraphResult, k.ButDetails})
+                EXPECT_EQ(b->isEnabled(), !perd) << b->objectName().toStdString();
+            // The opener's grid shows the nodes after any OK; another keeps
+            // its displacements unless its results are gone.
+            const bool tableResultats = i != c.ouvreur && !perd;
+            EXPECT_EQ(k.Tableau->Data == p.cResult, tableResultats);
+            EXPECT_EQ(d.courbe(), !perd);
+            const QImage apres = d.dessin();
+            const QString extremite = d.extremite();
+            if (!perd) {
+                // New digits show the same numbers in another format.
+                if (c.changement == Changement::Chiffres) {
+                    EXPECT_NEAR(extremite.toDouble(), extremites[i].toDouble(), 1e-3);
+                    continue;
+                }
+                EXPECT_TRUE(apres == dessins[i]) << "the result drawing is unchanged";
+                EXPECT_EQ(extremite, extremites[i]);
+                continue;
+            }
+            EXPECT_GT(redessins[i], 0) << "the view on the screen is drawn again";
+            EXPECT_TRUE(extremite.isEmpty());
+            EXPECT_FALSE(apres == dessins[i]);
+            // What a data change leaves in the view: the same drawing.
+            apptest::bringToFront(d.fenetre);
+            for (int fois = 0; fois < 2; ++fois)
+                QTest::mouseClick(k.CBpoids, Qt::LeftButton, {}, QPoint(6, k.CBpoids->height() / 2));
+            ASSERT_EQ(p.Pesanteur, 1);
+            EXPECT_TRUE(d.dessin() == apres) << "as after a data change";
+        }
+    }
+}
+
+} // namespace
