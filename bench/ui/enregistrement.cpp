@@ -1,13 +1,17 @@
 // The window's File > Save of a large computed document: a document window
 // (offscreen) holding a computed plane-stress strip of 121 x 56 nodes
 // (13,440 equations, a file of about 1.45 GB), saved through the menu
-// command, next to a plain write of the same number of bytes to the same
-// folder in the same run (like dd: 1 MiB blocks, no sync), before and after
-// it. Prints the times, MB/s, the save's ratio to the plain write and the
-// peak memory each adds to the program (VmHWM reset before each step).
+// command over an existing file, in turns with a plain write of the same
+// number of bytes to the same folder (like dd: 1 MiB blocks, no sync) and
+// the same plain write made durable (fdatasync, as the save's commit does),
+// twice, after an untimed plain write. Prints the times, MB/s and the peak
+// memory each adds to the program (VmHWM reset before each step), the
+// save's ratios to both plain writes, and the time the document's bytes
+// take to make, written nowhere.
 //
 //     bench_enregistrement [folder]   (default /tmp; the files are removed)
 #include "bench/BenchMaillage.h"
+#include "data/BinaryWriter.h"
 #include "elements/ContPlane.h"
 #include "ui/document/Fenetre1.h"
 #include "ui/services/Menu.h"
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -60,10 +65,31 @@ double picAjoute(double debut) { return statusMB("VmHWM") - debut; }
 struct Mesure {
     double secondes = 0;
     double picMB = 0;
+    bool ok = false;
 };
 
-// Writes bytes bytes to path in 1 MiB blocks, as dd does.
-Mesure ecritureSimple(const std::string& path, long long bytes)
+// Counts the bytes given to it and keeps none.
+class Compteur : public std::streambuf {
+public:
+    long long octets() const { return total_ + (pptr() - pbase()); }
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        total_ += pptr() - pbase();
+        setp(bloc_, bloc_ + sizeof bloc_);
+        return traits_type::eq_int_type(ch, traits_type::eof()) ? traits_type::not_eof(ch)
+                                                                : sputc(static_cast<char>(ch));
+    }
+
+private:
+    char bloc_[1 << 16];
+    long long total_ = 0;
+};
+
+// Writes bytes bytes to path in 1 MiB blocks, as dd does; durable: then
+// fdatasync.
+Mesure ecritureSimple(const std::string& path, long long bytes, bool durable)
 {
     std::vector<char> bloc(1 << 20, '\x5a');
     const double debut = debutPic();
@@ -77,15 +103,20 @@ Mesure ecritureSimple(const std::string& path, long long bytes)
             break;
         reste -= w;
     }
-    if (fd >= 0)
-        ::close(fd);
-    Mesure m{since(t0), picAjoute(debut)};
-    if (reste != 0)
-        std::printf("plain write FAILED (%lld bytes left)\n", reste);
-    return m;
+    bool ok = fd >= 0 && reste == 0;
+    if (fd >= 0) {
+        if (durable)
+            ok = ::fdatasync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+    }
+    return {since(t0), picAjoute(debut), ok};
 }
 
-long long taille(const QString& path) { return QFileInfo(path).size(); }
+void ligne(const char* nom, const Mesure& m, double mb)
+{
+    std::printf("%-36s %7.2f s  %7.0f MB/s  peak +%6.0f MB  %s\n", nom, m.secondes, mb / m.secondes, m.picMB,
+                m.ok ? "" : "FAILED");
+}
 
 } // namespace
 
@@ -121,58 +152,61 @@ int main(int argc, char** argv)
     w->activateWindow();
     QApplication::setActiveWindow(w);
     QCoreApplication::processEvents();
-    ::sync();
 
-    // A save to a file that already exists, as a second File > Save does.
-    std::ofstream(document.toStdString()) << "old";
-
-    // Save and plain write in turns, twice: each plain write writes as many
-    // bytes as the save before it.
-    p->bModif = true;
-    double debut = debutPic();
+    // The document's bytes, made and counted only.
+    Compteur compteur;
+    std::ostream nulle(&compteur);
     t0 = Clock::now();
-    Menu::Shared().Choose("FileSave");
-    const double tSave = since(t0);
-    const double picSave = picAjoute(debut);
-    const long long octets = taille(document);
-    const bool ecrit = !p->bModif && octets > 1000;
-    QFile::remove(document);
-    ::sync();
-
-    const Mesure apres = ecritureSimple(simple, octets);
-    std::remove(simple.c_str());
-    ::sync();
-
-    // The save again, now after a plain write, then a last plain write.
-    std::ofstream(document.toStdString()) << "old";
-    p->bModif = true;
-    debut = debutPic();
-    t0 = Clock::now();
-    Menu::Shared().Choose("FileSave");
-    const double tSave2 = since(t0);
-    const double picSave2 = picAjoute(debut);
-    const bool ecrit2 = !p->bModif && taille(document) == octets;
-    QFile::remove(document);
-    ::sync();
-    const Mesure apres2 = ecritureSimple(simple, octets);
-    std::remove(simple.c_str());
-
+    {
+        BinaryWriter writer(nulle);
+        p->PutTo(writer);
+        writer.flush();
+    }
+    const double tFaits = since(t0);
+    const long long octets = compteur.octets();
     const double mb = static_cast<double>(octets) / 1e6;
-    const double simpleMoy = (apres.secondes + apres2.secondes) / 2;
-    std::printf("document file: %.0f MB in %s\n", mb, qPrintable(dossier));
-    std::printf("%-34s %7.2f s  %7.0f MB/s  peak +%6.0f MB  %s\n", "window File > Save (1)", tSave, mb / tSave, picSave,
-                ecrit ? "written" : "NOT WRITTEN");
-    std::printf("%-34s %7.2f s  %7.0f MB/s  peak +%6.0f MB\n", "plain write (1)", apres.secondes, mb / apres.secondes,
-                apres.picMB);
-    std::printf("%-34s %7.2f s  %7.0f MB/s  peak +%6.0f MB  %s\n", "window File > Save (2)", tSave2, mb / tSave2,
-                picSave2, ecrit2 ? "written" : "NOT WRITTEN");
-    std::printf("%-34s %7.2f s  %7.0f MB/s  peak +%6.0f MB\n", "plain write (2)", apres2.secondes, mb / apres2.secondes,
-                apres2.picMB);
-    std::printf("save / plain write: %.2f  (aim under 2, peak added under 200 MB)\n", (tSave + tSave2) / 2 / simpleMoy);
+    std::printf("document file: %.0f MB in %s; its bytes made, written nowhere: %.2f s (%.0f MB/s)\n", mb,
+                qPrintable(dossier), tFaits, mb / tFaits);
+
+    // The first large write of a run is slow while the system makes room
+    // for it: an untimed one first.
+    ecritureSimple(simple, octets, false);
+    std::remove(simple.c_str());
+
+    double tSimple = 0, tDurable = 0, tSave = 0;
+    bool ok = true;
+    for (int tour = 1; tour <= 2; ++tour) {
+        ::sync();
+        const Mesure a = ecritureSimple(simple, octets, false);
+        std::remove(simple.c_str());
+        ::sync();
+        const Mesure b = ecritureSimple(simple, octets, true);
+        std::remove(simple.c_str());
+        ::sync();
+        // File > Save over an existing file.
+        std::ofstream(document.toStdString()) << "old";
+        p->bModif = true;
+        const double debut = debutPic();
+        t0 = Clock::now();
+        Menu::Shared().Choose("FileSave");
+        Mesure s{since(t0), picAjoute(debut), false};
+        s.ok = !p->bModif && QFileInfo(document).size() == octets;
+        QFile::remove(document);
+        ligne(("plain write (" + std::to_string(tour) + ")").c_str(), a, mb);
+        ligne(("plain write + fdatasync (" + std::to_string(tour) + ")").c_str(), b, mb);
+        ligne(("window File > Save (" + std::to_string(tour) + ")").c_str(), s, mb);
+        tSimple += a.secondes;
+        tDurable += b.secondes;
+        tSave += s.secondes;
+        ok = ok && a.ok && b.ok && s.ok;
+    }
+    std::printf("save / plain write: %.2f   save / plain write + fdatasync: %.2f   (aim: under 2, peak added under "
+                "200 MB)\n",
+                tSave / tSimple, tSave / tDurable);
 
     p->bModif = false;
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::install(nullptr);
-    return ecrit && ecrit2 ? 0 : 1;
+    return ok ? 0 : 1;
 }
