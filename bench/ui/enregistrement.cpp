@@ -114,7 +114,7 @@ Mesure ecritureSimple(const std::string& path, long long bytes, bool durable)
 
 void ligne(const char* nom, const Mesure& m, double mb)
 {
-    std::printf("%-36s %7.2f s  %7.0f MB/s  peak +%6.0f MB  %s\n", nom, m.secondes, mb / m.secondes, m.picMB,
+    std::printf("%-36s %7.2f s  %7.0f MB/s  peak +%6.1f MB  %s\n", nom, m.secondes, mb / m.secondes, m.picMB,
                 m.ok ? "" : "FAILED");
 }
 
