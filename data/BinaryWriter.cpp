@@ -4,15 +4,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
+// Stored most significant byte first; one byte-reversing instruction on a
+// little-endian machine (the numbers of a large document go through here).
 void toBigEndian64(std::uint64_t v, unsigned char* b)
 {
-    for (int k = 7; k >= 0; --k) {
-        b[k] = static_cast<unsigned char>(v & 0xffu);
-        v >>= 8;
-    }
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
+    std::memcpy(b, &v, sizeof v);
 }
 
 } // namespace

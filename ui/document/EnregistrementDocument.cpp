@@ -6,6 +6,7 @@
 #include "data/BinaryWriter.h"
 #include "model/ElemFin.h"
 #include "ui/document/Fenetre1.h"
+#include "ui/document/TamponFichier.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,7 +14,7 @@
 #include <QSaveFile>
 
 #include <exception>
-#include <sstream>
+#include <ostream>
 #include <utility>
 
 namespace {
@@ -26,28 +27,28 @@ void EnregistrementDocument::SetChooser(Fenetre1::ChoixFichier chooser) { choixF
 
 bool EnregistrementDocument::Ecrit(const QString& path)
 {
-    // The whole document is made in memory first, then written to a
-    // temporary file that replaces the old one only once complete. The
-    // self-weight box is in the problem already (a click puts it there).
-    // The user's input meanwhile is thrown away, not replayed afterwards.
+    // The document goes straight into a temporary file, through a buffer,
+    // and replaces the old file only once complete: a write that fails on
+    // the way leaves the old file as it was. The self-weight box is in the
+    // problem already (a click puts it there). The user's input meanwhile is
+    // thrown away, not replayed afterwards.
     const RetenueSaisie retenue;
-    std::ostringstream flux(std::ios::out | std::ios::binary);
-    try {
-        BinaryWriter writer(flux);
-        window_.itsContents->PutTo(writer);
-        writer.flush();
-    } catch (const std::exception&) {
-        Module1::MessageErreur(Module1::erreur02());
-        return false;
-    }
-    const std::string octets = flux.str();
     QSaveFile fichier(path);
     if (!fichier.open(QIODevice::WriteOnly)) {
         Module1::MessageErreur(Module1::erreur02());
         return false;
     }
-    const qint64 taille = static_cast<qint64>(octets.size());
-    if (fichier.write(octets.data(), taille) != taille || !fichier.commit()) {
+    TamponFichier tampon(fichier);
+    std::ostream flux(&tampon);
+    bool complet = true;
+    try {
+        BinaryWriter writer(flux);
+        window_.itsContents->PutTo(writer);
+        writer.flush();
+    } catch (const std::exception&) {
+        complet = false;
+    }
+    if (!complet || tampon.Echec() || !fichier.commit()) {
         fichier.cancelWriting();
         Module1::MessageErreur(Module1::erreur02());
         return false;

@@ -1,7 +1,7 @@
 // EnregistrementDocument: saving a document window's problem to its file.
-// The whole document is made in memory first, then written to a temporary
-// file that replaces the old one only once complete, so a failed save keeps
-// the previous file as it was. The window's file and title follow a Save As
+// The document is written through a buffer straight into a temporary file
+// that replaces the old one only once complete, so a failed save keeps the
+// previous file as it was; no copy of the whole document is made in memory. The window's file and title follow a Save As
 // only once the file has been written.
 #pragma once
 
