@@ -133,7 +133,8 @@ void cGraphique3D::initGraph()
     if (2 * zLoin > VueZ)
         VueZ = 2 * zLoin;
 
-    // Trial projection at scale 1: the box's extents in whole pixels.
+    // Trial projection at scale 1: the box's extents in whole pixels. A
+    // canvas too small for its margins still gets a positive scale.
     const double largeur = static_cast<double>(dXEcran > 1 ? dXEcran : 1);
     const double hauteur = static_cast<double>(dYEcran > 1 ? dYEcran : 1);
     echX = EchelleEssai(VueZ, largeur, hauteur);
