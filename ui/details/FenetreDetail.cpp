@@ -1,6 +1,7 @@
 #include "ui/details/FenetreDetail.h"
 
 #include "ui/services/MenuItems.h"
+#include "ui/services/PlacementEcran.h"
 #include "common/Module1.h"
 #include "common/Texts.h"
 #include "model/ElemFin.h"
@@ -35,8 +36,7 @@ QFont police12(const QFont& base)
 } // namespace
 
 FenetreDetail::FenetreDetail(int largeur, int hauteur)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette pal = palette();
@@ -44,6 +44,7 @@ FenetreDetail::FenetreDetail(int largeur, int hauteur)
     setPalette(pal);
     setAutoFillBackground(true);
     setFixedSize(largeur, hauteur);
+    PlacementEcran::GarderDansEcran(*this);
     setWindowTitle(QStringLiteral("Sans titre"));
     AddMenuHandler("FileClose", [this] {
         close();

@@ -133,8 +133,35 @@ void cGraphique3D::initGraph()
     if (2 * zLoin > VueZ)
         VueZ = 2 * zLoin;
 
-    // Trial projection at scale 1: the box's extents in whole pixels.
-    MakeProj(ROTX, ROTY, ROTZ, VueX, VueY, VueZ, 1);
+    // Trial projection at scale 1: the box's extents in whole pixels. A
+    // canvas too small for its margins still gets a positive scale.
+    const double largeur = static_cast<double>(dXEcran > 1 ? dXEcran : 1);
+    const double hauteur = static_cast<double>(dYEcran > 1 ? dYEcran : 1);
+    echX = EchelleEssai(VueZ, largeur, hauteur);
+    if (2 * echX * zLoin > VueZ)
+        VueZ = 2 * echX * zLoin;
+    // At scale e the drawing's w is 1 - e z / VueZ: the trial's at scale 1
+    // with the distance VueZ / e. Unless e is 1 that is not the distance of
+    // the trial, and a box far from z = 0 is magnified by another factor
+    // than the one it was measured with. The box is measured again with the
+    // drawing's perspective, and the distance follows the new scale so that
+    // the drawing keeps that perspective: the fitted box is then the second
+    // trial's, scaled.
+    const double distance = VueZ / echX;
+    echX = EchelleEssai(distance, largeur, hauteur);
+    VueZ = echX * distance;
+    MakeProjStandard();
+
+    Pixel cx = 0, cy = 0;
+    Project(cx, cy, (p.Xmini + p.Xmaxi) / 2, (p.Ymini + p.Ymaxi) / 2, (p.Zmini + p.Zmaxi) / 2);
+    VersPixel(static_cast<double>(Width) / 2 - static_cast<double>(cx), XEcran);
+    VersPixel(static_cast<double>(Height) / 2 - static_cast<double>(cy), YEcran);
+}
+
+double cGraphique3D::EchelleEssai(double distance, double largeur, double hauteur)
+{
+    const ElemFin& p = *cElFin;
+    MakeProj(ROTX, ROTY, ROTZ, VueX, VueY, distance, 1);
     const double xs[2] = {p.Xmini, p.Xmaxi}, ys[2] = {p.Ymini, p.Ymaxi}, zs[2] = {p.Zmini, p.Zmaxi};
     bool premier = true;
     Pixel xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -165,21 +192,9 @@ void cGraphique3D::initGraph()
         extX = 10;
     if (Module1::isDbleProche(extY, 0))
         extY = 10;
-    // A canvas too small for its margins still gets a positive scale.
-    const double largeur = static_cast<double>(dXEcran > 1 ? dXEcran : 1);
-    const double hauteur = static_cast<double>(dYEcran > 1 ? dYEcran : 1);
-    echX = largeur / extX;
     echY = hauteur / extY;
-    if (echX > echY)
-        echX = echY;
-    if (2 * echX * zLoin > VueZ)
-        VueZ = 2 * echX * zLoin;
-    MakeProjStandard();
-
-    Pixel cx = 0, cy = 0;
-    Project(cx, cy, (p.Xmini + p.Xmaxi) / 2, (p.Ymini + p.Ymaxi) / 2, (p.Zmini + p.Zmaxi) / 2);
-    VersPixel(static_cast<double>(Width) / 2 - static_cast<double>(cx), XEcran);
-    VersPixel(static_cast<double>(Height) / 2 - static_cast<double>(cy), YEcran);
+    const double e = largeur / extX;
+    return e > echY ? echY : e;
 }
 
 // ---- transforms ---------------------------------------------------------------------

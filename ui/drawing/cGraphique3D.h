@@ -161,6 +161,11 @@ public:
     bool CalculRotGPoints(double x1, double y1, double z1, double x2, double y2, double z2);
 
 private:
+    // The scale at which the problem's box, projected at scale 1 with the
+    // perspective distance given, fills largeur or hauteur pixels: its eight
+    // corners measured in whole pixels, an extent of 0 counted as 10 (echY
+    // keeps the height's ratio). Leaves the trial projection in cProj.
+    double EchelleEssai(double distance, double largeur, double hauteur);
     // Model point of user node k: (x, y, z), z = 0 for plates; false when k
     // is not a node of the table.
     bool PointU(std::int64_t k, double& x, double& y, double& z) const;

@@ -5,6 +5,7 @@
 #include "ui/document/Fenetre1.h"
 #include "ui/document/FenetresAnnexes.h"
 #include "ui/services/MenuItems.h"
+#include "ui/services/PlacementEcran.h"
 #include "ui/editors/ListeMateriaux.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ FenetreEditeur::FenetreEditeur(const QString& titre, int largeur, int hauteur)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(titre);
     setFixedSize(largeur, hauteur);
+    PlacementEcran::GarderDansEcran(*this);
     AddMenuHandler("FileClose", [this] {
         close();
         return true;

@@ -139,14 +139,8 @@ EtatVue::Rect EtatVue::PlacementOuverture(const Rect& disponible, std::int64_t l
     r.height = std::clamp<std::int64_t>(r.height, hauteurMin, kMax);
     r.left = std::clamp<std::int64_t>(r.left, -kMax, kMax);
     r.top = std::clamp<std::int64_t>(r.top, -kMax, kMax);
-    if (disponible.width <= 0 || disponible.height <= 0)
-        return r;
     // The whole window on the screen, never below its smallest size.
-    r.width = std::max(largeurMin, std::min(r.width, disponible.width));
-    r.height = std::max(hauteurMin, std::min(r.height, disponible.height));
-    r.left = std::max(disponible.left, std::min(r.left, disponible.left + disponible.width - r.width));
-    r.top = std::max(disponible.top, std::min(r.top, disponible.top + disponible.height - r.height));
-    return r;
+    return PlacementEcran::DansZone(r, disponible, largeurMin, hauteurMin);
 }
 
 void EtatVue::EnregistrerPlacement(const Rect& fenetre)

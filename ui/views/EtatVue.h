@@ -28,6 +28,7 @@
 #pragma once
 
 #include "ui/drawing/cGraphique.h"
+#include "ui/services/PlacementEcran.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,12 +55,7 @@ public:
     enum class Interrupteur { NumNoeud, NumElt, React, Force, Contrainte };
 
     // ---- placement ----------------------------------------------------------------------
-    struct Rect {
-        std::int64_t left = 0;
-        std::int64_t top = 0;
-        std::int64_t width = 0;
-        std::int64_t height = 0;
-    };
+    using Rect = PlacementEcran::Rect;
 
     virtual ~EtatVue();
     EtatVue(const EtatVue&) = delete;

@@ -1,6 +1,7 @@
 #include "ui/views/FenetreVue.h"
 
 #include "ui/services/Menu.h"
+#include "ui/services/PlacementEcran.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "ui/document/FenetresAnnexes.h"
@@ -10,10 +11,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -188,16 +187,10 @@ EtatVue::Rect FenetreVue::Placement() const
 
 void FenetreVue::Event_Opening()
 {
-    QScreen* ecran = QGuiApplication::screenAt(
+    const QRect a = PlacementEcran::ZoneDisponible(
         QPoint(static_cast<int>(std::clamp<std::int64_t>(Module1::PrefGraphiqueLeft, -32000, 32000)),
                static_cast<int>(std::clamp<std::int64_t>(Module1::PrefGraphiqueTop, -32000, 32000))));
-    if (!ecran)
-        ecran = QGuiApplication::primaryScreen();
-    EtatVue::Rect disponible;
-    if (ecran) {
-        const QRect a = ecran->availableGeometry();
-        disponible = {a.x(), a.y(), a.width(), a.height()};
-    }
+    const EtatVue::Rect disponible{a.x(), a.y(), a.width(), a.height()};
     setGeometry(cadre(EtatVue::PlacementOuverture(disponible, minimumWidth(), minimumHeight())));
 }
 

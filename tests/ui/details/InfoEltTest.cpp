@@ -10,7 +10,9 @@
 #include "ui/details/InfoElt3D.h"
 #include "ui/grid/FDemandeNum.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +255,56 @@ TEST_F(InfoEltTest, DetailsOpensTheSpaceWindow)
 // An edit in the document clears its results: the window, back in front,
 // shows empty fields and no curve; once computed again it shows the new
 // results.
+// The frame as the desktop shows it: a title bar with a close box only and
+// a size the user cannot change; a window that the desktop would put past
+// the screen's available area opens inside it.
+TEST_F(InfoEltTest, WindowsHaveACloseBoxOnlyAndOpenInsideTheAvailableArea)
+{
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Cas {
+        std::int64_t type;
+        QSize taille;
+    };
+    const Cas cas[] = {{22, {682, 450}}, {23, {749, 492}}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.type);
+        w = nouveau(k.type);
+        ASSERT_TRUE(w);
+        QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
+        ASSERT_TRUE(w->itsContents->bCalcul);
+        FenetreDetail* f = k.type == 22 ? static_cast<FenetreDetail*>(details<InfoElt2D>("1"))
+                                        : static_cast<FenetreDetail*>(details<InfoElt3D>("1"));
+        ASSERT_NE(f, nullptr);
+        const Qt::WindowFlags fl = f->windowFlags();
+        EXPECT_EQ(fl & Qt::WindowType_Mask, Qt::Window);
+        EXPECT_TRUE(fl & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(fl & Qt::WindowTitleHint);
+        EXPECT_TRUE(fl & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(fl & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(fl & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(fl & Qt::WindowFullscreenButtonHint);
+        EXPECT_EQ(f->minimumSize(), k.taille);
+        EXPECT_EQ(f->maximumSize(), k.taille);
+        f->close();
+        ferme(w);
+    }
+
+    // The plane window, made as the Details button makes it but put with
+    // its bottom right corner past the area's: shown against that corner.
+    w = nouveau(22);
+    ASSERT_TRUE(w);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
+    auto* f = new InfoElt2D();
+    f->move(zone.right() - 200, zone.bottom() - 100);
+    f->iInfoElt2D(w->itsContents, 1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->isVisible());
+    const QRect g = f->frameGeometry();
+    EXPECT_TRUE(zone.contains(g)) << g.left() << "," << g.top();
+    EXPECT_EQ(g.bottomRight(), zone.bottomRight());
+    EXPECT_EQ(f->size(), QSize(682, 450));
+}
+
 TEST_F(InfoEltTest, WindowShowsNothingWhileTheResultsDoNotHold)
 {
     w = nouveau(22);

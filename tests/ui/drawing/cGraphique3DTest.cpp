@@ -238,6 +238,35 @@ TEST(Fit3D, OneNodeOrCoincidentNodesGetAPositivePerspectiveDistance)
     }
 }
 
+namespace {
+
+// The extent of the box's eight projected corners, in pixels.
+struct Etendue {
+    double x, y;
+};
+Etendue etendueProjetee(const cGraphique3D& c, const double a[3], const double b[3])
+{
+    Pixel xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool premier = true;
+    for (double x : {a[0], b[0]})
+        for (double y : {a[1], b[1]})
+            for (double z : {a[2], b[2]}) {
+                const Px p = projette(c, x, y, z);
+                if (premier) {
+                    xmin = xmax = p.x;
+                    ymin = ymax = p.y;
+                    premier = false;
+                }
+                xmin = std::min(xmin, p.x);
+                xmax = std::max(xmax, p.x);
+                ymin = std::min(ymin, p.y);
+                ymax = std::max(ymax, p.y);
+            }
+    return {static_cast<double>(xmax - xmin), static_cast<double>(ymax - ymin)};
+}
+
+} // namespace
+
 TEST(Fit3D, SmallBoxFarFromThePlaneZ0StaysInFrontOfTheEye)
 {
     // 1000 x the diagonal is about 17 units, far less than the box's z.
@@ -247,9 +276,57 @@ TEST(Fit3D, SmallBoxFarFromThePlaneZ0StaysInFrontOfTheEye)
         const Px n = projette(*c, 10, 10, z);
         EXPECT_TRUE(c->InAffichage(n.x, n.y));
     }
-    // The projected box still fills the usable width or height.
-    const Px a = projette(*c, 0, 0, 1000), b = projette(*c, 10, 10, 1010);
-    EXPECT_GT(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)), 200);
+    // The projected box still fills the usable width or height, to within
+    // what the trial's whole pixels leave out (two pixels of each extent at
+    // scale 1).
+    const double a[3] = {0, 0, 1000}, b[3] = {10, 10, 1010};
+    const Etendue e = etendueProjetee(*c, a, b);
+    EXPECT_LE(std::min(std::fabs(488 - e.x), std::fabs(349 - e.y)), 2 * c->echX + 2) << e.x << " x " << e.y;
+}
+
+TEST(Fit3D, ABoxFarFromThePlaneZ0FillsTheUsableAreaWithThePerspectiveItIsDrawnWith)
+{
+    // The worked box 1000 x 500 x 200 moved along z, both ways, nearer and
+    // farther than half its perspective distance (1000 x its diagonal,
+    // 1135781.67): drawn, it fills the usable width (488) or height (349)
+    // to within the two truncations of its extremes and stays within both.
+    struct Cas {
+        double dz;
+    };
+    const Cas cas[] = {{0},       {2000},   {-2000},   {50000}, {-50000}, {300000},
+                       {-300000}, {600000}, {-600000}, {1e6},   {-1e6}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.dz);
+        const double a[3] = {0, 0, k.dz}, b[3] = {1000, 500, 200 + k.dz};
+        auto c = toile(deuxNoeuds(a[0], a[1], a[2], b[0], b[1], b[2]));
+        const Etendue e = etendueProjetee(*c, a, b);
+        const double ecartX = 488 - e.x, ecartY = 349 - e.y;
+        EXPECT_GE(ecartX, -2);
+        EXPECT_GE(ecartY, -2);
+        EXPECT_LE(std::min(std::fabs(ecartX), std::fabs(ecartY)), 2) << e.x << " x " << e.y;
+        // The nearest corners stay well in front of the eye: w >= 1/2.
+        EXPECT_GE(1 - c->echX * std::max(std::fabs(a[2]), std::fabs(b[2])) / c->VueZ, 0.5 - 1e-12);
+    }
+}
+
+TEST(Fit3D, ASmallBoxWhoseDistanceIsRaisedAfterTheTrialStillFillsTheUsableArea)
+{
+    // 40 units across (a scale above 1): the trial's whole pixels leave
+    // up to two pixels of each extent out, that is up to 2 echX drawn
+    // pixels. From z = 400 on, the distance (1000 x its diagonal, about
+    // 57000) is raised after the trial to keep the box in front of the eye.
+    for (double dz : {0.0, 400.0, 2000.0, 5000.0, 10000.0, -5000.0, 1e5}) {
+        SCOPED_TRACE(dz);
+        const double a[3] = {0, 0, dz}, b[3] = {40, 20, 8 + dz};
+        auto c = toile(deuxNoeuds(a[0], a[1], a[2], b[0], b[1], b[2]));
+        const Etendue e = etendueProjetee(*c, a, b);
+        const double tolerance = 2 * c->echX + 2;
+        EXPECT_LE(e.x, 488 + tolerance);
+        EXPECT_LE(e.y, 349 + tolerance);
+        EXPECT_LE(std::min(std::fabs(488 - e.x), std::fabs(349 - e.y)), tolerance)
+            << e.x << " x " << e.y << " at " << c->echX;
+        EXPECT_GE(1 - c->echX * std::max(std::fabs(a[2]), std::fabs(b[2])) / c->VueZ, 0.5 - 1e-12);
+    }
 }
 
 TEST(Fit3D, NoNodesOrAbsurdBoxesStillGiveAFiniteView)

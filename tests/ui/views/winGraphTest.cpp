@@ -14,6 +14,7 @@
 #include "ui/views/winGraph2D.h"
 #include "ui/views/winGraph3D.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -635,14 +636,79 @@ TEST_F(VueTest, ControlsStandWhereTheLayoutPutsThemAndTheScaleFollowsTheRightEdg
     }
 }
 
-TEST_F(VueTest, GrabsOfTheDataDrawings)
+namespace {
+
+// Counts the pixels of the picture in the square of half side r around p
+// that pass the test.
+template <class Test>
+int autour(const QImage& im, QPoint p, int r, Test test)
 {
-    auto* v = donnees<winGraph2D>(22);
-    ASSERT_TRUE(v);
-    photo(v, "vue-plane-donnees");
-    auto* w = ouvre<winGraph3D>(ctl(*nouveau(41)).ButGraphData);
-    ASSERT_TRUE(w);
-    photo(w, "vue-espace-donnees");
+    int n = 0;
+    for (int y = p.y() - r; y <= p.y() + r; ++y)
+        for (int x = p.x() - r; x <= p.x() + r; ++x)
+            if (im.rect().contains(x, y) && test(im.pixelColor(x, y)))
+                ++n;
+    return n;
+}
+
+bool bleu(const QColor& c) { return c.blue() > 150 && c.red() < 110 && c.green() < 120; }
+bool rouge(const QColor& c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
+bool vert(const QColor& c) { return c.green() > 180 && c.red() < 100 && c.blue() < 100; }
+bool blanc(const QColor& c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; }
+
+} // namespace
+
+// What a data drawing shows, read back from a picture of its canvas: every
+// node a blue point inside the usable area, every element a line between
+// its nodes, the support symbol in red at each supported node, the load
+// arrow in green at each loaded node, and nothing but white far from them.
+TEST_F(VueTest, DataDrawingsShowTheStructureItsSupportsAndItsLoadsWhereTheyAre)
+{
+    for (std::int64_t code : {22, 12, 13, 41}) {
+        SCOPED_TRACE(code);
+        const bool plan = code == 22 || code == 12;
+        FenetreVue* v = plan ? static_cast<FenetreVue*>(donnees<winGraph2D>(code))
+                             : static_cast<FenetreVue*>(donnees<winGraph3D>(code));
+        ASSERT_TRUE(v);
+        photo(v, QStringLiteral("vue-donnees-%1").arg(code));
+        QWidget* pict = controle(v, "Pict");
+        const QImage im = pict->grab().toImage();
+        cGraphique& c = v->Etat().Pict();
+        ASSERT_EQ(im.width(), c.Width);
+        const ElemFin& p = *doc->itsContents;
+        auto pixel = [&](std::int64_t n) {
+            const double x = p.cCORGu->Get(n, 1), y = p.cCORGu->Get(n, 2);
+            const double z = plan || code == 41 ? 0 : p.cCORGu->Get(n, 3);
+            cGraphique::Pixel X = -1, Y = -1;
+            const bool vu = plan ? static_cast<cGraphique2D&>(c).Project(X, Y, x, y)
+                                 : static_cast<cGraphique3D&>(c).Project(X, Y, x, y, z);
+            EXPECT_TRUE(vu) << n;
+            return QPoint(static_cast<int>(X), static_cast<int>(Y));
+        };
+        const QRect utile(c.dXEg - 12, c.dYEh - 12, c.Width - c.dXEg - c.dXEd + 24, c.Height - c.dYEh - c.dYEb + 24);
+        ASSERT_GE(p.NNTu, 2);
+        for (std::int64_t n = 1; n <= p.NNTu; ++n) {
+            const QPoint q = pixel(n);
+            EXPECT_TRUE(utile.contains(q)) << n << ": " << q.x() << "," << q.y();
+            EXPECT_GT(autour(im, q, 2, bleu), 0) << n;
+        }
+        // The middle of each element's first side: a line of the structure.
+        for (std::int64_t e = 1; e <= p.NELTu; ++e) {
+            const QPoint a = pixel(static_cast<std::int64_t>(p.cCONECu->Get(e, 1)));
+            const QPoint b = pixel(static_cast<std::int64_t>(p.cCONECu->Get(e, 2)));
+            EXPECT_GT(autour(im, (a + b) / 2, 1, [](const QColor& k) { return !blanc(k); }), 0) << e;
+        }
+        ASSERT_GE(p.NREACu, 1);
+        for (std::int64_t r = 1; r <= p.NREACu; ++r)
+            EXPECT_GE(autour(im, pixel(static_cast<std::int64_t>(p.cREACu->Get(r, 1))), 14, rouge), 10) << r;
+        ASSERT_GE(p.NFEXTu, 1);
+        for (std::int64_t f = 1; f <= p.NFEXTu; ++f)
+            EXPECT_GE(autour(im, pixel(static_cast<std::int64_t>(p.cFEXTu->Get(f, 1))), 40, vert), 10) << f;
+        // The top right corner holds no part of the drawing.
+        EXPECT_EQ(autour(im, QPoint(c.Width - 15, 15), 10, [](const QColor& k) { return !blanc(k); }), 0);
+        v->close();
+        ferme(doc);
+    }
 }
 
 // ---- lifetime --------------------------------------------------------------------------
