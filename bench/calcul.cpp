@@ -303,7 +303,10 @@ int main(int argc, char** argv)
         calcul(*p, "largest mesh, whole compute", "within 8 GB");
     });
     run("refused", [] { calcul(*spaceFrame(60), "space frame 60^3 nodes, 3,600 supports", "refused < 1 s"); });
-    run("refused2", [] { calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports", "refused < 1 s"); });
+    run("refused2", [] {
+        calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports",
+               "solved where half the memory holds the factor, else refused < 1 s");
+    });
     run("file", saveAndReopen);
     return 0;
 }
