@@ -5,7 +5,8 @@
 // of 4,896 members, a plane-stress rectangle meshed by the program, the
 // largest mesh the mesher accepts, a model whose factor cannot fit, and the
 // save and reopen of a computed 15,840-equation document. Prints seconds,
-// peak memory (getrusage) and, for the file, MB/s.
+// peak memory (getrusage), the factorisation's flops and rate, and, for the
+// file, MB/s.
 #include "bench/BenchMaillage.h"
 #include "elements/ContPlane.h"
 #include "elements/FlexPlaque.h"
@@ -14,6 +15,7 @@
 #include "data/BinaryWriter.h"
 #include "data/cArray.h"
 #include "data/matrice.h"
+#include "model/SystemeCreux.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -63,8 +65,13 @@ void calcul(ElemFin& p, const char* nom, const char* visee)
     if (p.bCalcul)
         p.Contraintes();
     const double s = since(t0);
-    std::printf("%-48s %7lld eq  %7.2f s  %7.0f MB  %s  (aim %s)\n", nom, static_cast<long long>(p.cUNO->NbLignes()), s,
-                peakMB(), p.bCalcul ? "solved" : (r == 0 ? "REFUSED" : "FAILED"), visee);
+    // The factorisation's flops (CHOLMOD's count) and its rate.
+    const SystemeCreux* sys = p.Systeme();
+    const double gflop = sys ? sys->FlopsFacteur() / 1e9 : 0.0;
+    const double fs = sys ? sys->SecondesFactorisation() : 0.0;
+    std::printf("%-48s %7lld eq  %7.2f s  %7.0f MB  factor %7.2f GFlop in %6.3f s (%5.2f GFlop/s)  %s  (aim %s)\n", nom,
+                static_cast<long long>(p.cUNO->NbLignes()), s, peakMB(), gflop, fs, fs > 0 ? gflop / fs : 0.0,
+                p.bCalcul ? "solved" : (r == 0 ? "REFUSED" : "FAILED"), visee);
 }
 
 // Plane stress strip: nx x ny cells of two triangles, edge x = 0 held.
@@ -296,7 +303,10 @@ int main(int argc, char** argv)
         calcul(*p, "largest mesh, whole compute", "within 8 GB");
     });
     run("refused", [] { calcul(*spaceFrame(60), "space frame 60^3 nodes, 3,600 supports", "refused < 1 s"); });
-    run("refused2", [] { calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports", "refused < 1 s"); });
+    run("refused2", [] {
+        calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports",
+               "solved where half the memory holds the factor, else refused < 1 s");
+    });
     run("file", saveAndReopen);
     return 0;
 }

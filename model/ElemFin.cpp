@@ -663,11 +663,12 @@ void ElemFin::ConstIVK()
 
 void ElemFin::ConstRaid()
 {
-    // Room for the upper half of every element matrix.
+    // Room for every element matrix: both halves reach the system (each
+    // half as a term of its own).
     if (SystemeCreux* s = Systeme(); s && NELT > 0 && NNEL > 0 && NDLN > 0) {
         const std::int64_t k = NNEL * NDLN;
         if (k < 1000 && NELT < (std::int64_t{1} << 40) / (k * k))
-            s->Reserver(NELT * (k * (k + 1) / 2));
+            s->Reserver(NELT * k * k);
     }
     for (std::int64_t i = 1; i <= NELT; ++i) {
         CalculKe(i);

@@ -6,8 +6,10 @@
 #include "platform/Platform.h"
 
 #include <cholmod.h>
+#include <omp.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -21,11 +23,40 @@ using IndiceCreux = std::int64_t;
 
 void beep() { platform::get().beep(); }
 
+// An allocator that leaves new elements uninitialised: for buffers that are
+// written in full before they are read, so that sizing them costs no pass
+// over the memory.
+template <class T>
+struct SansZero : std::allocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = SansZero<U>;
+    };
+    SansZero() = default;
+    template <class U>
+    SansZero(const SansZero<U>&) noexcept
+    {}
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+
+template <class T>
+using Tampon = std::vector<T, SansZero<T>>;
+
 // The upper half of the assembled matrix by columns, rows ascending.
 struct Colonnes {
-    std::vector<IndiceCreux> p{0}; // column starts, n + 1
-    std::vector<IndiceCreux> i; // rows
-    std::vector<double> x;
+    Tampon<IndiceCreux> p{0}; // column starts, n + 1
+    Tampon<IndiceCreux> i; // rows
+    Tampon<double> x;
 
     // Coefficient (i, j), i <= j.
     double coeff(IndiceCreux r, IndiceCreux c) const
@@ -59,9 +90,16 @@ void verifierMemoire(const cholmod_common& c)
         throw std::bad_alloc();
 }
 
-// The factorisation P A P' = L D L' by CHOLMOD: supernodal (L L', turned
-// into L D L' once done) where the factor is dense enough for it to pay,
-// simplicial L D L' otherwise, or when the matrix is not positive definite.
+// The factorisation of P A P' by CHOLMOD, kept in the form the library
+// leaves it in: supernodal L L' where the factor is dense enough for it to
+// pay (its columns in dense blocks that BLAS works on), simplicial L D L'
+// otherwise, or when the matrix is not positive definite.
+//
+// Both read the same way: for the column of elimination step k, its raw
+// diagonal d(k) (L(k, k) of L L', D(k) of L D L') and the coefficients
+// L(m, k) below it. The triangulated system of the dense elimination has on
+// row k the pivot d(k)^2 (L L') or d(k) (L D L') and, in the column of step
+// m > k, d(k) L(m, k) in both forms.
 class Facteur {
 public:
     Facteur()
@@ -89,19 +127,33 @@ public:
         symbolique(a, CHOLMOD_AUTO);
     }
 
-    // Coefficients the factor will hold (after analyser).
+    // Coefficients the factor will hold (after analyser), and whether it
+    // holds them supernodal (values only, row numbers per block) or
+    // simplicial (a row number beside each value).
     std::int64_t taille() const
     {
         if (!l_)
             return 0;
         return l_->is_super ? static_cast<std::int64_t>(l_->xsize) : static_cast<std::int64_t>(c_.lnz);
     }
+    bool supernodal() const { return l_ && l_->is_super; }
+    // Floating-point operations of the numerical factorisation (after
+    // analyser), and the seconds the last one took.
+    double flops() const { return c_.fl; }
+    double secondes() const { return secondes_; }
 
     // Numerical factorisation: false when the matrix is singular for the
     // library (a zero pivot, or not positive definite in the simplicial
     // retry). Throws std::bad_alloc when the memory cannot be had.
     bool factoriser(Colonnes& a)
     {
+        const auto t0 = std::chrono::steady_clock::now();
+        // CHOLMOD splits some of its loops over OpenMP threads of its own (a
+        // fixed 4, whatever the machine). On a machine busy with other work
+        // these wait for each other spinning, and the factorisation runs
+        // twenty times slower: the OpenMP runtime gives this thread's loops
+        // only as many threads as the machine's load leaves cores for.
+        omp_set_dynamic(1);
         cholmod_sparse vue = vueDe(a);
         cholmod_l_factorize(&vue, l_, &c_);
         verifierMemoire(c_);
@@ -116,40 +168,67 @@ public:
             cholmod_l_factorize(&vue, l_, &c_);
             verifierMemoire(c_);
         }
+        secondes_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (c_.status != CHOLMOD_OK)
             return false;
-        // Simplicial L D L', columns in order with the diagonal (D) first.
-        cholmod_l_change_factor(CHOLMOD_REAL, false, false, true, true, l_, &c_);
-        verifierMemoire(c_);
-        if (c_.status != CHOLMOD_OK)
-            return false;
+        ll_ = l_->is_ll;
         const auto* perm = static_cast<const IndiceCreux*>(l_->Perm);
-        position_.assign(static_cast<std::size_t>(n_), 0);
+        position_.resize(static_cast<std::size_t>(n_));
         for (IndiceCreux k = 0; k < n_; ++k)
             position_[static_cast<std::size_t>(perm[k])] = k;
+        if (l_->is_super) {
+            // The supernode of each column.
+            const auto* super = static_cast<const IndiceCreux*>(l_->super);
+            superDe_.resize(static_cast<std::size_t>(n_));
+            for (IndiceCreux s = 0; s < static_cast<IndiceCreux>(l_->nsuper); ++s)
+                for (IndiceCreux k = super[s]; k < super[s + 1]; ++k)
+                    superDe_[static_cast<std::size_t>(k)] = s;
+        }
         ordre_.clear();
         ordre_.shrink_to_fit();
         return true;
     }
 
     // After factoriser: the place of equation i in the elimination, the
-    // equation eliminated k-th, the k-th pivot.
+    // equation eliminated k-th.
     IndiceCreux position(IndiceCreux i) const { return position_[static_cast<std::size_t>(i)]; }
     IndiceCreux equation(IndiceCreux k) const { return static_cast<const IndiceCreux*>(l_->Perm)[k]; }
-    double pivot(IndiceCreux k) const { return x()[p()[k]]; }
+    // The raw diagonal of step k, and the pivot it stands for.
+    double diagonale(IndiceCreux k) const
+    {
+        if (!l_->is_super)
+            return x()[p()[k]];
+        const Bloc b = bloc(k);
+        return x()[b.x];
+    }
+    double pivot(IndiceCreux k) const
+    {
+        const double d = diagonale(k);
+        return ll_ ? d * d : d;
+    }
+    // True for L L' (the raw diagonal is L(k, k)), false for L D L'.
+    bool ll() const { return ll_; }
     // f(m, l) for every coefficient l = L(m, k) below the diagonal of
     // column k (m in elimination order, after k).
     template <class F>
     void colonne(IndiceCreux k, F&& f) const
     {
-        const IndiceCreux debut = p()[k], fin = debut + static_cast<const IndiceCreux*>(l_->nz)[k];
-        for (IndiceCreux t = debut + 1; t < fin; ++t)
-            f(i()[t], x()[t]);
+        if (!l_->is_super) {
+            const IndiceCreux debut = p()[k], fin = debut + static_cast<const IndiceCreux*>(l_->nz)[k];
+            for (IndiceCreux t = debut + 1; t < fin; ++t)
+                f(i()[t], x()[t]);
+            return;
+        }
+        const Bloc b = bloc(k);
+        const auto* lignes = static_cast<const IndiceCreux*>(l_->s) + b.i;
+        const double* valeurs = x() + b.x;
+        for (IndiceCreux t = 1; t < b.nb; ++t)
+            f(lignes[t], valeurs[t]);
     }
     bool fini() const
     {
         for (IndiceCreux k = 0; k < n_; ++k) {
-            bool bon = true;
+            bool bon = std::isfinite(diagonale(k));
             colonne(k, [&bon](IndiceCreux, double v) { bon = bon && std::isfinite(v); });
             if (!bon)
                 return false;
@@ -161,14 +240,35 @@ private:
     cholmod_common c_{};
     cholmod_factor* l_ = nullptr;
     IndiceCreux n_ = 0;
+    bool ll_ = false;
+    double secondes_ = 0;
     std::vector<IndiceCreux> ordre_; // given order, until factorised
-    std::vector<IndiceCreux> position_;
+    Tampon<IndiceCreux> position_;
+    Tampon<IndiceCreux> superDe_; // supernodal: the supernode of each column
     IndiceCreux videI_ = 0;
     double videX_ = 0;
 
     const IndiceCreux* p() const { return static_cast<const IndiceCreux*>(l_->p); }
     const IndiceCreux* i() const { return static_cast<const IndiceCreux*>(l_->i); }
     const double* x() const { return static_cast<const double*>(l_->x); }
+
+    // Column k of a supernodal factor from its diagonal down: where its
+    // row numbers and values start, and how many (the diagonal included).
+    // A supernode keeps its columns as one dense block, column by column,
+    // over the rows of the supernode (its own columns first).
+    struct Bloc {
+        IndiceCreux i, x, nb;
+    };
+    Bloc bloc(IndiceCreux k) const
+    {
+        const IndiceCreux s = superDe_[static_cast<std::size_t>(k)];
+        const auto* super = static_cast<const IndiceCreux*>(l_->super);
+        const auto* pi = static_cast<const IndiceCreux*>(l_->pi);
+        const auto* px = static_cast<const IndiceCreux*>(l_->px);
+        const IndiceCreux lignes = pi[s + 1] - pi[s];
+        const IndiceCreux j = k - super[s];
+        return {pi[s] + j, px[s] + j * lignes + j, lignes - j};
+    }
 
     // CHOLMOD's view of a (never null arrays, even when a holds nothing).
     cholmod_sparse vueDe(Colonnes& a)
@@ -221,13 +321,13 @@ struct SystemeCreux::Donnees {
     std::vector<double> charges; // last column
     std::vector<IndiceCreux> ordre; // elimination order given, if any
     std::unique_ptr<Facteur> facteur;
-    std::vector<double> reduit; // right-hand side reduced by L, factor order
+    Tampon<double> reduit; // the loads as the elimination reduces them, factor order
     // A block read from a file: its non-zero coefficients row by row (every
     // column, the last one included), kept bit for bit.
     LignesCreuses lu;
 
-    // Gathers the terms into a (duplicates add up): sorted by row, then
-    // stably by column, so that each column's rows come in order.
+    // Gathers the terms into a (duplicates add up, in the order they came):
+    // spread over their columns, then each column's rows merged and sorted.
     void rassembler()
     {
         if (aAJour)
@@ -238,50 +338,53 @@ struct SystemeCreux::Donnees {
                                   static_cast<std::int32_t>(j), a.x[static_cast<std::size_t>(t)]});
         a = Colonnes();
         const auto nn = static_cast<std::size_t>(n);
-        std::vector<IndiceCreux> parLigne(termes.size());
-        {
-            std::vector<IndiceCreux> debut(nn + 1, 0);
-            for (const Terme& t : termes)
-                ++debut[static_cast<std::size_t>(t.i) + 1];
-            for (std::size_t r = 0; r < nn; ++r)
-                debut[r + 1] += debut[r];
-            for (std::size_t k = 0; k < termes.size(); ++k)
-                parLigne[static_cast<std::size_t>(debut[static_cast<std::size_t>(termes[k].i)]++)] =
-                    static_cast<IndiceCreux>(k);
-        }
-        std::vector<IndiceCreux> p(nn + 1, 0);
+        Tampon<IndiceCreux> p(nn + 1);
+        std::fill(p.begin(), p.end(), 0);
         for (const Terme& t : termes)
             ++p[static_cast<std::size_t>(t.j) + 1];
         for (std::size_t c = 0; c < nn; ++c)
             p[c + 1] += p[c];
-        std::vector<IndiceCreux> lignes(termes.size());
-        std::vector<double> valeurs(termes.size());
+        Tampon<IndiceCreux> lignes(termes.size());
+        Tampon<double> valeurs(termes.size());
         {
-            std::vector<IndiceCreux> place(p.begin(), p.end() - 1);
-            for (const IndiceCreux k : parLigne) {
-                const Terme& t = termes[static_cast<std::size_t>(k)];
+            Tampon<IndiceCreux> place(p.begin(), p.end() - 1);
+            for (const Terme& t : termes) {
                 const auto q = static_cast<std::size_t>(place[static_cast<std::size_t>(t.j)]++);
                 lignes[q] = t.i;
                 valeurs[q] = t.v;
             }
         }
-        parLigne = {};
         termes.clear();
         termes.shrink_to_fit();
-        // Repeats add up, in place.
+        // Each column in place: repeats add up into the first of their row,
+        // then the rows are sorted.
+        Tampon<IndiceCreux> ou(nn); // row -> its place in the column being merged
+        std::fill(ou.begin(), ou.end(), -1);
+        std::vector<std::pair<IndiceCreux, double>> tri;
         IndiceCreux w = 0;
         for (std::size_t c = 0; c < nn; ++c) {
             const IndiceCreux debut = p[c], fin = p[c + 1];
+            const IndiceCreux premier = w;
             p[c] = w;
             for (IndiceCreux t = debut; t < fin; ++t) {
                 const auto st = static_cast<std::size_t>(t);
-                if (w > p[c] && lignes[static_cast<std::size_t>(w) - 1] == lignes[st]) {
-                    valeurs[static_cast<std::size_t>(w) - 1] += valeurs[st];
+                IndiceCreux& o = ou[static_cast<std::size_t>(lignes[st])];
+                if (o >= premier) {
+                    valeurs[static_cast<std::size_t>(o)] += valeurs[st];
                 } else {
+                    o = w;
                     lignes[static_cast<std::size_t>(w)] = lignes[st];
                     valeurs[static_cast<std::size_t>(w)] = valeurs[st];
                     ++w;
                 }
+            }
+            tri.clear();
+            for (IndiceCreux t = premier; t < w; ++t)
+                tri.emplace_back(lignes[static_cast<std::size_t>(t)], valeurs[static_cast<std::size_t>(t)]);
+            std::sort(tri.begin(), tri.end(), [](const auto& u, const auto& v) { return u.first < v.first; });
+            for (std::size_t t = 0; t < tri.size(); ++t) {
+                lignes[static_cast<std::size_t>(premier) + t] = tri[t].first;
+                valeurs[static_cast<std::size_t>(premier) + t] = tri[t].second;
             }
         }
         p[nn] = w;
@@ -315,7 +418,7 @@ struct SystemeCreux::Donnees {
         double v = 0.0;
         facteur->colonne(k, [&](IndiceCreux r, double l) {
             if (r == m)
-                v = facteur->pivot(k) * l;
+                v = facteur->diagonale(k) * l;
         });
         return v;
     }
@@ -339,11 +442,21 @@ SystemeCreux::SystemeCreux() : d_(std::make_unique<Donnees>()) {}
 
 SystemeCreux::~SystemeCreux() = default;
 
-std::int64_t SystemeCreux::MaxCoefficientsFacteur()
+std::int64_t SystemeCreux::LimiteFacteur(std::int64_t memoire)
 {
-    // 2^28 coefficients: 4 GiB of factor with its row numbers.
-    return std::int64_t{1} << 28;
+    // The factor may take half of the machine's physical memory, at 8 bytes
+    // a coefficient (a supernodal factor holds its values and only a few row
+    // numbers; a simplicial one, twice that, counts twice, see Analyser).
+    // The other half is left to the assembled matrix and the blocked rows,
+    // the factorisation's workspace, the working tables, the rest of the
+    // program and the system. A machine whose memory is not known counts as
+    // 4 GiB (2^28 coefficients).
+    if (memoire <= 0)
+        memoire = std::int64_t{4} << 30;
+    return memoire / 2 / 8;
 }
+
+std::int64_t SystemeCreux::MaxCoefficientsFacteur() { return LimiteFacteur(platform::get().physicalMemory()); }
 
 bool SystemeCreux::PivotRefuse(double pivot, double diagonale)
 {
@@ -474,7 +587,9 @@ bool SystemeCreux::Analyser()
         d.rassembler();
         d.facteur = std::make_unique<Facteur>();
         d.facteur->analyser(d.a, d.ordre);
-        if (d.facteur->taille() > MaxCoefficientsFacteur()) {
+        // A simplicial factor keeps a row number beside each value.
+        const std::int64_t taille = d.facteur->taille();
+        if (taille > (d.facteur->supernodal() ? MaxCoefficientsFacteur() : MaxCoefficientsFacteur() / 2)) {
             d.vider();
             return false;
         }
@@ -487,6 +602,10 @@ bool SystemeCreux::Analyser()
 }
 
 std::int64_t SystemeCreux::CoefficientsFacteur() const { return d_->facteur ? d_->facteur->taille() : 0; }
+
+double SystemeCreux::FlopsFacteur() const { return d_->facteur ? d_->facteur->flops() : 0.0; }
+
+double SystemeCreux::SecondesFactorisation() const { return d_->facteur ? d_->facteur->secondes() : 0.0; }
 
 bool SystemeCreux::Triangule() const { return d_->etat == Etat::Triangule; }
 
@@ -527,12 +646,15 @@ std::int64_t SystemeCreux::Trianguler()
         bon = f.fini();
     if (!bon)
         return 1;
-    // Loads reduced in the elimination order: c = L^-1 P b.
-    std::vector<double> c(static_cast<std::size_t>(d.n));
+    // Loads reduced in the elimination order, as the dense elimination
+    // leaves them: step k subtracts from each later load its row's
+    // multiplier times load k, that is L(m, k) c(k) / L(k, k) for L L' and
+    // L(m, k) c(k) for L D L'.
+    Tampon<double> c(static_cast<std::size_t>(d.n));
     for (IndiceCreux i = 0; i < d.n; ++i)
         c[static_cast<std::size_t>(f.position(i))] = d.charges[static_cast<std::size_t>(i)];
     for (IndiceCreux k = 0; k < d.n; ++k) {
-        const double ck = c[static_cast<std::size_t>(k)];
+        const double ck = f.ll() ? c[static_cast<std::size_t>(k)] / f.diagonale(k) : c[static_cast<std::size_t>(k)];
         if (ck != 0.0)
             f.colonne(k, [&c, ck](IndiceCreux m, double l) { c[static_cast<std::size_t>(m)] -= l * ck; });
     }
@@ -556,13 +678,15 @@ bool SystemeCreux::Resolution(matrice& X)
     }
     if (d.n == 0)
         return true;
-    // Back substitution: D L' y = c, then x = P' y.
+    // Back substitution, row k: pivot(k) y(k) + d(k) sum of L(m, k) y(m)
+    // = c(k), then x = P' y.
     const Facteur& f = *d.facteur;
-    std::vector<double> y(static_cast<std::size_t>(d.n));
+    Tampon<double> y(static_cast<std::size_t>(d.n));
     for (IndiceCreux k = d.n - 1; k >= 0; --k) {
-        double s = d.reduit[static_cast<std::size_t>(k)] / f.pivot(k);
+        const double dk = f.diagonale(k);
+        double s = d.reduit[static_cast<std::size_t>(k)] / dk;
         f.colonne(k, [&s, &y](IndiceCreux m, double l) { s -= l * y[static_cast<std::size_t>(m)]; });
-        y[static_cast<std::size_t>(k)] = s;
+        y[static_cast<std::size_t>(k)] = f.ll() ? s / dk : s;
     }
     for (IndiceCreux i = 0; i < d.n; ++i)
         if (!std::isfinite(y[static_cast<std::size_t>(f.position(i))])) {
@@ -597,8 +721,8 @@ void SystemeCreux::LigneBloc(std::int64_t i, double* out) const
             break;
         const Facteur& f = *d.facteur;
         const IndiceCreux k = f.position(i - 1);
-        const double dk = f.pivot(k);
-        out[i - 1] = dk;
+        const double dk = f.diagonale(k);
+        out[i - 1] = f.pivot(k);
         f.colonne(k, [&](IndiceCreux m, double l) { out[f.equation(m)] = dk * l; });
         out[d.n] = d.reduit[static_cast<std::size_t>(k)];
         return;

@@ -44,7 +44,10 @@ public:
     SystemeCreux(const SystemeCreux&) = delete;
     SystemeCreux& operator=(const SystemeCreux&) = delete;
 
-    // Largest number of coefficients the factor may hold.
+    // Largest number of coefficients the factor may hold on a machine of
+    // that many bytes of physical memory (0: not known), and on this one
+    // (as the platform tells).
+    static std::int64_t LimiteFacteur(std::int64_t memoire);
     static std::int64_t MaxCoefficientsFacteur();
     // Pivot tests of the factorisation (the same as the dense elimination):
     // refused when not finite, below kPivotMin, or at most kPivotRelative
@@ -74,11 +77,16 @@ public:
     // but a permutation of all of them is ignored (the library then orders).
     void FixerOrdre(std::vector<std::int64_t> ordre);
     // Ordering and symbolic factorisation. False when the factor would hold
-    // more than MaxCoefficientsFacteur() coefficients or the memory cannot be
-    // had (the system is then emptied of its assembly).
+    // more than MaxCoefficientsFacteur() coefficients (half as many for a
+    // simplicial factor) or the memory cannot be had (the system is then
+    // emptied of its assembly).
     bool Analyser();
     // Coefficients of the factor below its diagonal (after Analyser).
     std::int64_t CoefficientsFacteur() const;
+    // Floating-point operations of the factorisation (after Analyser), and
+    // the seconds the numerical factorisation took (after Trianguler).
+    double FlopsFacteur() const;
+    double SecondesFactorisation() const;
     // True once Resolution succeeded (the system reads triangulated).
     bool Triangule() const;
 

@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -21,6 +23,7 @@ public:
     std::int64_t ticks() override { return 0; }
     char decimalSeparator() override { return '.'; }
     std::string language() override { return "en"; }
+    std::int64_t physicalMemory() override { return systemPhysicalMemory(); }
 };
 
 SilentPlatform silent;
@@ -29,6 +32,15 @@ Platform* current = &silent;
 } // namespace
 
 Platform& get() { return *current; }
+
+std::int64_t systemPhysicalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long size = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || size <= 0)
+        return 0;
+    return static_cast<std::int64_t>(pages) * static_cast<std::int64_t>(size);
+}
 
 Platform* install(Platform* p)
 {

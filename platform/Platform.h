@@ -41,7 +41,13 @@ public:
     virtual char decimalSeparator() = 0;
     // The user's language as a two-letter code: "en", "fr", ...
     virtual std::string language() = 0;
+    // Bytes of physical memory the machine has; 0 when it cannot be known.
+    virtual std::int64_t physicalMemory() = 0;
 };
+
+// The machine's physical memory as the operating system reports it, in
+// bytes; 0 when it does not say.
+std::int64_t systemPhysicalMemory();
 
 // The installed platform (never null).
 Platform& get();

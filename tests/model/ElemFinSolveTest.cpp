@@ -3,6 +3,7 @@
 // Every number is checked against the hand answer of springs in series.
 #include "common/Module1.h"
 #include "model/ElemFin.h"
+#include "model/SystemeCreux.h"
 #include "data/IndexConv.h"
 #include "data/cArray.h"
 #include "data/matrice.h"
@@ -489,6 +490,66 @@ TEST_F(ElemFinSolve, AFactorThatCannotFitIsRefusedBeforeTheAssembly)
     EXPECT_EQ(rec().messages, std::vector<std::string>{"Memory insufficient."});
     EXPECT_EQ(p.matricesElements, 0);
     EXPECT_EQ(rec().progressWindowsOpen, 0);
+}
+
+// The factor may take half of the machine's physical memory at 8 bytes a
+// coefficient; a machine that does not tell counts as 4 GiB.
+TEST(FactorLimit, HalfOfThePhysicalMemory)
+{
+    const struct {
+        std::int64_t memory, coefficients;
+    } cases[] = {{0, std::int64_t{1} << 28},
+                 {-1, std::int64_t{1} << 28},
+                 {std::int64_t{4} << 30, std::int64_t{1} << 28},
+                 {std::int64_t{16} << 30, std::int64_t{1} << 30},
+                 {24'000'000'000, 1'500'000'000},
+                 {1024, 64}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SystemeCreux::LimiteFacteur(c.memory), c.coefficients) << c.memory;
+}
+
+// The same chain of 40 free nodes (a factor of 40 x 3 + 39 x 4 = 276
+// coefficients) is refused on a machine of 1 KiB (64 coefficients) before
+// any element matrix is computed, and solved on one of 1 MiB.
+TEST_F(ElemFinSolve, TheFactorLimitFollowsTheMachinesMemory)
+{
+    struct Chaine : Ressort {
+        int matricesElements = 0;
+        void CalculKe(std::int64_t i) override
+        {
+            ++matricesElements;
+            Ressort::CalculKe(i);
+        }
+    };
+    const struct {
+        std::int64_t memory;
+        bool solved;
+    } cases[] = {{1024, false}, {1 << 20, true}};
+    for (const auto& c : cases) {
+        rec().clear();
+        rec().memoryBytes = c.memory;
+        Chaine p;
+        p.iElemFin();
+        Rows noeuds, ressorts;
+        for (int n = 1; n <= 41; ++n) {
+            noeuds.push_back({100.0 * (n - 1), 0});
+            if (n < 41)
+                ressorts.push_back({double(n), double(n + 1), 1000, 500, 0});
+        }
+        p.setData(noeuds, ressorts, {{41, 100, -50}}, {{1, 1, 1}});
+        EXPECT_EQ(p.CalculSysteme(), c.solved ? 1 : 0) << c.memory;
+        EXPECT_EQ(p.bCalcul, c.solved) << c.memory;
+        if (c.solved) {
+            EXPECT_TRUE(rec().messages.empty());
+            // Springs in series: u(n) = (n - 1) F / k.
+            EXPECT_NEAR(p.FindDeplacement(41, 1), 40 * 0.1, 1e-12);
+            EXPECT_NEAR(p.FindDeplacement(41, 2), -40 * 0.1, 1e-12);
+        } else {
+            EXPECT_EQ(rec().messages, std::vector<std::string>{"Memory insufficient."});
+            EXPECT_EQ(p.matricesElements, 0);
+        }
+    }
+    rec().memoryBytes = 0;
 }
 
 TEST_F(ElemFinSolve, SystemSizeLimitIsChecked)

@@ -106,3 +106,9 @@ std::string QtPlatform::language()
         return "en";
     return code.toStdString();
 }
+
+std::int64_t QtPlatform::physicalMemory()
+{
+    // Qt does not tell; the operating system does.
+    return platform::systemPhysicalMemory();
+}

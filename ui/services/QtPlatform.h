@@ -13,6 +13,7 @@ public:
     std::int64_t ticks() override;
     char decimalSeparator() override;
     std::string language() override;
+    std::int64_t physicalMemory() override;
 
     // The progress window is made by the grid's dialogs; until they install
     // a factory, a plain label window serves.

@@ -23,6 +23,7 @@ public:
     std::int64_t ticks() override;
     char decimalSeparator() override { return separator; }
     std::string language() override { return lang; }
+    std::int64_t physicalMemory() override { return memoryBytes; }
 
     void clear();
     // Messages only, in order.
@@ -38,6 +39,7 @@ public:
     std::int64_t tickStep = 0; // added to tickValue at each ticks() call
     char separator = '.';
     std::string lang = "en";
+    std::int64_t memoryBytes = 0; // unknown, unless a test sets it
     Cursor cursor = Cursor::Arrow;
 };
 
