@@ -4,7 +4,10 @@
 // plane stress and plates of 15,840 and about 64,000 equations, a space frame
 // of 4,896 members, a plane-stress rectangle meshed by the program, the
 // largest mesh the mesher accepts, a model whose factor cannot fit, and the
-// save and reopen of a computed 15,840-equation document. Prints seconds,
+// save and reopen of a computed 15,840-equation document. Named alone on the
+// command line: a space frame of 40^3 nodes on four supports and a building
+// frame of 40 x 40 bays and 40 storeys, every floor node loaded (solved where
+// the machine's memory holds their factor, refused otherwise). Prints seconds,
 // peak memory (getrusage), the factorisation's flops and rate, and, for the
 // file, MB/s.
 #include "bench/BenchMaillage.h"
@@ -205,6 +208,65 @@ std::shared_ptr<Poutre3D> spaceFrame(int n, bool coinsSeulement = false)
     return p;
 }
 
+// Building frame: n x n bays of 6 m and n storeys of 3 m; the columns stand
+// on (n + 1)^2 clamped feet and every floor node carries a point load (a
+// vertical load and a wind load along x), so that loads and supports are
+// copied onto tens of thousands of working nodes.
+std::shared_ptr<Poutre3D> building(int n)
+{
+    auto p = std::make_shared<Poutre3D>();
+    p->iElemFin();
+    std::vector<double> modele;
+    for (std::int64_t c = 1; c <= p->cCONECu->NbColonnes(); ++c)
+        modele.push_back(p->cCONECu->Get(1, c));
+    const int m = n + 1;
+    auto id = [m](int i, int j, int k) { return static_cast<double>(1 + i + m * (j + m * k)); };
+    p->NNTu = static_cast<std::int64_t>(m) * m * m;
+    p->cCORGu->iArray(p->NNTu, p->cCORGu->NbColonnes());
+    std::vector<std::pair<double, double>> membres;
+    for (int k = 0; k < m; ++k)
+        for (int j = 0; j < m; ++j)
+            for (int i = 0; i < m; ++i) {
+                const auto r = static_cast<std::int64_t>(id(i, j, k));
+                p->cCORGu->Put(r, 1, 6000.0 * i);
+                p->cCORGu->Put(r, 2, 6000.0 * j);
+                p->cCORGu->Put(r, 3, 3000.0 * k);
+                if (k > 0) {
+                    membres.emplace_back(id(i, j, k - 1), id(i, j, k));
+                    if (i + 1 < m)
+                        membres.emplace_back(id(i, j, k), id(i + 1, j, k));
+                    if (j + 1 < m)
+                        membres.emplace_back(id(i, j, k), id(i, j + 1, k));
+                }
+            }
+    p->NELTu = static_cast<std::int64_t>(membres.size());
+    p->cCONECu->iArray(p->NELTu, static_cast<std::int64_t>(modele.size()));
+    for (std::int64_t e = 1; e <= p->NELTu; ++e) {
+        for (std::size_t c = 0; c < modele.size(); ++c)
+            p->cCONECu->Put(e, static_cast<std::int64_t>(c) + 1, modele[c]);
+        p->cCONECu->Put(e, 1, membres[static_cast<std::size_t>(e - 1)].first);
+        p->cCONECu->Put(e, 2, membres[static_cast<std::size_t>(e - 1)].second);
+    }
+    p->NREACu = static_cast<std::int64_t>(m) * m;
+    p->cREACu->iArray(p->NREACu, 7);
+    for (std::int64_t r = 1; r <= p->NREACu; ++r) {
+        p->cREACu->Put(r, 1, static_cast<double>(r));
+        for (int c = 2; c <= 7; ++c)
+            p->cREACu->Put(r, c, 1);
+    }
+    p->NFEXTu = p->NNTu - p->NREACu;
+    p->cFEXTu->iArray(p->NFEXTu, p->cFEXTu->NbColonnes());
+    for (std::int64_t r = 1; r <= p->NFEXTu; ++r) {
+        p->cFEXTu->Put(r, 1, static_cast<double>(p->NREACu + r));
+        p->cFEXTu->Put(r, 2, 500);
+        p->cFEXTu->Put(r, 4, -20000);
+    }
+    p->NFREPu = 0;
+    p->cFREPu->iArray(0, p->cFREPu->NbColonnes());
+    p->Pesanteur = 0;
+    return p;
+}
+
 // A rectangle lx x ly meshed by the program at the given step, the side
 // x = 0 held and the side x = lx loaded downward.
 std::shared_ptr<ContPlane> meshed(double lx, double ly, double step, double& meshSeconds)
@@ -284,6 +346,12 @@ int main(int argc, char** argv)
         if (only.empty() || only == key)
             isole(f);
     };
+    // Models whose factor fits only in a large memory, solved for minutes
+    // there: run when named alone.
+    auto runNamed = [&](const char* key, const std::function<void()>& f) {
+        if (only == key)
+            isole(f);
+    };
     run("ps15840", [] { calcul(*planeStress(120, 65), "plane stress, whole compute", "< 0.5 s, < 200 MB"); });
     run("plate15840", [] { calcul(*plate(80, 65), "plate, whole compute", "-"); });
     run("frame", [] { calcul(*spaceFrame(12), "space frame 4,896 members", "< 1.5 s"); });
@@ -303,10 +371,12 @@ int main(int argc, char** argv)
         calcul(*p, "largest mesh, whole compute", "within 8 GB");
     });
     run("refused", [] { calcul(*spaceFrame(60), "space frame 60^3 nodes, 3,600 supports", "refused < 1 s"); });
-    run("refused2", [] {
+    runNamed("refused2", [] {
         calcul(*spaceFrame(40, true), "space frame 40^3 nodes, 4 supports",
                "solved where half the memory holds the factor, else refused < 1 s");
     });
+    runNamed("building",
+             [] { calcul(*building(40), "building frame 40 x 40 bays x 40 storeys", "verdict < 1 s if refused"); });
     run("file", saveAndReopen);
     return 0;
 }

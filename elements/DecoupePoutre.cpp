@@ -47,6 +47,7 @@ void DecoupePoutre::ViderTables(ElemFin& p, const Disposition& d)
             t = std::make_shared<cArray>();
         t->iArray(0, colonnes);
     };
+    p.OublierLignes();
     p.NNT = 0;
     vide(p.cCORG, d.ndim);
     p.NELT = 0;
@@ -156,12 +157,10 @@ void DecoupePoutre::AddFext(ElemFin& p, const Disposition& d, std::int64_t n, co
     if (n < 1 || n > p.NNT)
         return;
     cArray& t = *p.cFEXT;
-    for (std::int64_t i = 1; i <= p.NFEXT; ++i) {
-        if (t.Indice(i, 1) == n) {
-            for (std::int64_t c = 0; c < d.ndln; ++c)
-                ecrire(t, i, c + 2, t.Lire(i, c + 2) + f[c]);
-            return;
-        }
+    if (const std::int64_t i = p.LigneCharge(n); i != 0) {
+        for (std::int64_t c = 0; c < d.ndln; ++c)
+            ecrire(t, i, c + 2, t.Lire(i, c + 2) + f[c]);
+        return;
     }
     ++p.NFEXT;
     t.AddLigne(p.NFEXT);
@@ -174,10 +173,9 @@ void DecoupePoutre::AddReac(ElemFin& p, const Disposition& d, std::int64_t n, co
 {
     if (n < 1 || n > p.NNT)
         return;
+    if (p.LigneAppui(n) != 0)
+        return;
     cArray& t = *p.cREAC;
-    for (std::int64_t i = 1; i <= p.NREAC; ++i)
-        if (t.Indice(i, 1) == n)
-            return;
     ++p.NREAC;
     t.AddLigne(p.NREAC);
     ecrire(t, p.NREAC, 1, static_cast<double>(n));

@@ -178,10 +178,8 @@ ElemFin::MatricesElement ElemTriangle::matricesDeformation(std::int64_t nbDef) c
 
 double ElemTriangle::chargeNoeud(std::int64_t n, std::int64_t j) const
 {
-    for (std::int64_t i = 1; i <= NFEXT; ++i)
-        if (IndexConv::toIndex(cFEXT->Get(i, 1)) == n)
-            return cFEXT->Get(i, j + 1);
-    return 0;
+    const std::int64_t i = LigneCharge(n);
+    return i != 0 ? cFEXT->Get(i, j + 1) : 0.0;
 }
 
 double ElemTriangle::deplacementNoeud(std::int64_t n, std::int64_t j) const

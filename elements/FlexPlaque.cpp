@@ -499,11 +499,9 @@ void FlexPlaque::Contraintes()
 
 double FlexPlaque::chargeNoeud(std::int64_t n, std::int64_t j) const
 {
-    double f = 0;
-    for (std::int64_t i = 1; i <= NFEXT; ++i)
-        if (IndexConv::toIndex(cFEXT->Get(i, 1)) == n)
-            f = cFEXT->Get(i, j + 1);
-    return f;
+    // The last load row of the node counts.
+    const std::int64_t i = DerniereLigneCharge(n);
+    return i != 0 ? cFEXT->Get(i, j + 1) : 0.0;
 }
 
 void FlexPlaque::Reactions()

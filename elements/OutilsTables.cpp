@@ -47,6 +47,7 @@ void OutilsTables::Entete(cArray& t, std::int64_t j, const std::string& titre, s
 
 void OutilsTables::CopieDonnees(ElemFin& p)
 {
+    p.OublierLignes();
     p.NNT = p.NNTu;
     p.cCORG->Copie(*p.cCORGu);
     p.NELT = p.NELTu;

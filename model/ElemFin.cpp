@@ -726,24 +726,7 @@ void ElemFin::ConstForce()
 void ElemFin::addPoids(std::int64_t n, double w)
 {
     const std::int64_t column = ProblemTypes::IsPlate(TypePb) ? 4 : 3;
-    // The first load row of each node, indexed once for the whole table and
-    // indexed again when the table or its row count changed under the index.
-    auto index = [this] {
-        premiereCharge_.clear();
-        for (std::int64_t i = 1; i <= NFEXT; ++i)
-            premiereCharge_.try_emplace(IndexConv::toIndex(cFEXT->Get(i, 1)), i);
-        tableIndexee_ = cFEXT.get();
-        lignesIndexees_ = NFEXT;
-    };
-    if (tableIndexee_ != cFEXT.get() || lignesIndexees_ != NFEXT)
-        index();
-    auto row = premiereCharge_.find(n);
-    if (row != premiereCharge_.end() && IndexConv::toIndex(cFEXT->Get(row->second, 1)) != n) {
-        index(); // a row changed its node
-        row = premiereCharge_.find(n);
-    }
-    if (row != premiereCharge_.end()) {
-        const std::int64_t i = row->second;
+    if (const std::int64_t i = LigneCharge(n); i != 0) {
         cFEXT->Put(i, column, cFEXT->Get(i, column) - w);
         return;
     }
@@ -751,8 +734,18 @@ void ElemFin::addPoids(std::int64_t n, double w)
     cFEXT->AddLigne(NFEXT);
     cFEXT->Put(NFEXT, 1, static_cast<double>(n));
     cFEXT->Put(NFEXT, column, -w);
-    premiereCharge_.emplace(n, NFEXT);
-    lignesIndexees_ = NFEXT;
+}
+
+std::int64_t ElemFin::LigneCharge(std::int64_t n) const { return charges_.Premiere(cFEXT, NFEXT, n); }
+
+std::int64_t ElemFin::DerniereLigneCharge(std::int64_t n) const { return charges_.Derniere(cFEXT, NFEXT, n); }
+
+std::int64_t ElemFin::LigneAppui(std::int64_t n) const { return appuis_.Premiere(cREAC, NREAC, n); }
+
+void ElemFin::OublierLignes()
+{
+    charges_.Oublier();
+    appuis_.Oublier();
 }
 
 // ---- result queries --------------------------------------------------------------
@@ -834,11 +827,8 @@ std::int64_t ElemFin::FindElement(std::int64_t a)
 
 double ElemFin::FindFext(std::int64_t a, std::int64_t b)
 {
-    const double target = static_cast<double>(a);
-    for (std::int64_t i = 1; i <= NFEXT; ++i)
-        if (cFEXT->Get(i, 1) == target)
-            return cFEXT->Get(i, b + 1);
-    return 0;
+    const std::int64_t i = charges_.PremiereEgale(cFEXT, NFEXT, a);
+    return i != 0 ? cFEXT->Get(i, b + 1) : 0.0;
 }
 
 void ElemFin::DpltElem(std::int64_t, std::vector<double>&) {}

@@ -68,11 +68,12 @@
 // platform::get().
 #pragma once
 
+#include "data/IndexLignes.h"
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -289,6 +290,18 @@ public:
     std::int64_t OctetsSysteme() const;
     static std::int64_t MaxOctetsSysteme();
 
+    // Rows of the working point loads (cFEXT, rows 1..NFEXT) and supports
+    // (cREAC, rows 1..NREAC) by node, through indexes kept along the tables,
+    // so that a look-up does not grow with their length: the first row whose
+    // column 1, taken as a node number (IndexConv::toIndex), is n, 0 when
+    // none; the last such load row. Rows appended to the tables are indexed
+    // at the next look-up; a builder that refills the tables in place calls
+    // OublierLignes() first.
+    std::int64_t LigneCharge(std::int64_t n) const;
+    std::int64_t DerniereLigneCharge(std::int64_t n) const;
+    std::int64_t LigneAppui(std::int64_t n) const;
+    void OublierLignes();
+
 protected:
     // Elements that must never reach the stiffness (a bar or a member without
     // length, a triangle without area...): the solve asks this whatever the
@@ -344,8 +357,7 @@ private:
     void ValiderResultats(const DocumentLu& f) const;
     void ReprendreDocument(const DocumentLu& f);
     SystemeCreux* systeme_ = nullptr; // cVKG as last recognised
-    // addPoids: the first working load row of each node.
-    std::unordered_map<std::int64_t, std::int64_t> premiereCharge_;
-    const cArray* tableIndexee_ = nullptr;
-    std::int64_t lignesIndexees_ = -1;
+    // The rows of cFEXT and cREAC by node (LigneCharge, LigneAppui...).
+    mutable IndexLignes charges_;
+    mutable IndexLignes appuis_;
 };
