@@ -1,7 +1,8 @@
 // The reaction tables of models whose reactions weigh most: about 60,000
 // equations with a whole long edge held (plane stress, a solid of
-// revolution, a plate and a plane truss), and the space frame of 4,896
-// members on its 144 clamped feet. Each model is solved once, then its
+// revolution, a plate and a plane truss), a slab of 60,000 equations on
+// 5,151 columns, and the space frame of 4,896 members on its 144 clamped
+// feet. Each model is solved once, then its
 // reaction table built; prints the solve's and the table's seconds, and a
 // checksum of the table so that two builds can be compared number for number.
 #include "bench/BenchMaillage.h"
@@ -168,6 +169,24 @@ std::shared_ptr<FlexPlaque> plate(int nx, int ny)
     return p;
 }
 
+// A slab of nx x ny rectangles standing on columns: the deflection held at
+// every second node along both axes, self weight and a load on each
+// far-edge node.
+std::shared_ptr<FlexPlaque> slab(int nx, int ny)
+{
+    auto p = plate(nx, ny);
+    p->NREACu = static_cast<std::int64_t>(nx / 2 + 1) * (ny / 2 + 1);
+    p->cREACu->iArray(p->NREACu, 4);
+    std::int64_t r = 0;
+    for (int i = 0; i <= nx; i += 2)
+        for (int j = 0; j <= ny; j += 2) {
+            ++r;
+            p->cREACu->Put(r, 1, static_cast<double>(id(ny, i, j)));
+            p->cREACu->Put(r, 4, 1);
+        }
+    return p;
+}
+
 // Plane truss: the grid's sides and one diagonal per cell, held along
 // x = 0, the far edge loaded.
 std::shared_ptr<Barre2D> truss(int nx, int ny)
@@ -286,6 +305,7 @@ int main(int argc, char** argv)
     run("plane", [] { reactions(*planeStress(100, 300), "plane stress 100 x 300, edge of 301 held"); });
     run("revolution", [] { reactions(*revolution(100, 300), "solid of revolution 100 x 300, 301 held"); });
     run("plate", [] { reactions(*plate(66, 300), "plate 66 x 300, edge of 301 clamped"); });
+    run("slab", [] { reactions(*slab(100, 200), "slab 100 x 200 on 5,151 columns"); });
     run("truss", [] { reactions(*truss(100, 300), "plane truss 100 x 300, edge of 301 held"); });
     run("frame", [] { reactions(*spaceFrame(12), "space frame 4,896 members, 144 feet"); });
     return 0;
