@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "elements/OutilsTables.h"
+#include "elements/SommeReactions.h"
 #include "data/BinaryReader.h"
 #include "data/IndexConv.h"
 #include "data/cArray.h"
@@ -446,21 +447,22 @@ void Barre::Reactions()
         OutilsTables::Entete(t, j + 1, "R" + std::string(kAxes[j - 1]) + " [" + F + "]", std::max<std::int64_t>(80, W),
                              fValeur);
 
-    const std::int64_t nDdl = NNT * NDLN;
+    // The free equations in the order of the degrees of freedom.
+    std::vector<std::int64_t> ordre;
+    for (std::int64_t m = 1; m <= NNT * NDLN; ++m) {
+        const std::int64_t q = cIVK->Indice(m, 1);
+        if (q > 0)
+            ordre.push_back(q);
+    }
+    const SommeReactions somme(cVKR.get(), cUNO.get(), std::move(ordre), SommeReactions::Lecture::Silencieuse);
     for (std::int64_t i = 1; i <= lignes; ++i) {
         const std::int64_t n = cREAC->Indice(i, 1);
         t.Put(i, 1, static_cast<double>(n));
         for (std::int64_t j = 1; j <= NDLN; ++j) {
             const std::int64_t e = cIVK->Indice(j + NDLN * (n - 1), 1);
             double R = 0.0;
-            if (e < 0) {
-                R = -FindFext(n, j);
-                for (std::int64_t m = 1; m <= nDdl; ++m) {
-                    const std::int64_t q = cIVK->Indice(m, 1);
-                    if (q > 0)
-                        R = cVKR->Lire(-e, q) * cUNO->Lire(q, 1) + R;
-                }
-            }
+            if (e < 0)
+                R = somme.Ajouter(-e, -FindFext(n, j));
             t.Put(i, j + 1, R + 0.0);
         }
     }

@@ -249,7 +249,21 @@ double DecoupePoutre::DeplacementU(const ElemFin& p, const Disposition& d, std::
     return DeplacementNoeud(p, LienNoeud(p, d, n), j);
 }
 
-double DecoupePoutre::Reaction(ElemFin& p, std::int64_t c, std::int64_t j)
+SommeReactions DecoupePoutre::SommeDesReactions(const ElemFin& p)
+{
+    std::vector<std::int64_t> ordre;
+    if (p.cIVK) {
+        const std::int64_t total = std::min(p.NNT * p.NDLN, p.cIVK->NbLignes());
+        for (std::int64_t k = 1; k <= total; ++k) {
+            const std::int64_t g = IndexConv::toIndex(p.cIVK->GetFast(k, 1));
+            if (g > 0)
+                ordre.push_back(g);
+        }
+    }
+    return SommeReactions(p.cVKR.get(), p.cUNO.get(), std::move(ordre), SommeReactions::Lecture::Silencieuse);
+}
+
+double DecoupePoutre::Reaction(ElemFin& p, const SommeReactions& somme, std::int64_t c, std::int64_t j)
 {
     if (c < 1 || j < 1 || j > p.NDLN || !p.cIVK || !p.cUNO || !p.cVKR)
         return 0;
@@ -259,15 +273,7 @@ double DecoupePoutre::Reaction(ElemFin& p, std::int64_t c, std::int64_t j)
     const std::int64_t e = IndexConv::toIndex(p.cIVK->GetFast(ligne, 1));
     if (e >= 0)
         return 0;
-    double R = -p.FindFext(c, j);
-    const std::int64_t bloque = -e;
-    const std::int64_t total = std::min(p.NNT * p.NDLN, p.cIVK->NbLignes());
-    for (std::int64_t k = 1; k <= total; ++k) {
-        const std::int64_t g = IndexConv::toIndex(p.cIVK->GetFast(k, 1));
-        if (g > 0)
-            R = R + p.cVKR->Lire(bloque, g) * p.cUNO->Lire(g, 1);
-    }
-    return R;
+    return somme.Ajouter(-e, -p.FindFext(c, j));
 }
 
 DecoupePoutre::Elements DecoupePoutre::ElementsMembre(const ElemFin& p, const Disposition& d, std::int64_t m)

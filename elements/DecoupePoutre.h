@@ -25,6 +25,8 @@
 // two link columns, which every build rewrites).
 #pragma once
 
+#include "elements/SommeReactions.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -107,10 +109,14 @@ public:
     static double DeplacementNoeud(const ElemFin& p, std::int64_t c, std::int64_t j);
     // The same for user node n through its working node (0 when it has none).
     static double DeplacementU(const ElemFin& p, const Disposition& d, std::int64_t n, std::int64_t j);
+    // The sum of a reaction table: the free equations in the order of the
+    // degrees of freedom.
+    static SommeReactions SommeDesReactions(const ElemFin& p);
     // Reaction of the support on working node c along component j: the row
-    // of the blocked degree of freedom in cVKR times the solution, less the
-    // load applied there. 0 when the component is free or c is no working node.
-    static double Reaction(ElemFin& p, std::int64_t c, std::int64_t j);
+    // of the blocked degree of freedom in cVKR times the solution (somme, from
+    // SommeDesReactions), less the load applied there. 0 when the component
+    // is free or c is no working node.
+    static double Reaction(ElemFin& p, const SommeReactions& somme, std::int64_t c, std::int64_t j);
     // Working elements of member m from its link; nombre 0 when the link is 0
     // (a member added since the last solve) or names elements that the
     // working tables do not hold.

@@ -5,6 +5,7 @@
 
 #include "common/Module1.h"
 #include "elements/OutilsTables.h"
+#include "elements/SommeReactions.h"
 #include "data/BinaryReader.h"
 #include "data/IndexConv.h"
 #include "data/cArray.h"
@@ -229,6 +230,7 @@ void ElemTriangle::tableReactions(const std::string& labelU, const std::string& 
             libres.push_back(q);
     }
     std::sort(libres.begin(), libres.end());
+    const SommeReactions somme(cVKR.get(), cUNO.get(), std::move(libres), SommeReactions::Lecture::Signalee);
 
     for (std::int64_t i = 1; i <= NREAC; ++i) {
         const std::int64_t n = IndexConv::toIndex(cREAC->Get(i, 1));
@@ -239,9 +241,7 @@ void ElemTriangle::tableReactions(const std::string& labelU, const std::string& 
             if (e < 0) {
                 // The support's force: stiffness forces of the displacements
                 // less the load applied on the blocked component.
-                r = -chargeNoeud(n, j);
-                for (std::int64_t q : libres)
-                    r = cVKR->Get(-e, q) * cUNO->Get(q, 1) + r;
+                r = somme.Ajouter(-e, -chargeNoeud(n, j));
             }
             t.Put(i, j + 1, r);
         }

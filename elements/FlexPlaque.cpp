@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "elements/OutilsTables.h"
 #include "elements/PlaqueRectangle.h"
+#include "elements/SommeReactions.h"
 #include "data/BinaryReader.h"
 #include "data/IndexConv.h"
 #include "model/RecherchePaires.h"
@@ -16,7 +17,9 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -522,7 +525,22 @@ void FlexPlaque::Reactions()
     OutilsTables::Entete(t, 3, "RMy [" + F + "]", std::max<std::int64_t>(80, V), fValeur);
     OutilsTables::Entete(t, 4, "Rz [" + F + "]", std::max<std::int64_t>(80, V), fValeur);
 
+    // The free equations in the order of the degrees of freedom. A numbering
+    // shorter than the model is read again for each sum, as it beeps at each
+    // place it lacks.
     const std::int64_t nDdl = NNT * NDLN;
+    auto libres = [&] {
+        std::vector<std::int64_t> ordre;
+        for (std::int64_t k = 1; cIVK && k <= nDdl; ++k) {
+            const std::int64_t q = IndexConv::toIndex(cIVK->Get(k, 1));
+            if (q > 0)
+                ordre.push_back(q);
+        }
+        return SommeReactions(cVKR.get(), cUNO.get(), std::move(ordre), SommeReactions::Lecture::Signalee);
+    };
+    std::optional<SommeReactions> somme;
+    if (!cIVK || nDdl <= 0 || cIVK->inside(nDdl, 1))
+        somme = libres();
     for (std::int64_t i = 1; i <= lignes; ++i) {
         const std::int64_t n = IndexConv::toIndex(cREAC->Get(i, 1));
         t.Put(i, 1, static_cast<double>(n));
@@ -530,11 +548,7 @@ void FlexPlaque::Reactions()
             double R = 0;
             const std::int64_t e = (n >= 1 && n <= NNT) ? IndexConv::toIndex(cIVK->Get(j + NDLN * (n - 1), 1)) : 0;
             if (e < 0) {
-                for (std::int64_t k = 1; k <= nDdl; ++k) {
-                    const std::int64_t q = IndexConv::toIndex(cIVK->Get(k, 1));
-                    if (q > 0)
-                        R = cVKR->Get(-e, q) * cUNO->Get(q, 1) + R;
-                }
+                R = somme ? somme->Ajouter(-e, 0.0) : libres().Ajouter(-e, 0.0);
                 // What the support adds to the load applied there.
                 R -= chargeNoeud(n, j);
             }

@@ -419,11 +419,12 @@ void Poutre::Reactions()
     OutilsTables::Entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
     OutilsTables::Entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
     entetesReactions(t);
+    const SommeReactions somme = DecoupePoutre::SommeDesReactions(*this);
     for (std::int64_t i = 1; i <= NREACu; ++i) {
         const std::int64_t u = cREACu->Indice(i, 1);
         t.PutFast(i, 1, static_cast<double>(u));
         const std::int64_t n = DecoupePoutre::LienNoeud(*this, d, u);
         for (std::int64_t j = 1; j <= d.ndln; ++j)
-            t.PutFast(i, j + 1, DecoupePoutre::Reaction(*this, n, j));
+            t.PutFast(i, j + 1, DecoupePoutre::Reaction(*this, somme, n, j));
     }
 }

@@ -29,6 +29,12 @@ public:
     void GetFromFile(BinaryReader& in) override;
     void LigneBloc(std::int64_t i, double* out) const override;
 
+    // The coefficients held, gathered into rows: row i (1-based) keeps its
+    // non-zero coefficients in Lignes().debut[i - 1] .. debut[i] - 1, in
+    // increasing columns (0-based), so a row is walked without reading its
+    // zeros. The reference holds until the next change of the matrix.
+    const LignesCreuses& Lignes() const;
+
 private:
     struct Terme {
         std::int32_t i, j;
