@@ -98,6 +98,12 @@ void LignesBloquees::LigneBloc(std::int64_t i, double* out) const
     lignes_.Deposer(i - 1, out);
 }
 
+bool LignesBloquees::Finies() const
+{
+    rassembler();
+    return lignes_.Finies();
+}
+
 void LignesBloquees::GetFromFile(BinaryReader& in)
 {
     std::int64_t rows = 0, cols = 0;

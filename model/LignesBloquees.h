@@ -28,6 +28,8 @@ public:
     std::int64_t Zero() override;
     void GetFromFile(BinaryReader& in) override;
     void LigneBloc(std::int64_t i, double* out) const override;
+    // True when every coefficient is finite.
+    bool Finies() const;
 
 private:
     struct Terme {
