@@ -779,7 +779,6 @@ TEST_F(ElemFinFile, DegenerateSystemSizesAreRefusedBeforeAnythingBigIsAllocated)
             if (blocks != rowsOnly)
                 s = replace(s, systemAt, blockBytes(*p->cVKG), r, c);
             auto q = newRessort();
-            largestAllocation = 0;
             allocatedBytes = 0;
             EXPECT_THROW(open(*q, s), DataFileError) << why;
             EXPECT_LT(allocatedBytes.load(), std::size_t{1} << 20) << why;
