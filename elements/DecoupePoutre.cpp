@@ -286,9 +286,9 @@ DecoupePoutre::Elements DecoupePoutre::ElementsMembre(const ElemFin& p, const Di
     if (k > 0 && k <= existants) {
         r.premier = k;
         r.nombre = 1;
-    } else if (k < 0 && -k + 9 <= existants) {
+    } else if (k < 0 && -k + kMorceaux - 1 <= existants) {
         r.premier = -k;
-        r.nombre = 10;
+        r.nombre = kMorceaux;
     }
     return r;
 }

@@ -39,6 +39,9 @@ class matrice;
 
 class DecoupePoutre {
 public:
+    // Working elements of a split member.
+    static constexpr std::int64_t kMorceaux = 10;
+
     // Where a frame class keeps what the working model reads.
     struct Disposition {
         std::int64_t ndim; // coordinates per node: 2 or 3

@@ -172,7 +172,7 @@ bool Poutre::ElementsCalculables()
 ElemFin::ColonnesLiens Poutre::ColonnesLiensFichier() const
 {
     const DecoupePoutre::Disposition& d = forme_.disposition;
-    return {d.colNoeud, d.colLien, 3};
+    return {d.colNoeud, d.colLien, 3, DecoupePoutre::kMorceaux};
 }
 
 void Poutre::tailleMatricesElement()

@@ -1008,17 +1008,21 @@ std::shared_ptr<matrice> readSystem(BinaryReader& in)
 }
 
 // The rows of the blocked degrees of freedom, kept sparse.
-std::shared_ptr<matrice> readRows(BinaryReader& in)
+std::shared_ptr<LignesBloquees> readRows(BinaryReader& in)
 {
     auto m = std::make_shared<LignesBloquees>();
     m->GetFromFile(in);
     return m;
 }
 
+// The program keeps every count equal to the rows of its table: adding and
+// deleting lines, meshing and the working model's build change both, and a
+// file older than 200 gets an empty distributed-load table with a count of
+// 0. Any other count is damage.
 void checkCount(std::int64_t count, const cArray& table, const char* what)
 {
-    if (count < 0 || count > table.NbLignes())
-        refuse(std::string("count of ") + what + " outside its table");
+    if (count != table.NbLignes())
+        refuse(std::string("count of ") + what + " other than its table's rows");
 }
 
 // Columns first..last of every row must hold finite numbers (node and
@@ -1036,6 +1040,35 @@ void checkWidth(const cArray& t, std::int64_t minColumns, const char* what)
 {
     if (t.NbColonnes() < minColumns)
         refuse(std::string("table too narrow: ") + what);
+}
+
+// x is a whole number from lo to hi (all far below 2^53).
+bool wholeIn(double x, std::int64_t lo, std::int64_t hi)
+{
+    return x >= static_cast<double>(lo) && x <= static_cast<double>(hi) && x == std::trunc(x);
+}
+
+// Column `column` of every row holds a whole number from lo to hi.
+void checkLinks(const matrice& t, std::int64_t column, std::int64_t lo, std::int64_t hi, const char* what)
+{
+    if (t.NbLignes() > 0 && t.NbColonnes() < column)
+        refuse(std::string("table too narrow: ") + what);
+    for (std::int64_t r = 1; r <= t.NbLignes(); ++r)
+        if (!wholeIn(t.GetFast(r, column), lo, hi))
+            refuse(std::string(what) + " outside its working table");
+}
+
+// The sizes that the matrix block at the reader's position announces must be
+// rows x cols: checked before the block is read, so that no size a damaged
+// file claims sizes anything.
+void expectBlockSizes(BinaryReader& in, std::int64_t rows, std::int64_t cols, const char* why)
+{
+    const std::int64_t at = in.position();
+    const std::int64_t r = in.readInteger();
+    const std::int64_t c = in.readInteger();
+    in.seek(at);
+    if (r != rows || c != cols)
+        refuse(why);
 }
 
 } // namespace
@@ -1058,9 +1091,11 @@ struct ElemFin::DocumentLu {
     double tailleMaille = 0;
     bool computed = false;
     std::int64_t nnt = 0, nelt = 0, nfext = 0, nreac = 0;
-    std::shared_ptr<matrice> b, bt, ivk, uno, vee, vke, vkg, vkr, d;
+    std::shared_ptr<matrice> b, bt, ivk, uno, vee, vke, vkg, d;
+    std::shared_ptr<LignesBloquees> vkr;
     std::shared_ptr<cArray> conec, corg, wfext, wreac;
     std::int64_t temps = 0;
+    std::int64_t neq = 0, nbloc = 0; // free and blocked equations of cIVK
 };
 
 void ElemFin::GetFrom0(BinaryReader& in)
@@ -1186,10 +1221,17 @@ ElemFin::DocumentLu ElemFin::LireDocument(BinaryReader& in) const
             f.wfext = readTable(in);
             f.ivk = readMatrix(in);
             f.wreac = readTable(in);
+            // The numbering gives the sizes of the solution and the system's
+            // blocks: they are checked before these are read.
+            ValiderNumerotation(f);
+            const char* tailles = "result matrices do not fit the equation numbers";
+            expectBlockSizes(in, f.neq, 1, tailles);
             f.uno = readMatrix(in);
             f.vee = readMatrix(in);
             f.vke = readMatrix(in);
+            expectBlockSizes(in, f.neq, f.neq + 1, tailles);
             f.vkg = readSystem(in);
+            expectBlockSizes(in, f.nbloc, f.neq, tailles);
             f.vkr = readRows(in);
             f.d = readMatrix(in);
             f.temps = in.readInt64();
@@ -1222,6 +1264,40 @@ void ElemFin::ValiderDonnees(const DocumentLu& f) const
     checkFinite(*f.fext, 1, 1, "point loads");
     checkFinite(*f.frep, 1, 1, "distributed loads");
     checkFinite(*f.reac, 1, 1, "supports");
+    // The class's own link columns: a solve rewrites them, but a number
+    // that is not finite is no link any solve writes.
+    const ColonnesLiens liens = ColonnesLiensFichier();
+    if (liens.noeuds > 0)
+        checkFinite(*f.nodes, liens.noeuds, liens.noeuds, "node links");
+    if (liens.elements > 0)
+        checkFinite(*f.elems, liens.elements, liens.elements, "element links");
+}
+
+void ElemFin::ValiderNumerotation(DocumentLu& f) const
+{
+    // The equation numbers of one numbering: NDLN per working node, the free
+    // ones 1..neq, the blocked ones -1..-nbloc.
+    if (f.nnt < 0 || f.nnt > std::numeric_limits<std::int64_t>::max() / f.ndln || f.ivk->NbLignes() != f.nnt * f.ndln
+        || f.ivk->NbColonnes() != 1)
+        refuse("equation numbers do not fit the working nodes");
+    checkFinite(*f.ivk, 1, 1, "equation numbers");
+    std::int64_t neq = 0, nbloc = 0;
+    for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
+        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
+        if (e > 0)
+            ++neq;
+        else if (e < 0)
+            ++nbloc;
+        else
+            refuse("equation number 0");
+    }
+    for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
+        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
+        if (e > neq || e < -nbloc)
+            refuse("equation number out of range");
+    }
+    f.neq = neq;
+    f.nbloc = nbloc;
 }
 
 void ElemFin::ValiderResultats(const DocumentLu& f) const
@@ -1238,39 +1314,36 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
     checkFinite(*f.conec, 1, f.nnel, "working elements");
     checkFinite(*f.wfext, 1, 1, "working point loads");
     checkFinite(*f.wreac, 1, 1, "working supports");
-    checkFinite(*f.ivk, 1, f.ivk->NbColonnes(), "equation numbers");
     // The class's own link columns: the stored results are read through them.
     const ColonnesLiens liens = ColonnesLiensFichier();
-    if (liens.noeuds > 0)
-        checkFinite(*f.nodes, liens.noeuds, liens.noeuds, "node links");
+    if (liens.noeuds > 0) {
+        // A node that an element names has a working node; another has none.
+        std::vector<char> nomme(static_cast<std::size_t>(f.nntu) + 1, 0);
+        for (std::int64_t r = 1; r <= f.neltu; ++r)
+            for (std::int64_t c = 1; c <= f.nnel; ++c) {
+                const double n = f.elems->GetFast(r, c);
+                if (wholeIn(n, 1, f.nntu))
+                    nomme[static_cast<std::size_t>(n)] = 1;
+            }
+        for (std::int64_t n = 1; n <= f.nntu; ++n)
+            if (!wholeIn(f.nodes->GetFast(n, liens.noeuds), nomme[static_cast<std::size_t>(n)] ? 1 : 0, f.nnt))
+                refuse("node link outside the working nodes");
+    }
     if (liens.elements > 0)
-        checkFinite(*f.elems, liens.elements, liens.elements, "element links");
+        for (std::int64_t r = 1; r <= f.neltu; ++r) {
+            const double k = f.elems->GetFast(r, liens.elements);
+            if (!(k > 0 ? wholeIn(k, 1, f.nelt) : wholeIn(-k, 1, f.nelt - liens.morceaux + 1)))
+                refuse("element link outside the working elements");
+        }
     if (liens.travail > 0)
-        checkFinite(*f.conec, liens.travail, liens.travail, "working element links");
+        checkLinks(*f.conec, liens.travail, 1, f.neltu, "working element link");
     if (f.temps < 0)
         refuse("negative solving time");
-    // The results must be those of one numbering.
-    if (f.nnt > std::numeric_limits<std::int64_t>::max() / f.ndln || f.ivk->NbLignes() != f.nnt * f.ndln
-        || f.ivk->NbColonnes() != 1)
-        refuse("equation numbers do not fit the working nodes");
-    std::int64_t neq = 0, nbloc = 0;
-    for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
-        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
-        if (e > 0)
-            ++neq;
-        else if (e < 0)
-            ++nbloc;
-        else
-            refuse("equation number 0");
-    }
-    for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
-        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
-        if (e > neq || e < -nbloc)
-            refuse("equation number out of range");
-    }
-    if (f.uno->NbLignes() != neq || f.uno->NbColonnes() != 1 || f.vkg->NbLignes() != neq
-        || f.vkg->NbColonnes() != neq + 1 || f.vkr->NbLignes() != nbloc || f.vkr->NbColonnes() != neq)
-        refuse("result matrices do not fit the equation numbers");
+    // A solve stores only finite results: the displacements, and the
+    // blocked rows that the reactions are made of.
+    checkFinite(*f.uno, 1, 1, "displacements");
+    if (!f.vkr->Finies())
+        refuse("number that is not finite in the blocked rows");
     // Element matrices that the class reads as stored.
     const MatricesElement tailles = TaillesMatricesFichier();
     auto checkSize = [](const matrice& m, const TailleMatrice& t, const char* what) {

@@ -336,13 +336,19 @@ protected:
     // Columns that tie the user tables to the working ones and through which
     // the stored results of a computed file are read, 0 for none: one of
     // the user node table, one of the user element table and one of the
-    // working element table beyond its node numbers. GetFrom0 refuses a
-    // computed file with a number that is not finite in one of them. None
-    // here.
+    // working element table beyond its node numbers. None here.
+    //
+    // GetFrom0 refuses any file with a number that is not finite in the user
+    // tables' link columns, and a computed file with a link that is not a
+    // whole number pointing into its working table: a node's working node
+    // (0 only for a node that no element names), an element's first working
+    // element (+k: element k; -k: the `morceaux` elements from k), a working
+    // element's user element.
     struct ColonnesLiens {
         std::int64_t noeuds = 0;
         std::int64_t elements = 0;
         std::int64_t travail = 0;
+        std::int64_t morceaux = 1;
     };
     virtual ColonnesLiens ColonnesLiensFichier() const;
 
@@ -354,6 +360,9 @@ private:
     struct DocumentLu;
     DocumentLu LireDocument(BinaryReader& in) const;
     void ValiderDonnees(const DocumentLu& f) const;
+    // Checks the equation numbers of a computed file as soon as they are
+    // read, and keeps their counts of free and blocked equations.
+    void ValiderNumerotation(DocumentLu& f) const;
     void ValiderResultats(const DocumentLu& f) const;
     void ReprendreDocument(const DocumentLu& f);
     SystemeCreux* systeme_ = nullptr; // cVKG as last recognised

@@ -104,6 +104,12 @@ const LignesCreuses& LignesBloquees::Lignes() const
     return lignes_;
 }
 
+bool LignesBloquees::Finies() const
+{
+    rassembler();
+    return lignes_.Finies();
+}
+
 void LignesBloquees::GetFromFile(BinaryReader& in)
 {
     std::int64_t rows = 0, cols = 0;

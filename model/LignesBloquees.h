@@ -28,6 +28,8 @@ public:
     std::int64_t Zero() override;
     void GetFromFile(BinaryReader& in) override;
     void LigneBloc(std::int64_t i, double* out) const override;
+    // True when every coefficient is finite.
+    bool Finies() const;
 
     // The coefficients held, gathered into rows: row i (1-based) keeps its
     // non-zero coefficients in Lignes().debut[i - 1] .. debut[i] - 1, in

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 
 void LignesCreuses::Vider(std::int64_t n)
@@ -31,6 +32,11 @@ void LignesCreuses::Deposer(std::int64_t i, double* out) const
         out[colonne[static_cast<std::size_t>(t)]] = valeur[static_cast<std::size_t>(t)];
 }
 
+bool LignesCreuses::Finies() const
+{
+    return std::all_of(valeur.begin(), valeur.end(), [](double v) { return std::isfinite(v); });
+}
+
 LignesCreuses LignesCreuses::Lire(BinaryReader& in, std::int64_t& lignes, std::int64_t& colonnes)
 {
     const std::int64_t at = in.position();
@@ -42,7 +48,9 @@ LignesCreuses LignesCreuses::Lire(BinaryReader& in, std::int64_t& lignes, std::i
         throw BinaryStreamError("a matrix at offset " + std::to_string(at) + " holds more numbers than the file");
     LignesCreuses l;
     l.Vider(rows);
-    std::vector<double> ligne(static_cast<std::size_t>(cols));
+    // The row buffer only for rows that exist: the bytes left bound the
+    // columns of a block with rows, not those of a block without any.
+    std::vector<double> ligne(rows > 0 ? static_cast<std::size_t>(cols) : 0);
     for (std::int64_t i = 0; i < rows; ++i) {
         in.readDoubles(ligne.data(), ligne.size());
         for (std::int64_t j = 0; j < cols; ++j) {

@@ -22,6 +22,8 @@ public:
     // Writes the coefficients of row i (0-based) into out[colonne]; the other
     // places of out are left as they are.
     void Deposer(std::int64_t i, double* out) const;
+    // True when every coefficient held is finite.
+    bool Finies() const;
     // Reads a dense matrix block (rows and columns as 64-bit integers, then
     // every coefficient row by row), one row at a time, and keeps its
     // non-zero coefficients. Impossible sizes, or more coefficients than the

@@ -23,14 +23,17 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // ---- largest single allocation of the process (the reader must never ask
 // for memory that the file's bytes could not fill) ----------------------------
 namespace {
 std::atomic<std::size_t> largestAllocation{0};
+std::atomic<std::size_t> allocatedBytes{0}; // every allocation's size, added up
 void* allocate(std::size_t n)
 {
+    allocatedBytes += n;
     std::size_t prev = largestAllocation.load();
     while (n > prev && !largestAllocation.compare_exchange_weak(prev, n)) {}
     if (void* p = std::malloc(n ? n : 1))
@@ -732,6 +735,55 @@ TEST_F(ElemFinFile, ElementMatricesOfAnotherSizeThanTheClassReadsAreRefused)
     auto s = newExigeant();
     open(*s, save(*q));
     EXPECT_FALSE(s->bCalcul);
+}
+
+// A computed file whose triangulated system or blocked rows claim sizes that
+// hold no coefficient (a size of 0 beside a huge one) or that no block can
+// have is refused before its rows are sized: the heap stays small.
+TEST_F(ElemFinFile, DegenerateSystemSizesAreRefusedBeforeAnythingBigIsAllocated)
+{
+    auto p = newRessort();
+    ASSERT_EQ(p->CalculSysteme(), 1);
+    const std::string good = save(*p);
+    ASSERT_LT(good.size(), 4096u);
+    // The file ends with the system, the blocked rows, cD and the solving time.
+    auto blockBytes = [](const matrice& m) { return 16 + 8 * static_cast<std::size_t>(m.NbLignes() * m.NbColonnes()); };
+    const std::size_t rowsAt = good.size() - 8 - blockBytes(*p->cD) - blockBytes(*p->cVKR);
+    const std::size_t systemAt = rowsAt - blockBytes(*p->cVKG);
+    // 4 free and 2 blocked degrees of freedom: a 4 x 5 system, 2 x 4 blocked rows.
+    ASSERT_EQ(be(good, systemAt, 8), 4);
+    ASSERT_EQ(be(good, systemAt + 8, 8), 5);
+    ASSERT_EQ(be(good, rowsAt, 8), 2);
+    ASSERT_EQ(be(good, rowsAt + 8, 8), 4);
+    // The block at `at` replaced by a bare header of the sizes given.
+    auto replace = [](const std::string& s, std::size_t at, std::size_t bytes, std::int64_t r, std::int64_t c) {
+        std::string h(16, '\0');
+        for (int k = 0; k < 8; ++k) {
+            h[static_cast<std::size_t>(7 - k)] = static_cast<char>((static_cast<std::uint64_t>(r) >> (8 * k)) & 0xff);
+            h[static_cast<std::size_t>(15 - k)] = static_cast<char>((static_cast<std::uint64_t>(c) >> (8 * k)) & 0xff);
+        }
+        return s.substr(0, at) + h + s.substr(at + bytes);
+    };
+    constexpr std::int64_t big = std::int64_t{1} << 24, huge = std::int64_t{1} << 31;
+    const std::pair<std::int64_t, std::int64_t> sizes[] = {{big, 0}, {0, big}, {huge, 0}, {0, huge}, {-1, 0}, {0, -1}};
+    enum Blocks { systemOnly, rowsOnly, both };
+    for (const Blocks blocks : {systemOnly, rowsOnly, both})
+        for (const auto& [r, c] : sizes) {
+            const std::string why = std::string(blocks == systemOnly ? "system"
+                                                : blocks == rowsOnly ? "rows"
+                                                                     : "both")
+                                    + " of " + std::to_string(r) + " x " + std::to_string(c);
+            std::string s = good;
+            if (blocks != systemOnly)
+                s = replace(s, rowsAt, blockBytes(*p->cVKR), r, c);
+            if (blocks != rowsOnly)
+                s = replace(s, systemAt, blockBytes(*p->cVKG), r, c);
+            auto q = newRessort();
+            allocatedBytes = 0;
+            EXPECT_THROW(open(*q, s), DataFileError) << why;
+            EXPECT_LT(allocatedBytes.load(), std::size_t{1} << 20) << why;
+            EXPECT_FALSE(q->bCalcul) << why;
+        }
 }
 
 // ---- fuzz: truncated and mutated files ----------------------------------------------------
