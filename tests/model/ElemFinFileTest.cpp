@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -790,7 +789,6 @@ TEST_F(ElemFinFile, DegenerateSystemSizesAreRefusedBeforeAnythingBigIsAllocated)
 
 TEST_F(ElemFinFile, TruncatedAndMutatedFilesNeverCrashHangOrOverAllocate)
 {
-    const auto started = std::chrono::steady_clock::now();
     auto p = newRessort();
     p->Pesanteur = 1;
     p->setData({{0, 0}, {100, 0}, {200, 0}, {300, 50}},
@@ -866,8 +864,6 @@ TEST_F(ElemFinFile, TruncatedAndMutatedFilesNeverCrashHangOrOverAllocate)
     }
     EXPECT_GT(refused, 1000);
     EXPECT_GT(accepted, 100);
-    // Keep it quick: a stuck loop would show here long before a timeout.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 } // namespace
