@@ -3,14 +3,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
 namespace testsupport {
 
-// Runs action once a visible top-level window of class D is up.
+// Runs action once a visible top-level window of class D is up and active:
+// keys sent to the focus widget then reach it, not the window that opened it.
 template <class D>
 void quandVisible(std::function<void()> action)
 {
@@ -21,6 +25,8 @@ void quandVisible(std::function<void()> action)
             if (qobject_cast<D*>(w) && w->isVisible()) {
                 t->stop();
                 t->deleteLater();
+                w->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << "the modal window never became active";
                 action();
                 return;
             }
