@@ -11,9 +11,8 @@
 // peak memory (getrusage), the factorisation's flops and rate, and, for the
 // file, MB/s.
 #include "bench/BenchMaillage.h"
+#include "bench/BenchModeles.h"
 #include "elements/ContPlane.h"
-#include "elements/FlexPlaque.h"
-#include "elements/Poutre3D.h"
 #include "data/BinaryReader.h"
 #include "data/BinaryWriter.h"
 #include "data/cArray.h"
@@ -24,7 +23,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,9 +33,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+using benchmaillage::Clock;
+using benchmaillage::since;
+using benchmodeles::ChargePlaque;
+using benchmodeles::plate;
+using benchmodeles::spaceFrame;
 
 double peakMB()
 {
@@ -86,128 +86,6 @@ std::shared_ptr<ContPlane> planeStress(int nx, int ny)
     return p;
 }
 
-// Plate nx x ny rectangles of 10 mm, clamped along x = 0, self weight and a
-// load on the far corner.
-std::shared_ptr<FlexPlaque> plate(int nx, int ny)
-{
-    auto p = std::make_shared<FlexPlaque>();
-    p->iElemFin();
-    p->Young = 200000;
-    p->poisson = 0.3;
-    p->section = 10;
-    auto num = [ny](int i, int j) { return static_cast<double>(i * (ny + 1) + j + 1); };
-    p->NNTu = static_cast<std::int64_t>(nx + 1) * (ny + 1);
-    p->cCORGu->iArray(p->NNTu, 2);
-    for (int i = 0; i <= nx; ++i)
-        for (int j = 0; j <= ny; ++j) {
-            p->cCORGu->Put(static_cast<std::int64_t>(num(i, j)), 1, 10.0 * i);
-            p->cCORGu->Put(static_cast<std::int64_t>(num(i, j)), 2, 10.0 * j);
-        }
-    p->NELTu = static_cast<std::int64_t>(nx) * ny;
-    p->cCONECu->iArray(p->NELTu, 4);
-    std::int64_t e = 0;
-    for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j) {
-            ++e;
-            p->cCONECu->Put(e, 1, num(i, j));
-            p->cCONECu->Put(e, 2, num(i, j + 1));
-            p->cCONECu->Put(e, 3, num(i + 1, j));
-            p->cCONECu->Put(e, 4, num(i + 1, j + 1));
-        }
-    p->NFEXTu = 1;
-    p->cFEXTu->iArray(1, 4);
-    p->cFEXTu->Put(1, 1, num(nx, ny));
-    p->cFEXTu->Put(1, 4, -100);
-    p->NREACu = ny + 1;
-    p->cREACu->iArray(p->NREACu, 4);
-    for (int j = 0; j <= ny; ++j) {
-        p->cREACu->Put(j + 1, 1, num(0, j));
-        for (int c = 2; c <= 4; ++c)
-            p->cREACu->Put(j + 1, c, 1);
-    }
-    p->Pesanteur = 1;
-    p->Densite = 7850;
-    return p;
-}
-
-// Space frame: an n x n x n grid of nodes 1 m apart, every pair of
-// neighbours joined, and each node of the lowest level tied to a node below
-// it; those nodes are fixed (all of them, or only the four corners).
-std::shared_ptr<Poutre3D> spaceFrame(int n, bool coinsSeulement = false)
-{
-    auto p = std::make_shared<Poutre3D>();
-    p->iElemFin();
-    const std::vector<double> modele = [&] {
-        std::vector<double> r;
-        for (std::int64_t c = 1; c <= p->cCONECu->NbColonnes(); ++c)
-            r.push_back(p->cCONECu->Get(1, c));
-        return r;
-    }();
-    auto id = [n](int i, int j, int k) { return static_cast<double>(1 + i + n * (j + n * k)); };
-    const std::int64_t grille = static_cast<std::int64_t>(n) * n * n;
-    p->NNTu = grille + static_cast<std::int64_t>(n) * n;
-    p->cCORGu->iArray(p->NNTu, p->cCORGu->NbColonnes());
-    for (int k = 0; k < n; ++k)
-        for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; ++i) {
-                const auto r = static_cast<std::int64_t>(id(i, j, k));
-                p->cCORGu->Put(r, 1, 1000.0 * i);
-                p->cCORGu->Put(r, 2, 1000.0 * j);
-                p->cCORGu->Put(r, 3, 1000.0 * (k + 1));
-            }
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            const std::int64_t r = grille + 1 + i + n * j;
-            p->cCORGu->Put(r, 1, 1000.0 * i + 1);
-            p->cCORGu->Put(r, 2, 1000.0 * j + 1);
-            p->cCORGu->Put(r, 3, 0);
-        }
-    std::vector<std::pair<double, double>> membres;
-    for (int k = 0; k < n; ++k)
-        for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; ++i) {
-                if (i + 1 < n)
-                    membres.emplace_back(id(i, j, k), id(i + 1, j, k));
-                if (j + 1 < n)
-                    membres.emplace_back(id(i, j, k), id(i, j + 1, k));
-                if (k + 1 < n)
-                    membres.emplace_back(id(i, j, k), id(i, j, k + 1));
-            }
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i)
-            membres.emplace_back(static_cast<double>(grille + 1 + i + n * j), id(i, j, 0));
-    p->NELTu = static_cast<std::int64_t>(membres.size());
-    p->cCONECu->iArray(p->NELTu, static_cast<std::int64_t>(modele.size()));
-    for (std::int64_t e = 1; e <= p->NELTu; ++e) {
-        for (std::size_t c = 0; c < modele.size(); ++c)
-            p->cCONECu->Put(e, static_cast<std::int64_t>(c) + 1, modele[c]);
-        p->cCONECu->Put(e, 1, membres[static_cast<std::size_t>(e - 1)].first);
-        p->cCONECu->Put(e, 2, membres[static_cast<std::size_t>(e - 1)].second);
-    }
-    std::vector<std::int64_t> appuis;
-    for (std::int64_t r = 1; r <= static_cast<std::int64_t>(n) * n; ++r)
-        appuis.push_back(grille + r);
-    if (coinsSeulement)
-        appuis = {grille + 1, grille + n, grille + static_cast<std::int64_t>(n) * (n - 1) + 1,
-                  grille + static_cast<std::int64_t>(n) * n};
-    p->NREACu = static_cast<std::int64_t>(appuis.size());
-    p->cREACu->iArray(p->NREACu, 7);
-    for (std::int64_t r = 1; r <= p->NREACu; ++r) {
-        p->cREACu->Put(r, 1, static_cast<double>(appuis[static_cast<std::size_t>(r - 1)]));
-        for (int c = 2; c <= 7; ++c)
-            p->cREACu->Put(r, c, 1);
-    }
-    p->NFEXTu = 1;
-    p->cFEXTu->iArray(1, p->cFEXTu->NbColonnes());
-    p->cFEXTu->Put(1, 1, id(n - 1, n - 1, n - 1));
-    p->cFEXTu->Put(1, 2, 1000);
-    p->cFEXTu->Put(1, 4, -1000);
-    p->NFREPu = 0;
-    p->cFREPu->iArray(0, p->cFREPu->NbColonnes());
-    p->Pesanteur = 0; // self weight would split every member
-    return p;
-}
-
 // Building frame: n x n bays of 6 m and n storeys of 3 m; the columns stand
 // on (n + 1)^2 clamped feet and every floor node carries a point load (a
 // vertical load and a wind load along x), so that loads and supports are
@@ -216,9 +94,6 @@ std::shared_ptr<Poutre3D> building(int n)
 {
     auto p = std::make_shared<Poutre3D>();
     p->iElemFin();
-    std::vector<double> modele;
-    for (std::int64_t c = 1; c <= p->cCONECu->NbColonnes(); ++c)
-        modele.push_back(p->cCONECu->Get(1, c));
     const int m = n + 1;
     auto id = [m](int i, int j, int k) { return static_cast<double>(1 + i + m * (j + m * k)); };
     p->NNTu = static_cast<std::int64_t>(m) * m * m;
@@ -239,21 +114,12 @@ std::shared_ptr<Poutre3D> building(int n)
                         membres.emplace_back(id(i, j, k), id(i, j + 1, k));
                 }
             }
-    p->NELTu = static_cast<std::int64_t>(membres.size());
-    p->cCONECu->iArray(p->NELTu, static_cast<std::int64_t>(modele.size()));
-    for (std::int64_t e = 1; e <= p->NELTu; ++e) {
-        for (std::size_t c = 0; c < modele.size(); ++c)
-            p->cCONECu->Put(e, static_cast<std::int64_t>(c) + 1, modele[c]);
-        p->cCONECu->Put(e, 1, membres[static_cast<std::size_t>(e - 1)].first);
-        p->cCONECu->Put(e, 2, membres[static_cast<std::size_t>(e - 1)].second);
-    }
-    p->NREACu = static_cast<std::int64_t>(m) * m;
-    p->cREACu->iArray(p->NREACu, 7);
-    for (std::int64_t r = 1; r <= p->NREACu; ++r) {
-        p->cREACu->Put(r, 1, static_cast<double>(r));
-        for (int c = 2; c <= 7; ++c)
-            p->cREACu->Put(r, c, 1);
-    }
+    benchmodeles::membres(*p, membres);
+    // The feet are the nodes of the ground level, numbered first.
+    std::vector<std::int64_t> pieds;
+    for (std::int64_t r = 1; r <= static_cast<std::int64_t>(m) * m; ++r)
+        pieds.push_back(r);
+    benchmodeles::encastre(*p, pieds);
     p->NFEXTu = p->NNTu - p->NREACu;
     p->cFEXTu->iArray(p->NFEXTu, p->cFEXTu->NbColonnes());
     for (std::int64_t r = 1; r <= p->NFEXTu; ++r) {
@@ -353,10 +219,10 @@ int main(int argc, char** argv)
             isole(f);
     };
     run("ps15840", [] { calcul(*planeStress(120, 65), "plane stress, whole compute", "< 0.5 s, < 200 MB"); });
-    run("plate15840", [] { calcul(*plate(80, 65), "plate, whole compute", "-"); });
+    run("plate15840", [] { calcul(*plate(80, 65, ChargePlaque::Coin), "plate, whole compute", "-"); });
     run("frame", [] { calcul(*spaceFrame(12), "space frame 4,896 members", "< 1.5 s"); });
     run("ps64k", [] { calcul(*planeStress(250, 127), "plane stress 64k, whole compute", "< 2 s, < 1 GB"); });
-    run("plate64k", [] { calcul(*plate(160, 132), "plate 64k, whole compute", "< 6 s, < 1 GB"); });
+    run("plate64k", [] { calcul(*plate(160, 132, ChargePlaque::Coin), "plate 64k, whole compute", "< 6 s, < 1 GB"); });
     run("ps51840", [] { calcul(*planeStress(240, 107), "plane stress 51,840 (once refused)", "-"); });
     run("mesh5151", [] {
         double m = 0;

@@ -8,15 +8,13 @@
 #include "data/matrice.h"
 #include "platform/Platform.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+using benchmaillage::Clock;
+using benchmaillage::since;
 
 // A plate lx by ly in nx by ny cells of two triangles (see
 // benchmaillage::bande); the edge x = 0 held, the edge x = lx loaded downward.
