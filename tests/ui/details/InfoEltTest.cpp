@@ -4,6 +4,7 @@
 // with real clicks and keys; the fields, the curve choices, the slider, the
 // pictures, and what happens when the document changes or closes.
 #include "tests/ui/DocumentTestSupport.h"
+#include "tests/support/ui/CadreFenetre.h"
 
 #include "ui/details/EnregistrerDetails.h"
 #include "ui/details/InfoElt2D.h"
@@ -275,16 +276,7 @@ TEST_F(InfoEltTest, WindowsHaveACloseBoxOnlyAndOpenInsideTheAvailableArea)
         FenetreDetail* f = k.type == 22 ? static_cast<FenetreDetail*>(details<InfoElt2D>("1"))
                                         : static_cast<FenetreDetail*>(details<InfoElt3D>("1"));
         ASSERT_NE(f, nullptr);
-        const Qt::WindowFlags fl = f->windowFlags();
-        EXPECT_EQ(fl & Qt::WindowType_Mask, Qt::Window);
-        EXPECT_TRUE(fl & Qt::CustomizeWindowHint);
-        EXPECT_TRUE(fl & Qt::WindowTitleHint);
-        EXPECT_TRUE(fl & Qt::WindowCloseButtonHint);
-        EXPECT_FALSE(fl & Qt::WindowMinimizeButtonHint);
-        EXPECT_FALSE(fl & Qt::WindowMaximizeButtonHint);
-        EXPECT_FALSE(fl & Qt::WindowFullscreenButtonHint);
-        EXPECT_EQ(f->minimumSize(), k.taille);
-        EXPECT_EQ(f->maximumSize(), k.taille);
+        testsupport::attendCadreFixeFermetureSeule(*f, k.taille);
         f->close();
         ferme(w);
     }

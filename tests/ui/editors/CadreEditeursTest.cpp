@@ -3,6 +3,7 @@
 // button), a size the user cannot change, and a window that
 // the desktop would put past the screen's available area opened inside it.
 #include "tests/ui/editors/EditeursTestSupport.h"
+#include "tests/support/ui/CadreFenetre.h"
 
 #include "model/ElemFin.h"
 #include "ui/editors/CaractBarre.h"
@@ -52,18 +53,8 @@ TEST_F(CadreEditeursTest, EachEditorHasATitleBarWithACloseBoxOnlyAndAFixedSize)
         FenetreEditeur* e = ouvre(k.type);
         ASSERT_TRUE(e);
         EXPECT_TRUE(e->inherits(k.classe));
-        const Qt::WindowFlags f = e->windowFlags();
-        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Window);
-        // Without CustomizeWindowHint a desktop adds its own set of buttons.
-        EXPECT_TRUE(f & Qt::CustomizeWindowHint);
-        EXPECT_TRUE(f & Qt::WindowTitleHint);
-        EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
-        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
-        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
-        EXPECT_FALSE(f & Qt::WindowFullscreenButtonHint);
+        testsupport::attendCadreFixeFermetureSeule(*e, k.taille);
         EXPECT_EQ(e->size(), k.taille);
-        EXPECT_EQ(e->minimumSize(), k.taille);
-        EXPECT_EQ(e->maximumSize(), k.taille);
         // Opened where it was put, its top left corner on the screen.
         EXPECT_TRUE(zone().contains(e->frameGeometry().topLeft()));
         e->close();
