@@ -1046,6 +1046,9 @@ void Fenetre1::ButCalcul_Pressed()
         SetTab(p->cResult);
     }
     p->bModif = true;
+    // The open views and detail windows draw what the solve left: results,
+    // or the data when it failed.
+    FenetresAnnexes::Repeindre(p.get());
     Menu::Shared().Refresh();
 }
 
