@@ -45,7 +45,9 @@ QImage aLEcran(QWidget* w)
 {
     QCoreApplication::processEvents();
     const QPoint o = w->mapTo(w->window(), QPoint(0, 0));
-    return w->window()->windowHandle()->screen()
+    return w->window()
+        ->windowHandle()
+        ->screen()
         ->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);

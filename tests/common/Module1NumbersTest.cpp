@@ -296,7 +296,10 @@ TEST_P(Module1Numbers, ACellTextAlwaysReadsAsItsNumber)
             << c.value << " in " << c.width << " with '" << c.pattern << "'";
 
     // Every column the tables make, 5 to 20 characters wide, with values that
-    // just fit, just do not, and far too wide ones, of either sign.
+    // just fit, just do not (also once rounded), and far too wide ones, of
+    // either sign.
+    const double partout[] = {1e15,    -1e15,   1e300, -1e300, 123450000,    -123468516.111, -1234567890,
+                              3.14159, -0.0004, 0,     -0.0,   9.9999996e99, -7.5e-200};
     int colonnes = 0;
     for (std::int64_t n = 5; n <= 15; ++n) {
         for (std::int64_t d : {0, 1, 3, 5}) {
@@ -308,10 +311,10 @@ TEST_P(Module1Numbers, ACellTextAlwaysReadsAsItsNumber)
             const std::string motif = code.substr(2);
             const double haut = std::pow(10.0, static_cast<double>(n)); // n digits fit, sign included
             const double demi = 0.5 * std::pow(10.0, -static_cast<double>(d));
-            const std::vector<double> valeurs = {
-                haut - 1, haut, haut - demi * 0.8, haut - demi * 1.2, -(haut / 10 - 1), -haut / 10,
-                -(haut / 10 - demi * 0.8), -(haut / 10 - demi * 1.2), 1e15, -1e15, 1e300, -1e300,
-                123450000, -123468516.111, -1234567890, 3.14159, -0.0004, 0, 9.9999996e99, -7.5e-200};
+            std::vector<double> valeurs = {
+                haut - 1,         haut,       haut - demi * 0.8,         haut - demi * 1.2,
+                -(haut / 10 - 1), -haut / 10, -(haut / 10 - demi * 0.8), -(haut / 10 - demi * 1.2)};
+            valeurs.insert(valeurs.end(), std::begin(partout), std::end(partout));
             for (const double x : valeurs) {
                 SCOPED_TRACE(::testing::Message() << x << " in '" << code << "'");
                 const std::string texte = Module1::FormatCell(x, w, motif);
