@@ -16,8 +16,9 @@ int main(int argc, char** argv)
     platform::install(&desktop);
     // The solver's and the mesher's progress windows.
     FenetreInfoProgress::install();
-    // The menu captions are fetched when the menu bar is built.
-    Translations::load(desktop.language());
+    // The menu captions are fetched when the menu bar is built; the standard
+    // dialogs follow the language of the program's texts.
+    Translations::start(desktop.language());
     int rc = Startup::_Main();
     platform::install(nullptr);
     return rc;

@@ -283,21 +283,55 @@ std::string NumToText(double value)
 
 namespace {
 
+// The shortest decimal digits of |value| (the number as the user typed it),
+// without a point, and the power of ten of the first one: 1234.5 gives
+// "12345" and 3, 0 gives "0" and 0.
+void shortestDigits(double value, std::string& digits, long& exp10)
+{
+    std::array<char, 64> buf{};
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::scientific);
+    const std::string sci(buf.data(), r.ptr); // d[.ddd]e[+-]XX
+    const std::size_t ePos = sci.find('e');
+    digits.clear();
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (sci[i] != '.')
+            digits += sci[i];
+    exp10 = std::stol(sci.substr(ePos + 1));
+}
+
+// Keeps the first keep digits, rounded half away from zero (zeros are added
+// when there are fewer). True when the rounding carried into a new leading
+// digit: "996" kept to 2 gives "100".
+bool roundDigits(std::string& digits, std::size_t keep)
+{
+    if (digits.size() <= keep) {
+        digits.append(keep - digits.size(), '0');
+        return false;
+    }
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (!up)
+        return false;
+    for (std::size_t i = keep; i > 0; --i) {
+        if (digits[i - 1] != '9') {
+            ++digits[i - 1];
+            return false;
+        }
+        digits[i - 1] = '0';
+    }
+    digits.insert(0, 1, '1');
+    return true;
+}
+
 // The decimal digits of |value| rounded to decimals places after the point,
 // as integer digits (without leading zeros, possibly empty) and exactly
 // `decimals` fraction digits. Rounds the shortest decimal form of the double
 // (the number as the user typed it), halves away from zero.
 void roundDecimal(double value, std::size_t decimals, std::string& integer, std::string& fraction)
 {
-    std::array<char, 64> buf{};
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::scientific);
-    std::string sci(buf.data(), r.ptr); // d[.ddd]e[+-]XX
-    const std::size_t ePos = sci.find('e');
     std::string digits;
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (sci[i] != '.')
-            digits += sci[i];
-    const long exp10 = std::stol(sci.substr(ePos + 1));
+    long exp10 = 0;
+    shortestDigits(value, digits, exp10);
     // digits[0] has weight 10^exp10. Place the point: pointPos digits before it.
     long pointPos = exp10 + 1;
     if (pointPos < 0) {
@@ -306,39 +340,46 @@ void roundDecimal(double value, std::size_t decimals, std::string& integer, std:
     }
     if (static_cast<long>(digits.size()) < pointPos)
         digits.append(static_cast<std::size_t>(pointPos) - digits.size(), '0');
-    const std::size_t keep = static_cast<std::size_t>(pointPos) + decimals;
-    bool roundUp = false;
-    if (digits.size() > keep) {
-        roundUp = digits[keep] >= '5';
-        digits.resize(keep);
-    } else {
-        digits.append(keep - digits.size(), '0');
-    }
-    if (roundUp) {
-        std::size_t i = digits.size();
-        while (i > 0) {
-            --i;
-            if (digits[i] == '9') {
-                digits[i] = '0';
-            } else {
-                ++digits[i];
-                break;
-            }
-            if (i == 0) {
-                digits.insert(0, 1, '1');
-                ++pointPos;
-                break;
-            }
-        }
-        if (digits.empty()) { // keep == 0: 0.5 rounds to 1
-            digits = "1";
-            ++pointPos;
-        }
-    }
+    if (roundDigits(digits, static_cast<std::size_t>(pointPos) + decimals))
+        ++pointPos;
     integer = digits.substr(0, static_cast<std::size_t>(pointPos));
     fraction = digits.substr(static_cast<std::size_t>(pointPos));
     const std::size_t nz = integer.find_first_not_of('0');
     integer = nz == std::string::npos ? std::string() : integer.substr(nz);
+}
+
+// A finite value in exponential form in at most width characters, with as
+// many digits as they hold (at most the 17 that a double has), rounded as
+// the number patterns round: "1.234500e+08" and "-1.23457e+09" in 12,
+// "1e+08" in 5. Empty when not even one digit and the exponent fit.
+std::string exponentielle(double value, std::size_t width)
+{
+    std::string digits;
+    long exp10 = 0;
+    shortestDigits(value, digits, exp10);
+    const std::string signe = value < 0 ? "-" : "";
+    for (std::size_t decimales = 16;; --decimales) {
+        std::string d = digits;
+        long e = exp10;
+        if (roundDigits(d, decimales + 1)) {
+            d.pop_back();
+            ++e;
+        }
+        std::string exposant = std::to_string(e < 0 ? -e : e);
+        if (exposant.size() < 2)
+            exposant.insert(0, 1, '0');
+        std::string s = signe + d.substr(0, 1);
+        if (decimales > 0) {
+            s += DecimalSeparator();
+            s += d.substr(1);
+        }
+        s += e < 0 ? "e-" : "e+";
+        s += exposant;
+        if (s.size() <= width)
+            return s;
+        if (decimales == 0)
+            return {};
+    }
 }
 
 } // namespace
@@ -435,12 +476,29 @@ std::string MadeFormatCol(std::int64_t nbEntier, std::int64_t nbDeci)
 
 std::string FormatCell(double value, std::int64_t width, const std::string& pattern)
 {
-    std::string s = std::string(27, ' ') + Format(value, pattern);
     if (width <= 0)
         return {};
-    if (static_cast<std::uint64_t>(width) >= s.size())
-        return s;
-    return s.substr(s.size() - static_cast<std::size_t>(width));
+    const std::string texte = Format(value, pattern);
+    const auto w = static_cast<std::uint64_t>(width);
+    if (texte.size() <= w) {
+        const std::string s = std::string(27, ' ') + texte;
+        return w >= s.size() ? s : s.substr(s.size() - static_cast<std::size_t>(w));
+    }
+    // Too wide for the column: never a part of it, which would read as
+    // another number.
+    const std::string court = std::isfinite(value) ? exponentielle(value, static_cast<std::size_t>(w)) : std::string();
+    if (court.empty())
+        return std::string(static_cast<std::size_t>(w), '#');
+    return std::string(static_cast<std::size_t>(w) - court.size(), ' ') + court;
+}
+
+std::string FormatCellChamp(double value, std::int64_t width, const std::string& pattern)
+{
+    if (width <= 0)
+        return {};
+    const std::string s = FormatCell(value, std::max<std::int64_t>(width, 27), pattern);
+    const std::size_t debut = s.find_first_not_of(' ');
+    return debut == std::string::npos ? std::string() : s.substr(debut);
 }
 
 std::string DureeTicks2hms(std::int64_t ticks)

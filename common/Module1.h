@@ -119,9 +119,16 @@ std::string FormatNum(double value);
 // Format code of a table column: two-digit width then the pattern, e.g.
 // MadeFormatCol(8, 3) == "12-######0.000".
 std::string MadeFormatCol(std::int64_t nbEntier, std::int64_t nbDeci);
-// The value formatted with pattern, right-aligned in width characters (cut on
-// the left when too wide).
+// The value formatted with pattern, right-aligned in width characters. A
+// text too wide for them is never cut: the number is written in exponential
+// form with as many digits as the width holds ("1.234500e+08" in 12), and
+// only when not even one digit and its exponent fit is the width filled with
+// '#'. Non-finite values read "inf", "-inf" or "nan", or '#' when too wide.
 std::string FormatCell(double value, std::int64_t width, const std::string& pattern);
+// The same value for an edit field, which has room for the whole number: the
+// text of FormatCell in at least 27 characters, without its leading spaces
+// ("-1234567890.000" from a 12-character column). Empty for a width of 0.
+std::string FormatCellChamp(double value, std::int64_t width, const std::string& pattern);
 // A count of ticks (60/s) as "H h M m S s", zero parts empty. A count beyond
 // 999 h 59 m 59 s gives that longest time, a negative count no time.
 std::string DureeTicks2hms(std::int64_t ticks);

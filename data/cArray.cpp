@@ -122,13 +122,20 @@ std::int64_t cArray::CodeWidth(const std::string& code)
     return code[0] - '0';
 }
 
-std::string cArray::Printf(std::int64_t i, std::int64_t j) const
+std::string cArray::TexteCellule(std::int64_t i, std::int64_t j, Formateur formate) const
 {
     const double x = Get(i, j);
     const std::string code = entryOr(FormatCol, j, std::string());
     const std::int64_t width = CodeWidth(code);
     const std::string pattern = code.size() > 2 ? code.substr(2) : std::string();
-    return Module1::FormatCell(x, width, pattern);
+    return formate(x, width, pattern);
+}
+
+std::string cArray::Printf(std::int64_t i, std::int64_t j) const { return TexteCellule(i, j, Module1::FormatCell); }
+
+std::string cArray::PrintfChamp(std::int64_t i, std::int64_t j) const
+{
+    return TexteCellule(i, j, Module1::FormatCellChamp);
 }
 
 void cArray::Copie(const cArray& source)

@@ -71,6 +71,10 @@ public:
     // table) formatted with FormatCol[j] through Module1::FormatCell; an
     // empty code gives an empty text.
     virtual std::string Printf(std::int64_t i, std::int64_t j) const;
+    // The same cell for an edit field: the whole number in the column's
+    // format, without padding (Module1::FormatCellChamp); empty for an empty
+    // code.
+    std::string PrintfChamp(std::int64_t i, std::int64_t j) const;
     // Makes this table an exact copy of source (cells, counts, lists, flag,
     // kind, type); NbreErreurs stays.
     virtual void Copie(const cArray& source);
@@ -85,4 +89,9 @@ public:
     // Width that a format code gives: the value of its first two characters
     // (0 for an empty code or one that does not start with a digit).
     static std::int64_t CodeWidth(const std::string& code);
+
+private:
+    using Formateur = std::string (*)(double, std::int64_t, const std::string&);
+    // Cell (i, j) written by formate with the width and pattern of its column.
+    std::string TexteCellule(std::int64_t i, std::int64_t j, Formateur formate) const;
 };

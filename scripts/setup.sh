@@ -4,10 +4,12 @@ set -euo pipefail
 # To build: compiler, CMake, Ninja, Qt 6 (Widgets, PrintSupport, Svg), SuiteSparse
 # (AMD ordering and CHOLMOD factorisation) and the single-threaded OpenBLAS
 # that the program links CHOLMOD's BLAS and LAPACK to.
+# To run: Qt's own translations (the standard dialogs in the user's language).
 # To test: GoogleTest; pdftotext and a font for the print tests.
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-          libsuitesparse-dev libopenblas0-serial libgtest-dev libgmock-dev
+          libsuitesparse-dev libopenblas0-serial qt6-translations-l10n
+          libgtest-dev libgmock-dev
           poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,46 @@ TEST(Start, FrenchTextsComeFromTheProgramsResources)
     Catalogue::clearTranslations();
 }
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+
+// The language chosen at start (the system's, French here) is the
+// language of Qt's own dialogs and buttons too; English stays English, and
+// a language the program has no texts in leaves Qt's in English as well.
+TEST(Start, AFrenchStartGivesTheStandardDialogsInFrench)
+{
+    const auto annuler = [] {
+        QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        return boutons.button(QDialogButtonBox::Cancel)->text();
+    };
+    ASSERT_EQ(annuler(), "Cancel");
+    const QLocale systeme;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QtPlatform desktop;
+    ASSERT_EQ(desktop.language(), "fr");
+    EXPECT_GT(Translations::start(desktop.language()), 200u);
+    EXPECT_EQ(annuler(), "Annuler");
+    {
+        // The Save As dialog (Qt's own, as where no desktop's is at hand).
+        QFileDialog dialogue(nullptr);
+        dialogue.setOption(QFileDialog::DontUseNativeDialog);
+        dialogue.setAcceptMode(QFileDialog::AcceptSave);
+        auto* regarder = dialogue.findChild<QLabel*>("lookInLabel");
+        ASSERT_TRUE(regarder);
+        EXPECT_EQ(regarder->text(), "Voir dans :");
+    }
+    EXPECT_EQ(Translations::start("en"), 0u);
+    EXPECT_EQ(annuler(), "Cancel");
+    Translations::start("fr");
+    EXPECT_EQ(Translations::start("de"), 0u); // no texts of the program's in German
+    EXPECT_EQ(annuler(), "Cancel");
+    QLocale::setDefault(systeme);
+    Catalogue::clearTranslations();
+}
+
 #include "tests/app/AppTestSupport.h"
 #include "ui/services/Menu.h"
 #include "model/ElemFin.h"

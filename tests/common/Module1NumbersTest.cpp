@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -201,8 +202,9 @@ TEST_P(Module1Numbers, MadeFormatColAndFormatCell)
 
     const std::string p = "-######0.000";
     EXPECT_EQ(Module1::FormatCell(3.14159, 12, p), "       " + withSep("3.142", sep()));
-    EXPECT_EQ(Module1::FormatCell(123456789012.5, 12, p), withSep("56789012.500", sep()));
-    EXPECT_EQ(Module1::FormatCell(-1.5, 4, p), withSep(".500", sep()));
+    // Too wide: the exponential form, then '#' where not even that fits.
+    EXPECT_EQ(Module1::FormatCell(123456789012.5, 12, p), withSep("1.234568e+11", sep()));
+    EXPECT_EQ(Module1::FormatCell(-1.5, 4, p), "####");
     EXPECT_EQ(Module1::FormatCell(-1.5, 12, p), "      " + withSep("-1.500", sep()));
     EXPECT_EQ(Module1::FormatCell(42.0, 0, p), "");
     EXPECT_EQ(Module1::FormatCell(42.0, -3, p), "");
@@ -213,6 +215,150 @@ TEST_P(Module1Numbers, MadeFormatColAndFormatCell)
     std::string cell = Module1::FormatCell(-98.7654, std::stoi(code.substr(0, 2)), code.substr(2));
     EXPECT_EQ(cell, "     " + withSep("-98.765", sep()));
     EXPECT_EQ(cell.size(), 12u);
+}
+
+// A cell text read back: its value, the step of its last digit, and whether
+// it is written in exponential form.
+struct Relu {
+    bool lu = false;
+    double valeur = 0;
+    double pas = 0;
+    bool exponentielle = false;
+    std::size_t decimales = 0;
+};
+
+Relu relit(std::string texte, char sep)
+{
+    Relu r;
+    texte.erase(0, texte.find_first_not_of(' '));
+    for (char& c : texte)
+        if (c == sep)
+            c = '.';
+    if (texte.empty() || texte.find_first_not_of("-0123456789.e+") != std::string::npos)
+        return r;
+    char* fin = nullptr;
+    r.valeur = std::strtod(texte.c_str(), &fin);
+    if (fin != texte.c_str() + texte.size())
+        return r;
+    const std::size_t e = texte.find('e');
+    r.exponentielle = e != std::string::npos;
+    const std::string mantisse = texte.substr(0, e);
+    const std::size_t point = mantisse.find('.');
+    r.decimales = point == std::string::npos ? 0 : mantisse.size() - point - 1;
+    const int exposant = r.exponentielle ? std::stoi(texte.substr(e + 1)) : 0;
+    r.pas = std::pow(10.0, exposant - static_cast<int>(r.decimales));
+    r.lu = true;
+    return r;
+}
+
+// The shortest exponential text of a value: its sign, one digit and its
+// exponent, "-1e+300".
+std::size_t plusCourte(double x)
+{
+    const double a = std::fabs(x);
+    const bool troisChiffres = a >= 9.5e99 || (a != 0 && a < 1e-99);
+    return (x < 0 ? 1u : 0u) + 1u + (troisChiffres ? 5u : 4u);
+}
+
+TEST_P(Module1Numbers, ACellTextAlwaysReadsAsItsNumber)
+{
+    // Hand-checked cells of the default 12-character column.
+    const std::string p = "-######0.000";
+    const struct {
+        double value;
+        std::int64_t width;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {123450000, 12, "-######0.000", "1.234500e+08"}, // a steel stress in Pa
+        {-1234567890, 12, "-######0.000", "-1.23457e+09"},
+        {123468516.111, 12, "-######0.000", "1.234685e+08"},
+        {12345678.5, 12, "-######0.000", "12345678.500"}, // just fits: as always
+        {-1234567.5, 12, "-######0.000", "-1234567.500"},
+        {-12345678.5, 12, "-######0.000", "-1.23457e+07"},
+        {99999999.9996, 12, "-######0.000", "1.000000e+08"}, // rounding makes it too wide
+        {-1e300, 12, "-######0.000", "-1.0000e+300"},
+        {9.9999996e99, 12, "-######0.000", "1.00000e+100"}, // the carry lengthens the exponent
+        {1e15, 12, "-######0.000", "1.000000e+15"},
+        {123456, 5, "-###0", "1e+05"},
+        {-123456, 5, "-###0", "#####"},
+        {-123456, 6, "-###0", "-1e+05"},
+        {-1e300, 6, "-###0", "######"},
+        {-1e300, 7, "-####0", "-1e+300"},
+        {-1.5, 4, "-######0.000", "####"},
+        {std::numeric_limits<double>::infinity(), 12, p.c_str(), "         inf"},
+        {-std::numeric_limits<double>::infinity(), 12, p.c_str(), "        -inf"},
+        {std::numeric_limits<double>::quiet_NaN(), 12, p.c_str(), "         nan"},
+        {-std::numeric_limits<double>::infinity(), 3, "-0", "###"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Module1::FormatCell(c.value, c.width, c.pattern), withSep(c.expected, sep()))
+            << c.value << " in " << c.width << " with '" << c.pattern << "'";
+
+    // Every column the tables make, 5 to 20 characters wide, with values that
+    // just fit, just do not (also once rounded), and far too wide ones, of
+    // either sign.
+    const double partout[] = {1e15,    -1e15,   1e300, -1e300, 123450000,    -123468516.111, -1234567890,
+                              3.14159, -0.0004, 0,     -0.0,   9.9999996e99, -7.5e-200};
+    int colonnes = 0;
+    for (std::int64_t n = 5; n <= 15; ++n) {
+        for (std::int64_t d : {0, 1, 3, 5}) {
+            const std::string code = Module1::MadeFormatCol(n, d);
+            const std::int64_t w = std::stoi(code.substr(0, 2));
+            if (w > 20)
+                continue;
+            ++colonnes;
+            const std::string motif = code.substr(2);
+            const double haut = std::pow(10.0, static_cast<double>(n)); // n digits fit, sign included
+            const double demi = 0.5 * std::pow(10.0, -static_cast<double>(d));
+            std::vector<double> valeurs = {
+                haut - 1,         haut,       haut - demi * 0.8,         haut - demi * 1.2,
+                -(haut / 10 - 1), -haut / 10, -(haut / 10 - demi * 0.8), -(haut / 10 - demi * 1.2)};
+            valeurs.insert(valeurs.end(), std::begin(partout), std::end(partout));
+            for (const double x : valeurs) {
+                SCOPED_TRACE(::testing::Message() << x << " in '" << code << "'");
+                const std::string texte = Module1::FormatCell(x, w, motif);
+                ASSERT_EQ(texte.size(), static_cast<std::size_t>(w)) << texte;
+                const std::string entier = Module1::Format(x, motif);
+                if (entier.size() <= static_cast<std::size_t>(w)) {
+                    // The whole number fits: right-aligned, as it always was.
+                    EXPECT_EQ(texte, std::string(static_cast<std::size_t>(w) - entier.size(), ' ') + entier);
+                    continue;
+                }
+                if (texte == std::string(static_cast<std::size_t>(w), '#')) {
+                    EXPECT_GT(plusCourte(x), static_cast<std::size_t>(w)) << "the fill only where nothing fits";
+                    continue;
+                }
+                const Relu r = relit(texte, sep());
+                ASSERT_TRUE(r.lu) << texte;
+                EXPECT_TRUE(r.exponentielle) << texte;
+                EXPECT_LE(std::fabs(r.valeur - x), 0.5 * r.pas * (1 + 1e-9)) << texte;
+                EXPECT_EQ(r.valeur < 0, x < 0) << texte;
+                // As many digits as the width holds: one more would not fit.
+                const std::size_t court = texte.size() - texte.find_first_not_of(' ');
+                EXPECT_GT(court + (r.decimales == 0 ? 2 : 1), static_cast<std::size_t>(w)) << texte;
+                if (w >= 12 && std::fabs(x) < 1e99) { // 6 significant digits at least in 12
+                    EXPECT_GE(r.decimales, 5u) << texte;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(colonnes, 43);
+}
+
+TEST_P(Module1Numbers, TheEditFieldShowsTheWholeNumber)
+{
+    const std::string p = "-######0.000";
+    EXPECT_EQ(Module1::FormatCellChamp(-1234567890, 12, p), withSep("-1234567890.000", sep()));
+    EXPECT_EQ(Module1::FormatCellChamp(123450000, 12, p), withSep("123450000.000", sep()));
+    EXPECT_EQ(Module1::FormatCellChamp(3.14159, 12, p), withSep("3.142", sep()));
+    EXPECT_EQ(Module1::FormatCellChamp(1e20, 12, p), withSep("100000000000000000000.000", sep()));
+    // Past 27 characters, the exponential form with every digit a double has.
+    EXPECT_EQ(Module1::FormatCellChamp(-1.2345e300, 12, p), withSep("-1.2345000000000000e+300", sep()));
+    EXPECT_EQ(Module1::FormatCellChamp(std::numeric_limits<double>::infinity(), 12, p), "inf");
+    EXPECT_EQ(Module1::FormatCellChamp(5, 0, p), "");
+    // A column wider than 27 shows as much.
+    EXPECT_EQ(Module1::FormatCellChamp(1e26, 40, p), withSep("100000000000000000000000000.000", sep()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Module1Numbers, ::testing::Values('.', ','),

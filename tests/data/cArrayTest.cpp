@@ -236,7 +236,8 @@ TEST_F(Table, CellTexts)
     t.Put(1, 3, 7);
     t.FormatCol = {"", "12-######0.000", "04-######0.000", ""};
     EXPECT_EQ(t.Printf(1, 1), "       3.142");
-    EXPECT_EQ(t.Printf(1, 2), ".500"); // too wide: cut on the left
+    EXPECT_EQ(t.Printf(1, 2), "####"); // too wide, even in exponential form
+    EXPECT_EQ(t.PrintfChamp(1, 2), "-1.500"); // the edit field has room
     EXPECT_EQ(t.Printf(1, 3), ""); // empty code: empty text
     EXPECT_EQ(recorder().beeps, 0);
 

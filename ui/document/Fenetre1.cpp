@@ -879,7 +879,7 @@ void Fenetre1::Tableau_ClickCell(std::int64_t column, std::int64_t row)
         Tableau->setFocus();
     } else if (t && t->bEditable) {
         const bool dedans = row >= 1 && row <= t->NbLignes() && column >= 1 && column <= t->NbColonnes();
-        ChargeEditCell(dedans ? qs(Tableau->GetStr(row, column)) : QString());
+        ChargeEditCell(dedans ? qs(Tableau->GetStrChamp(row, column)) : QString());
         EditCell->setSelection(0, 255);
         EditCell->setEnabled(true);
         EditCell->setFocus();
@@ -898,7 +898,7 @@ void Fenetre1::Tableau_EditionCell(std::int64_t column, std::int64_t row)
     const std::shared_ptr<cArray> t = Tableau->Data;
     if (t && t->bEditable) {
         const bool dedans = row >= 1 && row <= t->NbLignes() && column >= 1 && column <= t->NbColonnes();
-        ChargeEditCell(dedans ? qs(Tableau->GetStr(row, column)) : QString());
+        ChargeEditCell(dedans ? qs(Tableau->GetStrChamp(row, column)) : QString());
         EditCell->setSelection(0, 255);
         EditCell->setEnabled(true);
         EditCell->setFocus();
@@ -1046,6 +1046,9 @@ void Fenetre1::ButCalcul_Pressed()
         SetTab(p->cResult);
     }
     p->bModif = true;
+    // The open views and detail windows draw what the solve left: results,
+    // or the data when it failed.
+    FenetresAnnexes::Repeindre(p.get());
     Menu::Shared().Refresh();
 }
 
@@ -1413,7 +1416,7 @@ void Fenetre1::RechargeEditCell()
     const std::int64_t c = Tableau->xCell;
     if (r < 1 || r > t->NbLignes() || c < 1 || c > t->NbColonnes())
         return;
-    ChargeEditCell(qs(Tableau->GetStr(r, c)));
+    ChargeEditCell(qs(Tableau->GetStrChamp(r, c)));
     EditCell->setSelection(0, 255);
 }
 

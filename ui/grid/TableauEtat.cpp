@@ -53,6 +53,11 @@ std::string TableauEtat::GetStr(std::int64_t row, std::int64_t column) const
     return Data ? Data->Printf(row, column) : std::string();
 }
 
+std::string TableauEtat::GetStrChamp(std::int64_t row, std::int64_t column) const
+{
+    return Data ? Data->PrintfChamp(row, column) : std::string();
+}
+
 std::int64_t TableauEtat::LargeurColonne(std::int64_t c) const
 {
     if (c < 1 || c > NbColonnes || static_cast<std::size_t>(c - 1) >= LargColonnes.size())

@@ -86,6 +86,9 @@ public:
     virtual double Get(std::int64_t row, std::int64_t column) const;
     // Display text of cell (row, column): the table's Printf, the text painted.
     virtual std::string GetStr(std::int64_t row, std::int64_t column) const;
+    // Text of cell (row, column) for the edit field: the whole number, which
+    // the column may be too narrow to show (the table's PrintfChamp).
+    std::string GetStrChamp(std::int64_t row, std::int64_t column) const;
 
     // ---- mouse and keys (control coordinates in pixels) --------------------------------
     // Makes the cell under (x, y) current: a point on a column border, left of
