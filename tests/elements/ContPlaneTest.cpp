@@ -381,13 +381,13 @@ TYPED_TEST(PlaneTriangleTest, SelfWeightShareInTheGivenOrderOfOperations)
     for (const Units u : {Units{"N", "mm"}, Units{"lbf", "cm"}, Units{"Kg", "in"}}) {
         SCOPED_TRACE(std::string(u.force) + " " + u.length);
         auto p = newProblem<TypeParam>();
-        Module1::PrefUniteF = u.force;
-        Module1::PrefUniteLg = u.length;
+        p->UniteF = u.force;
+        p->UniteLg = u.length;
         p->Pesanteur = 1;
         p->DimMatCalcul();
         const double a2 = 100, rho = 7.8, t = 1;
         const double w =
-            ((((a2 / 2) * rho) * t) * 9810) / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
+            ((((a2 / 2) * rho) * t) * 9810) / (Module1::CoefUniteForce(u.force) * std::pow(Module1::CoefUniteLong(u.length), 3)) / 3;
         ASSERT_EQ(p->NFEXT, 3);
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(p->cFEXT->Get(i, 3), -w);
