@@ -149,8 +149,8 @@ TYPED_TEST(PlaneTriangleTest, DataHeadingsFollowUnitsAndDigits)
         SCOPED_TRACE(c.e);
         Module1::prefNbDigitEntier = c.e;
         Module1::prefNbDigitDeci = c.d;
-        Module1::PrefUniteF = c.force;
-        Module1::PrefUniteLg = c.length;
+        p->UniteF = c.force;
+        p->UniteLg = c.length;
         EXPECT_EQ(p->cCORGu->TitreCol[1], "x [mm]"); // not until rebuilt
         p->InitEntete();
         EXPECT_EQ(p->cCORGu->TitreCol[1], std::string("x [") + c.length + "]");
@@ -160,6 +160,8 @@ TYPED_TEST(PlaneTriangleTest, DataHeadingsFollowUnitsAndDigits)
         EXPECT_EQ(p->cREACu->largCol[2], 40);
         EXPECT_EQ(p->cCONECu->largCol[1], 80);
         defaultSettings();
+        p->UniteF = "N";
+        p->UniteLg = "mm";
         p->InitEntete();
     }
 }
@@ -655,8 +657,8 @@ TYPED_TEST(PlaneTriangleTest, TriangleWithoutAreaNeverSolvesWhateverTheCheckSett
 TYPED_TEST(PlaneTriangleTest, SavedDocumentReadsBackWithItsUnits)
 {
     auto p = newProblem<TypeParam>();
-    Module1::PrefUniteLg = "cm";
-    Module1::PrefUniteF = "Kg";
+    p->UniteLg = "cm";
+    p->UniteF = "Kg";
     p->Young = 123;
     p->Pesanteur = 1;
     std::stringstream file;

@@ -114,7 +114,7 @@ TEST(SolideRevolution, DataHeadings)
         SCOPED_TRACE(c.e);
         Module1::prefNbDigitEntier = c.e;
         Module1::prefNbDigitDeci = c.d;
-        Module1::PrefUniteLg = "cm";
+        p->UniteLg = "cm";
         p->InitEntete();
         EXPECT_EQ(p->cCORGu->largCol[2], c.width);
         EXPECT_EQ(p->cFEXTu->largCol[3], c.width);
@@ -608,7 +608,7 @@ TEST(SolideRevolution, FreedomCheckAlwaysPasses)
 TEST(SolideRevolution, SolvedDocumentReadsBackWithItsResults)
 {
     auto p = newRing();
-    Module1::PrefUniteLg = "cm";
+    p->UniteLg = "cm";
     ASSERT_EQ(p->CalculSysteme(), 1);
     const double vm = p->ContrainteMax();
     std::stringstream file;
