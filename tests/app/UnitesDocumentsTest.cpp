@@ -105,7 +105,7 @@ protected:
         l.dy = w.itsContents->FindDeplacementU(2, 2);
         const std::int64_t c = column(w, "dy");
         l.titreDy = w.BoundTable()->TitreCol[static_cast<std::size_t>(c)];
-        l.texte = shown(w, rowOfNode(w, 2), c);
+        l.texte = shown(w, 2, c); // node 2 is the second row
         l.titreX = w.itsContents->cCORGu->TitreCol[1];
         return l;
     }
@@ -149,6 +149,8 @@ TEST_F(UnitesDocumentsTest, EachDocumentComputesSavesPrintsAndReopensInItsOwnUni
             w->itsContents->bModif = false;
             closeWindow(w);
         }
+        // What the user reads in N and mm.
+        EXPECT_EQ(seuls[0].texte, c.poids[0] ? "-13.932" : "-12.500");
 
         // All three open; each computed after the others were opened, and
         // then saved and printed.

@@ -224,11 +224,11 @@ TEST_F(UnitesResultatsTest, OnlyTheOpenersUnitsChangeAndOnlyItsSelfWeightResults
             const bool perd = unites && d.poids && ouvreur;
             // The opener's units and headings follow the window; the others
             // keep theirs.
-            EXPECT_EQ(p.UniteF, ouvreur ? uniteF : "N");
-            EXPECT_EQ(p.UniteLg, ouvreur ? uniteLg : "mm");
-            EXPECT_EQ(p.cCORGu->TitreCol[1], "x [" + p.UniteLg + "]");
-            EXPECT_EQ(p.cFEXTu->TitreCol[2], "Fx [" + p.UniteF + "]");
-            EXPECT_EQ(k.UniteMaille->text().toStdString(), p.UniteLg);
+            const std::string f = ouvreur ? uniteF : "N";
+            const std::string lg = ouvreur ? uniteLg : "mm";
+            EXPECT_EQ(p.cCORGu->TitreCol[1], "x [" + lg + "]");
+            EXPECT_EQ(p.cFEXTu->TitreCol[2], "Fx [" + f + "]");
+            EXPECT_EQ(k.UniteMaille->text().toStdString(), lg);
             EXPECT_EQ(p.bCalcul, !perd);
             for (QPushButton* b : {k.ButDeplts, k.ButContraintes, k.ButReacts, k.ButGraphResult, k.ButDetails})
                 EXPECT_EQ(b->isEnabled(), !perd) << b->objectName().toStdString();
@@ -246,7 +246,7 @@ TEST_F(UnitesResultatsTest, OnlyTheOpenersUnitsChangeAndOnlyItsSelfWeightResults
                     continue;
                 }
                 // The view's unit label shows the document's units.
-                EXPECT_EQ(d.vue->findChild<QLabel*>("Unite1")->text().toStdString(), p.UniteF + "/" + p.UniteLg);
+                EXPECT_EQ(d.vue->findChild<QLabel*>("Unite1")->text().toStdString(), f + "/" + lg);
                 if (!(ouvreur && unites)) {
                     EXPECT_TRUE(apres == dessins[i]) << "the result drawing is unchanged";
                 }
@@ -266,8 +266,8 @@ TEST_F(UnitesResultatsTest, OnlyTheOpenersUnitsChangeAndOnlyItsSelfWeightResults
         // File > New takes the units the window left.
         QPointer<Fenetre1> nouveau = fileNew(12);
         ASSERT_TRUE(nouveau);
-        EXPECT_EQ(nouveau->itsContents->UniteF, uniteF);
-        EXPECT_EQ(nouveau->itsContents->UniteLg, uniteLg);
+        EXPECT_EQ(nouveau->itsContents->cCORGu->TitreCol[1], "x [" + uniteLg + "]");
+        EXPECT_EQ(nouveau->itsContents->cFEXTu->TitreCol[2], "Fx [" + uniteF + "]");
     }
 }
 
