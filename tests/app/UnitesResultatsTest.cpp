@@ -237,6 +237,8 @@ TEST_F(UnitesResultatsTest, OnlyTheOpenersUnitsChangeAndOnlyItsSelfWeightResults
             const bool tableResultats = !ouvreur;
             EXPECT_EQ(k.Tableau->Data == p.cResult, tableResultats);
             EXPECT_EQ(d.courbe(), !perd);
+            // The detail window's curve is labelled in the document's units.
+            EXPECT_EQ(d.detail->EtatCourbe().donnees.uniteX, lg);
             const QImage apres = d.dessin();
             const QString extremite = d.extremite();
             if (!perd) {
