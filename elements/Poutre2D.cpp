@@ -44,7 +44,8 @@ void Poutre2D::InitEntete()
     entetesCommuns();
 
     cArray& m = *cCONECu;
-    OutilsTables::Entete(m, 3, "Young" + OutilsTables::UniteContrainte(*this), large(110), Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(m, 3, "Young" + OutilsTables::UniteContrainte(*this), large(110),
+                         Module1::MadeFormatCol(E + 4, 0));
     OutilsTables::Entete(m, 4, Module1::Titre66() + " [" + Lg + "2]", large(105), Module1::MadeFormatCol(E, D));
     OutilsTables::Entete(m, 5, Module1::Titre71() + " [" + Lg + "4]", large(110), Module1::MadeFormatCol(E + 4, D));
     OutilsTables::Entete(m, 6, Module1::Titre73() + " [" + Lg + "]", large(115), Module1::MadeFormatCol(E, D));

@@ -388,8 +388,8 @@ TYPED_TEST(PlaneTriangleTest, SelfWeightShareInTheGivenOrderOfOperations)
         p->Pesanteur = 1;
         p->DimMatCalcul();
         const double a2 = 100, rho = 7.8, t = 1;
-        const double w =
-            ((((a2 / 2) * rho) * t) * 9810) / (Module1::CoefUniteForce(u.force) * std::pow(Module1::CoefUniteLong(u.length), 3)) / 3;
+        const double w = ((((a2 / 2) * rho) * t) * 9810)
+                         / (Module1::CoefUniteForce(u.force) * std::pow(Module1::CoefUniteLong(u.length), 3)) / 3;
         ASSERT_EQ(p->NFEXT, 3);
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(p->cFEXT->Get(i, 3), -w);

@@ -96,7 +96,8 @@ void EditeurPoutre::SetDimension(DimensionsSection::Champ d, const std::string& 
 
 void EditeurPoutre::ChoisirMateriau(std::int64_t ligne)
 {
-    ListeMateriaux::Remplir(ligne, unites_, {.young = &champs_[Young], .trans = &champs_[Trans], .densite = &champs_[Densite]});
+    ListeMateriaux::Remplir(ligne, unites_,
+                            {.young = &champs_[Young], .trans = &champs_[Trans], .densite = &champs_[Densite]});
 }
 
 bool EditeurPoutre::Valider(ElemFin& p, int* nbEcrits) const
