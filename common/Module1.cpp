@@ -101,19 +101,19 @@ double CoefForceOf(const std::string& unit, bool& ok) { return lookUp(forceUnits
 
 double CoefLongOf(const std::string& unit, bool& ok) { return lookUp(lengthUnits, unit, ok); }
 
-double CoefUniteForce()
+double CoefUniteForce(const std::string& unite)
 {
     bool ok = false;
-    double f = CoefForceOf(PrefUniteF, ok);
+    double f = CoefForceOf(unite, ok);
     if (!ok)
         platform::get().beep();
     return f;
 }
 
-double CoefUniteLong()
+double CoefUniteLong(const std::string& unite)
 {
     bool ok = false;
-    double f = CoefLongOf(PrefUniteLg, ok);
+    double f = CoefLongOf(unite, ok);
     if (!ok)
         platform::get().beep();
     return f;

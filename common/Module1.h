@@ -36,7 +36,9 @@ extern std::int64_t PrefGraphiqueTop;
 extern std::int64_t PrefGraphiqueHeight;
 extern std::int64_t PrefGraphiqueWidth;
 // Force unit name ("N", "Kg", "ton", "lbf") and length unit name ("mm", "cm",
-// "dm", "m", "in", "ft", "yd"). Empty until the preferences are read.
+// "dm", "m", "in", "ft", "yd") that a new document takes (every document
+// keeps its own: ElemFin::UniteF, ElemFin::UniteLg). Empty until the
+// preferences are read.
 extern std::string PrefUniteF;
 extern std::string PrefUniteLg;
 
@@ -68,10 +70,11 @@ extern std::int32_t versionQnlFile;
 void ResetSettings();
 
 // ---- Units -------------------------------------------------------------------
-// Newtons in one force unit of PrefUniteF; an unknown name beeps and gives 1.
-double CoefUniteForce();
-// Length units in one metre for PrefUniteLg; an unknown name beeps and gives 1.
-double CoefUniteLong();
+// Newtons in one force unit named unite (letter case ignored); an unknown
+// name beeps and gives 1.
+double CoefUniteForce(const std::string& unite);
+// Length units named unite in one metre; an unknown name beeps and gives 1.
+double CoefUniteLong(const std::string& unite);
 // The same lookups for a given unit name (letter case ignored); ok is set to
 // false (and nothing beeps) when the name is unknown, and 1 is returned.
 double CoefForceOf(const std::string& unit, bool& ok);

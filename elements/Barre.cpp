@@ -81,8 +81,8 @@ void Barre::InitEntete()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t W = OutilsTables::LargeurValeur();
-    const std::string& Lg = Module1::PrefUniteLg;
-    const std::string& F = Module1::PrefUniteF;
+    const std::string& Lg = UniteLg;
+    const std::string& F = UniteF;
     const std::string fLigne = Module1::MadeFormatCol(E, 0);
     const std::string fEntier = Module1::MadeFormatCol(E + 4, 0);
     const std::string fValeur = Module1::MadeFormatCol(E, D);
@@ -100,7 +100,7 @@ void Barre::InitEntete()
         OutilsTables::Entete(t, 0, Module1::Titre18(), 80, fLigne);
         OutilsTables::Entete(t, 1, Module1::Titre22(), 80, fEntier);
         OutilsTables::Entete(t, 2, Module1::Titre23(), 80, fEntier);
-        OutilsTables::Entete(t, 3, "Young" + OutilsTables::UniteContrainte(),
+        OutilsTables::Entete(t, 3, "Young" + OutilsTables::UniteContrainte(*this),
                              std::max<std::int64_t>(forme_.largeurYoung, W), fEntier);
         OutilsTables::Entete(t, 4, Module1::Titre66() + " [" + Lg + "2]", std::max<std::int64_t>(100, W), fValeur);
         OutilsTables::Entete(t, 5, Module1::Titre14(), std::max<std::int64_t>(80, W), fValeur);
@@ -159,8 +159,8 @@ void Barre::constDonnees()
 
     // The weight works on values of its own: the problem-wide section and
     // density saved with the document are not touched by a solve.
-    const double lg = Module1::CoefUniteLong();
-    const double facteur = Module1::CoefUniteForce() * (lg * lg * lg);
+    const double lg = Module1::CoefUniteLong(UniteLg);
+    const double facteur = Module1::CoefUniteForce(UniteF) * (lg * lg * lg);
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         const std::int64_t p = IndexConv::toIndex(cCONECu->Get(i, 1));
         const std::int64_t q = IndexConv::toIndex(cCONECu->Get(i, 2));
@@ -392,7 +392,7 @@ void Barre::Deplacements()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t W = OutilsTables::LargeurValeur();
-    const std::string& Lg = Module1::PrefUniteLg;
+    const std::string& Lg = UniteLg;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
     const std::int64_t lignes = std::max<std::int64_t>(0, forme_.resultatsUtilisateur ? NNTu : NNT);
@@ -420,7 +420,7 @@ void Barre::Contraintes()
     t.iArray(lignes, 1);
     t.quoi = 12;
     OutilsTables::Entete(t, 0, Module1::Titre35(), 80, Module1::MadeFormatCol(E, 0));
-    OutilsTables::Entete(t, 1, Module1::Titre36() + OutilsTables::UniteContrainte(),
+    OutilsTables::Entete(t, 1, Module1::Titre36() + OutilsTables::UniteContrainte(*this),
                          std::max<std::int64_t>(forme_.largeurContrainte, W), Module1::MadeFormatCol(E, D));
 
     for (std::int64_t i = 1; i <= lignes; ++i) {
@@ -434,7 +434,7 @@ void Barre::Reactions()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t W = OutilsTables::LargeurValeur();
-    const std::string& F = Module1::PrefUniteF;
+    const std::string& F = UniteF;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
     const std::int64_t lignes = std::max<std::int64_t>(0, NREAC);

@@ -120,7 +120,7 @@ void DecoupePoutre::ConstElemDecomp(ElemFin& p, const Disposition& d, std::int64
     if (poids) {
         const double A = p.cCONECu->Lire(j, d.colSection);
         const double rho = p.cCONECu->Lire(j, d.colDensite);
-        f[1] = f[1] - Poids(rho, L, A) / 9;
+        f[1] = f[1] - Poids(p, rho, L, A) / 9;
     }
 
     std::int64_t prev = NoeudCalcul(p, d, n1);
@@ -317,8 +317,8 @@ void DecoupePoutre::Taille(std::shared_ptr<matrice>& m, std::int64_t r, std::int
         m->imatrice(r, c);
 }
 
-double DecoupePoutre::Poids(double rho, double L, double A)
+double DecoupePoutre::Poids(const ElemFin& p, double rho, double L, double A)
 {
-    const double l = Module1::CoefUniteLong();
-    return rho * L * A * 9810 / (Module1::CoefUniteForce() * (l * l * l));
+    const double l = Module1::CoefUniteLong(p.UniteLg);
+    return rho * L * A * 9810 / (Module1::CoefUniteForce(p.UniteF) * (l * l * l));
 }

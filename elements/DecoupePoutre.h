@@ -133,7 +133,7 @@ public:
     static void Taille(std::shared_ptr<matrice>& m, std::int64_t r, std::int64_t c);
 
     // Weight of a member of specific gravity rho, length L and section A in
-    // the current force unit: rho * L * A * 9810 / (CoefUniteForce *
-    // CoefUniteLong^3).
-    static double Poids(double rho, double L, double A);
+    // the problem's force unit: rho * L * A * 9810 / (CoefUniteForce *
+    // CoefUniteLong^3) of its units.
+    static double Poids(const ElemFin& p, double rho, double L, double A);
 };

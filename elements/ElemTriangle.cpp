@@ -145,7 +145,7 @@ void ElemTriangle::constDonnees()
     if (Pesanteur == 0)
         return;
     // Force factor x length factor^3, read once per solve.
-    const double unites = Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
+    const double unites = Module1::CoefUniteForce(UniteF) * std::pow(Module1::CoefUniteLong(UniteLg), 3);
     for (std::int64_t e = 1; e <= NELTu; ++e) {
         const Coins c = coins(*cCONECu, *cCORGu, e);
         const double w = partPoids(c, unites);
@@ -197,7 +197,7 @@ void ElemTriangle::tableDeplacements(const std::string& labelU, const std::strin
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::string L = Module1::PrefUniteLg;
+    const std::string L = UniteLg;
     cArray& t = *cResult;
     t.iArray(NNT, NDLN);
     t.quoi = 11;
@@ -213,7 +213,7 @@ void ElemTriangle::tableReactions(const std::string& labelU, const std::string& 
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::string F = Module1::PrefUniteF;
+    const std::string F = UniteF;
     cArray& t = *cResult;
     t.iArray(NREAC, NDLN + 1);
     t.quoi = 13;
@@ -252,7 +252,7 @@ void ElemTriangle::tableContraintes(const std::vector<ColonneContrainte>& colonn
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::string unite = OutilsTables::UniteContrainte();
+    const std::string unite = OutilsTables::UniteContrainte(*this);
     const auto nc = static_cast<std::int64_t>(colonnes.size());
     cArray& t = *cResult;
     t.iArray(NELT, nc);
@@ -280,8 +280,8 @@ void ElemTriangle::entetesDonnees(const std::string& coord1, const std::string& 
 {
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
-    const std::string F = Module1::PrefUniteF;
-    const std::string L = Module1::PrefUniteLg;
+    const std::string F = UniteF;
+    const std::string L = UniteLg;
     const std::int64_t w = largeurColonne(80);
     const std::string fLigne = Module1::MadeFormatCol(E, 0);
     const std::string fNoeud = Module1::MadeFormatCol(E + 4, 0);

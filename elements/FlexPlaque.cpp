@@ -122,8 +122,8 @@ void FlexPlaque::InitEntete()
     const std::string fLigne = Module1::MadeFormatCol(E, 0);
     const std::string fNoeud = Module1::MadeFormatCol(E + 4, 0);
     const std::string fValeur = Module1::MadeFormatCol(E, D);
-    const std::string& L = Module1::PrefUniteLg;
-    const std::string& F = Module1::PrefUniteF;
+    const std::string& L = UniteLg;
+    const std::string& F = UniteF;
 
     TitrePb = Module1::TitrePb41();
 
@@ -324,8 +324,8 @@ void FlexPlaque::constDonnees()
     if (Pesanteur == 0)
         return;
 
-    const double cf = Module1::CoefUniteForce();
-    const double cl = Module1::CoefUniteLong();
+    const double cf = Module1::CoefUniteForce(UniteF);
+    const double cl = Module1::CoefUniteLong(UniteLg);
     for (std::int64_t i = 1; i <= NELTu; ++i) {
         std::int64_t n[4];
         for (int c = 0; c < 4; ++c)
@@ -455,7 +455,7 @@ void FlexPlaque::Deplacements()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t V = OutilsTables::LargeurValeur();
-    const std::string& L = Module1::PrefUniteLg;
+    const std::string& L = UniteLg;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
     const std::int64_t lignes = std::max<std::int64_t>(0, NNT);
@@ -478,7 +478,7 @@ void FlexPlaque::Contraintes()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t V = OutilsTables::LargeurValeur();
-    const std::string unite = OutilsTables::UniteContrainte();
+    const std::string unite = OutilsTables::UniteContrainte(*this);
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
     const std::int64_t lignes = std::max<std::int64_t>(0, NELT);
@@ -512,7 +512,7 @@ void FlexPlaque::Reactions()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t V = OutilsTables::LargeurValeur();
-    const std::string& F = Module1::PrefUniteF;
+    const std::string& F = UniteF;
     const std::string fValeur = Module1::MadeFormatCol(E, D);
 
     const std::int64_t lignes = std::max<std::int64_t>(0, NREAC);

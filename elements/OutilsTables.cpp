@@ -58,7 +58,7 @@ void OutilsTables::CopieDonnees(ElemFin& p)
     p.cFEXT->Copie(*p.cFEXTu);
 }
 
-std::string OutilsTables::UniteContrainte() { return " [" + Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2]"; }
+std::string OutilsTables::UniteContrainte(const ElemFin& p) { return " [" + p.UniteF + "/" + p.UniteLg + "2]"; }
 
 std::int64_t OutilsTables::LargeurValeur()
 {

@@ -37,6 +37,6 @@ public:
     static std::int64_t LargeurValeur();
 
     // The unit of a stress (and of Young's modulus) as a column heading
-    // ends with it: " [F/L2]" in the current force and length units.
-    static std::string UniteContrainte();
+    // ends with it: " [F/L2]" in the problem's force and length units.
+    static std::string UniteContrainte(const ElemFin& p);
 };

@@ -84,8 +84,8 @@ void Poutre::entetesCommuns()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t W = OutilsTables::LargeurValeur();
-    const std::string& F = Module1::PrefUniteF;
-    const std::string& Lg = Module1::PrefUniteLg;
+    const std::string& F = UniteF;
+    const std::string& Lg = UniteLg;
     auto large = [W](std::int64_t m) { return std::max(m, W); };
     const auto Entete = &OutilsTables::Entete;
 
@@ -392,7 +392,7 @@ void Poutre::Deplacements()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t w = std::max<std::int64_t>(80, OutilsTables::LargeurValeur());
-    const std::string& Lg = Module1::PrefUniteLg;
+    const std::string& Lg = UniteLg;
     cArray& t = *cResult;
     t.iArray(NNTu, d.ndln);
     t.quoi = 11;

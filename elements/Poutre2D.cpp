@@ -36,15 +36,16 @@ void Poutre2D::InitEntete()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t W = OutilsTables::LargeurValeur();
-    const std::string& F = Module1::PrefUniteF;
-    const std::string& Lg = Module1::PrefUniteLg;
+    const std::string& F = UniteF;
+    const std::string& Lg = UniteLg;
     auto large = [W](std::int64_t m) { return std::max(m, W); };
 
     TitrePb = Module1::TitrePb22();
     entetesCommuns();
 
     cArray& m = *cCONECu;
-    OutilsTables::Entete(m, 3, "Young" + OutilsTables::UniteContrainte(), large(110), Module1::MadeFormatCol(E + 4, 0));
+    OutilsTables::Entete(m, 3, "Young" + OutilsTables::UniteContrainte(*this), large(110),
+                         Module1::MadeFormatCol(E + 4, 0));
     OutilsTables::Entete(m, 4, Module1::Titre66() + " [" + Lg + "2]", large(105), Module1::MadeFormatCol(E, D));
     OutilsTables::Entete(m, 5, Module1::Titre71() + " [" + Lg + "4]", large(110), Module1::MadeFormatCol(E + 4, D));
     OutilsTables::Entete(m, 6, Module1::Titre73() + " [" + Lg + "]", large(115), Module1::MadeFormatCol(E, D));
@@ -245,7 +246,7 @@ void Poutre2D::Contraintes()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t w = OutilsTables::LargeurValeur();
-    const std::string suffixe = OutilsTables::UniteContrainte();
+    const std::string suffixe = OutilsTables::UniteContrainte(*this);
     cArray& t = *cResult;
     t.iArray(NELTu, 4);
     t.quoi = 12;
@@ -271,8 +272,8 @@ void Poutre2D::entetesReactions(cArray& t)
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t w = std::max<std::int64_t>(80, OutilsTables::LargeurValeur());
-    const std::string& F = Module1::PrefUniteF;
+    const std::string& F = UniteF;
     OutilsTables::Entete(t, 2, "Rx [" + F + "]", w, Module1::MadeFormatCol(E, D));
     OutilsTables::Entete(t, 3, "Ry [" + F + "]", w, Module1::MadeFormatCol(E, D));
-    OutilsTables::Entete(t, 4, "Rz [" + F + "." + Module1::PrefUniteLg + "]", w, Module1::MadeFormatCol(E + 4, D));
+    OutilsTables::Entete(t, 4, "Rz [" + F + "." + UniteLg + "]", w, Module1::MadeFormatCol(E + 4, D));
 }

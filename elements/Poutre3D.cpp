@@ -44,7 +44,7 @@ void Poutre3D::InitEntete()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t W = OutilsTables::LargeurValeur();
-    const std::string& L = Module1::PrefUniteLg;
+    const std::string& L = UniteLg;
     auto large = [W](std::int64_t m) { return std::max(m, W); };
     const auto Entete = &OutilsTables::Entete;
 
@@ -52,7 +52,7 @@ void Poutre3D::InitEntete()
     entetesCommuns();
 
     cArray& m = *cCONECu;
-    const std::string module = OutilsTables::UniteContrainte();
+    const std::string module = OutilsTables::UniteContrainte(*this);
     Entete(m, 3, "Young" + module, large(120), Module1::MadeFormatCol(E + 4, 0));
     Entete(m, 4, Module1::Titre67() + module, large(130), Module1::MadeFormatCol(E + 4, 0));
     Entete(m, 5, Module1::Titre66() + " [" + L + "2]", large(100), Module1::MadeFormatCol(E, D));
@@ -301,7 +301,7 @@ void Poutre3D::Contraintes()
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t w = OutilsTables::LargeurValeur();
-    const std::string suffixe = OutilsTables::UniteContrainte();
+    const std::string suffixe = OutilsTables::UniteContrainte(*this);
     cArray& t = *cResult;
     t.iArray(NELTu, 5);
     t.quoi = 12;
@@ -331,8 +331,8 @@ void Poutre3D::entetesReactions(cArray& t)
     const std::int64_t E = Module1::prefNbDigitEntier;
     const std::int64_t D = Module1::prefNbDigitDeci;
     const std::int64_t w = OutilsTables::LargeurValeur();
-    const std::string& F = Module1::PrefUniteF;
-    const std::string& L = Module1::PrefUniteLg;
+    const std::string& F = UniteF;
+    const std::string& L = UniteLg;
     const char* const forces[] = {"Rx [", "Ry [", "Rz ["};
     const char* const moments[] = {"RMx [", "RMy [", "RMz ["};
     for (std::int64_t c = 0; c < 3; ++c) {

@@ -116,7 +116,7 @@ bool SolideRevolution::Verifreac()
     for (std::int64_t i = 1; i <= NFEXTu; ++i)
         fz += cFEXTu->Get(i, 3);
     if (Pesanteur != 0) {
-        const double unites = Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3);
+        const double unites = Module1::CoefUniteForce(UniteF) * std::pow(Module1::CoefUniteLong(UniteLg), 3);
         for (std::int64_t e = 1; e <= NELTu; ++e) {
             bool valide = true;
             for (std::int64_t k = 1; k <= 3; ++k) {

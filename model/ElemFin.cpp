@@ -55,6 +55,8 @@ void ElemFin::iElemFin0()
     bModif = false;
     bCalcul = false;
     Module1::versionQnl = 370;
+    UniteF = Module1::PrefUniteF;
+    UniteLg = Module1::PrefUniteLg;
     ampli = 10;
     contrainte0 = 0;
     contrainte1 = 1;
@@ -910,8 +912,8 @@ void ElemFin::PutTo(BinaryWriter& out)
     cFEXTu->PutTo(out);
     cFREPu->PutTo(out);
     cREACu->PutTo(out);
-    out.writeString(Module1::PrefUniteLg);
-    out.writeString(Module1::PrefUniteF);
+    out.writeString(UniteLg);
+    out.writeString(UniteF);
     cCORP->PutTo(out);
     out.writeDouble(TailleMaille);
     // Results whose triangulated system would not fit in its block are not
@@ -1402,6 +1404,10 @@ void ElemFin::ReprendreDocument(const DocumentLu& f)
     cFREPu = f.frep;
     cREACu = f.reac;
     if (f.hasUnits) {
+        UniteLg = f.uniteLg;
+        UniteF = f.uniteF;
+        // They also become the units of the next new document; the other
+        // open documents keep their own.
         Module1::PrefUniteLg = f.uniteLg;
         Module1::PrefUniteF = f.uniteF;
     }

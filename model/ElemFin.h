@@ -168,6 +168,12 @@ public:
     std::int64_t PrefAffContrainte = 0;
     std::int64_t TempsCalcul = 0; // last solve, ticks of 1/60 s
     std::shared_ptr<matrice> cD; // elasticity matrix (continuum classes)
+    // The document's force and length unit names: every number of its tables
+    // is in them (headings, self weight, labels, data file). A new problem
+    // takes the program's (Module1::PrefUniteF, PrefUniteLg); an opened one
+    // those its file holds (files older than data version 150 hold none).
+    std::string UniteF;
+    std::string UniteLg;
 
     // ---- virtual operations, in this order -----------------------------------
     // Set-up of a new problem; empty here, every class overrides it.

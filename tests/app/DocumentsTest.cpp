@@ -128,8 +128,8 @@ TEST_F(DocumentsTest, OpenReadsAGoodFileOfEachAvailableType)
         auto original = example(code);
         ASSERT_TRUE(original);
         original->cCORGu->Put(1, 1, 1234.5);
-        Module1::PrefUniteF = "ton";
-        Module1::PrefUniteLg = "m";
+        original->UniteF = "ton";
+        original->UniteLg = "m";
         const QString path = file(QString("type%1.dat").arg(code));
         writeDocument(path, *original);
         Module1::PrefUniteF = "N";
@@ -152,7 +152,10 @@ TEST_F(DocumentsTest, OpenReadsAGoodFileOfEachAvailableType)
         EXPECT_FALSE(w->itsContents->bCalcul);
         EXPECT_EQ(w->BoundTable(), w->itsContents->cCORGu);
         EXPECT_TRUE(ctl(*w).tfDureeCalcul->text().isEmpty());
-        // Reading the document gave the program its units.
+        // The document has its file's units, and the next new document too.
+        EXPECT_EQ(w->itsContents->UniteF, "ton");
+        EXPECT_EQ(w->itsContents->UniteLg, "m");
+        EXPECT_EQ(ctl(*w).UniteMaille->text(), "m");
         EXPECT_EQ(Module1::PrefUniteF, "ton");
         EXPECT_EQ(Module1::PrefUniteLg, "m");
     }

@@ -1,11 +1,13 @@
 // A change of unit in the preferences window and the results of the open
-// documents. The stored numbers are never converted: the one result that
-// depends on the units is the self weight (its density is converted with
-// their factors). So after OK with a new force or length unit, every open
-// document with self weight, whichever window opened the preferences, shows
-// itself not computed (result buttons off, a result table gone from its grid,
-// its result view and detail window as after a data change); every other
-// document keeps its results, buttons, table and drawings.
+// documents. Every document has units of its own and the window changes
+// those of the document it was opened from. The stored numbers are never
+// converted: the one result that depends on the units is the self weight
+// (its density is converted with their factors). So after OK with a new
+// force or length unit, that document shows itself not computed when it has
+// self weight (result buttons off, a result table gone from its grid, its
+// result view and detail window as after a data change); every other
+// document keeps its units, headings, results, buttons, table and drawings,
+// and the next new document takes the new units.
 #include "tests/app/EndToEndSupport.h"
 #include "tests/support/ui/FenetreModale.h"
 
@@ -15,6 +17,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -150,7 +153,7 @@ void preferences(Fenetre1& w, Changement ch)
     ASSERT_TRUE(ferme);
 }
 
-TEST_F(UnitesResultatsTest, OnlyTheDocumentsWithSelfWeightLoseTheirResults)
+TEST_F(UnitesResultatsTest, OnlyTheOpenersUnitsChangeAndOnlyItsSelfWeightResultsAreLost)
 {
     struct Doc {
         std::int64_t type;
@@ -207,21 +210,35 @@ TEST_F(UnitesResultatsTest, OnlyTheDocumentsWithSelfWeightLoseTheirResults)
             redessins.push_back(n->nombre);
         const bool unites = c.changement == Changement::Force || c.changement == Changement::Longueur
                             || c.changement == Changement::LesDeux;
+        const bool force = c.changement == Changement::Force || c.changement == Changement::LesDeux;
+        const bool longueur = c.changement == Changement::Longueur || c.changement == Changement::LesDeux;
+        const std::string uniteF = force ? "Kg" : "N";
+        const std::string uniteLg = longueur ? "cm" : "mm";
 
         for (std::size_t i = 0; i < docs.size(); ++i) {
             SCOPED_TRACE("document " + std::to_string(i + 1));
             const Document& d = docs[i];
             const ElemFin& p = *d.fenetre->itsContents;
             const ControlesFenetre1 k = ctl(*d.fenetre);
-            const bool perd = unites && d.poids;
+            const bool ouvreur = i == c.ouvreur;
+            const bool perd = unites && d.poids && ouvreur;
+            // The opener's units and headings follow the window; the others
+            // keep theirs.
+            const std::string f = ouvreur ? uniteF : "N";
+            const std::string lg = ouvreur ? uniteLg : "mm";
+            EXPECT_EQ(p.cCORGu->TitreCol[1], "x [" + lg + "]");
+            EXPECT_EQ(p.cFEXTu->TitreCol[2], "Fx [" + f + "]");
+            EXPECT_EQ(k.UniteMaille->text().toStdString(), lg);
             EXPECT_EQ(p.bCalcul, !perd);
             for (QPushButton* b : {k.ButDeplts, k.ButContraintes, k.ButReacts, k.ButGraphResult, k.ButDetails})
                 EXPECT_EQ(b->isEnabled(), !perd) << b->objectName().toStdString();
             // The opener's grid shows the nodes after any OK; another keeps
             // its displacements unless its results are gone.
-            const bool tableResultats = i != c.ouvreur && !perd;
+            const bool tableResultats = !ouvreur;
             EXPECT_EQ(k.Tableau->Data == p.cResult, tableResultats);
             EXPECT_EQ(d.courbe(), !perd);
+            // The detail window's curve is labelled in the document's units.
+            EXPECT_EQ(d.detail->EtatCourbe().donnees.uniteX, lg);
             const QImage apres = d.dessin();
             const QString extremite = d.extremite();
             if (!perd) {
@@ -230,7 +247,11 @@ TEST_F(UnitesResultatsTest, OnlyTheDocumentsWithSelfWeightLoseTheirResults)
                     EXPECT_NEAR(extremite.toDouble(), extremites[i].toDouble(), 1e-3);
                     continue;
                 }
-                EXPECT_TRUE(apres == dessins[i]) << "the result drawing is unchanged";
+                // The view's unit label shows the document's units.
+                EXPECT_EQ(d.vue->findChild<QLabel*>("Unite1")->text().toStdString(), f + "/" + lg);
+                if (!(ouvreur && unites)) {
+                    EXPECT_TRUE(apres == dessins[i]) << "the result drawing is unchanged";
+                }
                 EXPECT_EQ(extremite, extremites[i]);
                 continue;
             }
@@ -244,6 +265,11 @@ TEST_F(UnitesResultatsTest, OnlyTheDocumentsWithSelfWeightLoseTheirResults)
             ASSERT_EQ(p.Pesanteur, 1);
             EXPECT_TRUE(d.dessin() == apres) << "as after a data change";
         }
+        // File > New takes the units the window left.
+        QPointer<Fenetre1> nouveau = fileNew(12);
+        ASSERT_TRUE(nouveau);
+        EXPECT_EQ(nouveau->itsContents->cCORGu->TitreCol[1], "x [" + uniteLg + "]");
+        EXPECT_EQ(nouveau->itsContents->cFEXTu->TitreCol[2], "Fx [" + uniteF + "]");
     }
 }
 

@@ -47,10 +47,8 @@ TEST_F(Module1Units, FactorsOfEveryUnitLetterCaseIgnored)
         {"N", 1},     {"Kg", 9.81}, {"ton", 9810}, {"lbf", 4.4497405}, {"n", 1},
         {"kg", 9.81}, {"KG", 9.81}, {"TON", 9810}, {"LBF", 4.4497405},
     };
-    for (const auto& u : force) {
-        Module1::PrefUniteF = u.name;
-        EXPECT_EQ(Module1::CoefUniteForce(), u.factor) << u.name;
-    }
+    for (const auto& u : force)
+        EXPECT_EQ(Module1::CoefUniteForce(u.name), u.factor) << u.name;
     const struct {
         const char* name;
         double factor;
@@ -68,10 +66,8 @@ TEST_F(Module1Units, FactorsOfEveryUnitLetterCaseIgnored)
         {"IN", 39.370079},
         {"Ft", 3.280833436679587},
     };
-    for (const auto& u : length) {
-        Module1::PrefUniteLg = u.name;
-        EXPECT_EQ(Module1::CoefUniteLong(), u.factor) << u.name;
-    }
+    for (const auto& u : length)
+        EXPECT_EQ(Module1::CoefUniteLong(u.name), u.factor) << u.name;
     EXPECT_EQ(rec.beeps, 0);
 }
 
@@ -79,33 +75,26 @@ TEST_F(Module1Units, UnknownUnitBeepsAtEveryCallAndGivesOne)
 {
     for (const char* name : {"kN", "", "mmm", "N ", "metre"}) {
         rec.clear();
-        Module1::PrefUniteF = name;
-        Module1::PrefUniteLg = name;
-        EXPECT_EQ(Module1::CoefUniteForce(), 1.0) << name;
-        EXPECT_EQ(Module1::CoefUniteForce(), 1.0) << name;
-        EXPECT_EQ(Module1::CoefUniteLong(), 1.0) << name;
+        EXPECT_EQ(Module1::CoefUniteForce(name), 1.0) << name;
+        EXPECT_EQ(Module1::CoefUniteForce(name), 1.0) << name;
+        EXPECT_EQ(Module1::CoefUniteLong(name), 1.0) << name;
         EXPECT_EQ(rec.beeps, 3) << name;
         EXPECT_TRUE(rec.messages.empty());
     }
-    // A changed unit takes effect at the next call.
     rec.clear();
-    Module1::PrefUniteF = "ton";
-    EXPECT_EQ(Module1::CoefUniteForce(), 9810);
+    EXPECT_EQ(Module1::CoefUniteForce("ton"), 9810);
     EXPECT_EQ(rec.beeps, 0);
 }
 
 TEST_F(Module1Units, SelfWeightAndModulusConversions)
 {
     // Density 7.8 kg/dm3 as a weight per volume in N/mm3: 7.8 * 9810 / 1e9.
-    Module1::PrefUniteF = "N";
-    Module1::PrefUniteLg = "mm";
-    double w = 7.8 * 9810 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3));
+    double w = 7.8 * 9810 / (Module1::CoefUniteForce("N") * std::pow(Module1::CoefUniteLong("mm"), 3));
     EXPECT_NEAR(w, 7.6518e-5, 1e-18);
     // A modulus in N/mm2 stays as stored in N and mm, and is multiplied by
     // 1e6 in N and m.
-    EXPECT_DOUBLE_EQ(1e6 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 2)), 1.0);
-    Module1::PrefUniteLg = "m";
-    EXPECT_DOUBLE_EQ(210000 * 1e6 / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 2)), 2.1e11);
+    EXPECT_DOUBLE_EQ(1e6 / (Module1::CoefUniteForce("N") * std::pow(Module1::CoefUniteLong("mm"), 2)), 1.0);
+    EXPECT_DOUBLE_EQ(210000 * 1e6 / (Module1::CoefUniteForce("N") * std::pow(Module1::CoefUniteLong("m"), 2)), 2.1e11);
 }
 
 TEST_F(Module1Messages, EachRoutineBeepsThenShowsItsText)

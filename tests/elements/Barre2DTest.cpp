@@ -17,8 +17,14 @@ const double kRac5 = std::sqrt(5.0);
 
 class Barre2DTest : public ::testing::Test {
 protected:
-    void SetUp() override { reglagesParDefaut(); }
-    std::shared_ptr<Barre2D> p = nouveau<Barre2D>();
+    // The problem is made once the settings are those of a fresh install:
+    // it takes their units.
+    void SetUp() override
+    {
+        reglagesParDefaut();
+        p = nouveau<Barre2D>();
+    }
+    std::shared_ptr<Barre2D> p;
 };
 
 // ---- new document ----------------------------------------------------------------
@@ -231,8 +237,8 @@ TEST_F(Barre2DTest, SelfWeightGivesHalfOfEachBarToEachEnd)
 
 TEST_F(Barre2DTest, SelfWeightFollowsTheUnits)
 {
-    Module1::PrefUniteF = "Kg";
-    Module1::PrefUniteLg = "m";
+    p->UniteF = "Kg";
+    p->UniteLg = "m";
     // One bar of 2 m, 0.01 m2, density 7.8 t/m3: 156 kg, 78 kgf to each end.
     donnees(*p, {{0, 0}, {2, 0}}, {{1, 2, 2e11, 0.01, 7.8}}, {}, {{1, 1, 1}, {2, 0, 1}});
     p->Pesanteur = 1;
@@ -638,13 +644,12 @@ TEST_F(Barre2DTest, SolvedTrussSurvivesSaveAndReload)
 
 TEST_F(Barre2DTest, ReadingTakesTheFileUnitsIntoTheHeadings)
 {
-    Module1::PrefUniteF = "Kg";
-    Module1::PrefUniteLg = "cm";
+    p->UniteF = "Kg";
+    p->UniteLg = "cm";
     const std::string octets = enregistrer(*p);
-    Module1::PrefUniteF = "N";
-    Module1::PrefUniteLg = "mm";
     auto q = relire<Barre2D>(octets);
-    EXPECT_EQ(Module1::PrefUniteF, "Kg");
+    EXPECT_EQ(q->UniteF, "Kg");
+    EXPECT_EQ(q->UniteLg, "cm");
     EXPECT_EQ(q->cCORGu->TitreCol[1], "x [cm]");
     EXPECT_EQ(q->cCONECu->TitreCol[3], "Young [Kg/cm2]");
     EXPECT_EQ(q->cFEXTu->TitreCol[2], "Fx [Kg]");
@@ -671,14 +676,14 @@ TEST_F(Barre2DTest, ReaderRefusesTooNarrowTables)
         cArray& t = *((*src).*(c.table));
         while (t.NbColonnes() > c.cols)
             t.SupColonne(t.NbColonnes());
-        Module1::PrefUniteLg = "cm";
+        src->UniteLg = "cm";
         const std::string octets = enregistrer(*src);
-        Module1::PrefUniteLg = "mm";
         auto dst = nouveau<Barre2D>();
         std::istringstream is(octets, std::ios::binary);
         BinaryReader r(is);
         EXPECT_THROW(dst->GetFrom(r), DataFileError);
         EXPECT_EQ(Module1::PrefUniteLg, "mm");
+        EXPECT_EQ(dst->UniteLg, "mm");
         EXPECT_EQ(dst->cCONECu->NbColonnes(), 5);
         EXPECT_EQ(dst->cCORGu->NbColonnes(), 2);
     }

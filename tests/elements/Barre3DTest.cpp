@@ -17,8 +17,14 @@ const double kRac6 = std::sqrt(6.0);
 
 class Barre3DTest : public ::testing::Test {
 protected:
-    void SetUp() override { reglagesParDefaut(); }
-    std::shared_ptr<Barre3D> p = nouveau<Barre3D>();
+    // The problem is made once the settings are those of a fresh install:
+    // it takes their units.
+    void SetUp() override
+    {
+        reglagesParDefaut();
+        p = nouveau<Barre3D>();
+    }
+    std::shared_ptr<Barre3D> p;
 };
 
 TEST_F(Barre3DTest, NewDocumentHoldsTheExampleTripod)

@@ -92,15 +92,15 @@ protected:
     void SetUp() override { reglagesParDefaut(); }
 };
 
-// The headings follow the units at the time of the run; cells, counts, kinds
-// and flags are left alone, and a second run changes nothing.
+// The headings follow the problem's units at the time of the run; cells,
+// counts, kinds and flags are left alone, and a second run changes nothing.
 TEST_F(BarreEnteteUnites, RerunFollowsTheUnitsAndKeepsTheData)
 {
     auto p = nouveau<Barre2D>();
     auto autre = nouveau<Barre2D>();
     const Rows cellules = lignes(*p->cCONECu);
-    Module1::PrefUniteF = "lbf";
-    Module1::PrefUniteLg = "in";
+    p->UniteF = "lbf";
+    p->UniteLg = "in";
     p->InitEntete();
     p->InitEntete();
     EXPECT_EQ(p->cFEXTu->TitreCol[2], "Fx [lbf]");
@@ -113,7 +113,7 @@ TEST_F(BarreEnteteUnites, RerunFollowsTheUnitsAndKeepsTheData)
     // Another document keeps its headings until its own turn comes.
     EXPECT_EQ(autre->cFEXTu->TitreCol[2], "Fx [N]");
 
-    Module1::PrefUniteF = "";
+    p->UniteF = "";
     p->InitEntete();
     EXPECT_EQ(p->cFEXTu->TitreCol[2], "Fx []");
 }

@@ -149,8 +149,8 @@ TYPED_TEST(PlaneTriangleTest, DataHeadingsFollowUnitsAndDigits)
         SCOPED_TRACE(c.e);
         Module1::prefNbDigitEntier = c.e;
         Module1::prefNbDigitDeci = c.d;
-        Module1::PrefUniteF = c.force;
-        Module1::PrefUniteLg = c.length;
+        p->UniteF = c.force;
+        p->UniteLg = c.length;
         EXPECT_EQ(p->cCORGu->TitreCol[1], "x [mm]"); // not until rebuilt
         p->InitEntete();
         EXPECT_EQ(p->cCORGu->TitreCol[1], std::string("x [") + c.length + "]");
@@ -160,6 +160,8 @@ TYPED_TEST(PlaneTriangleTest, DataHeadingsFollowUnitsAndDigits)
         EXPECT_EQ(p->cREACu->largCol[2], 40);
         EXPECT_EQ(p->cCONECu->largCol[1], 80);
         defaultSettings();
+        p->UniteF = "N";
+        p->UniteLg = "mm";
         p->InitEntete();
     }
 }
@@ -381,13 +383,13 @@ TYPED_TEST(PlaneTriangleTest, SelfWeightShareInTheGivenOrderOfOperations)
     for (const Units u : {Units{"N", "mm"}, Units{"lbf", "cm"}, Units{"Kg", "in"}}) {
         SCOPED_TRACE(std::string(u.force) + " " + u.length);
         auto p = newProblem<TypeParam>();
-        Module1::PrefUniteF = u.force;
-        Module1::PrefUniteLg = u.length;
+        p->UniteF = u.force;
+        p->UniteLg = u.length;
         p->Pesanteur = 1;
         p->DimMatCalcul();
         const double a2 = 100, rho = 7.8, t = 1;
-        const double w =
-            ((((a2 / 2) * rho) * t) * 9810) / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
+        const double w = ((((a2 / 2) * rho) * t) * 9810)
+                         / (Module1::CoefUniteForce(u.force) * std::pow(Module1::CoefUniteLong(u.length), 3)) / 3;
         ASSERT_EQ(p->NFEXT, 3);
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(p->cFEXT->Get(i, 3), -w);
@@ -655,8 +657,8 @@ TYPED_TEST(PlaneTriangleTest, TriangleWithoutAreaNeverSolvesWhateverTheCheckSett
 TYPED_TEST(PlaneTriangleTest, SavedDocumentReadsBackWithItsUnits)
 {
     auto p = newProblem<TypeParam>();
-    Module1::PrefUniteLg = "cm";
-    Module1::PrefUniteF = "Kg";
+    p->UniteLg = "cm";
+    p->UniteF = "Kg";
     p->Young = 123;
     p->Pesanteur = 1;
     std::stringstream file;

@@ -212,8 +212,8 @@ TEST_F(Plaque, DataHeadingsCarryTheCurrentUnits)
     auto attendu = std::vector<std::vector<std::string>>(std::begin(titresMm), std::end(titresMm));
     EXPECT_EQ(titres(), attendu);
 
-    Module1::PrefUniteLg = "cm";
-    Module1::PrefUniteF = "Kg";
+    p->UniteLg = "cm";
+    p->UniteF = "Kg";
     p->TitrePb.clear();
     p->InitEntete();
     p->InitEntete(); // twice is the same as once
@@ -503,8 +503,8 @@ TEST_F(Plaque, SelfWeightInOtherUnits)
 {
     // 1 m x 2 m plate, 0.01 m thick, density 7.8 t/m3, in kilograms-force
     // and metres: weight 2 * 0.01 * 7.8 * 9810 N = 1530.36 N = 156 kgf.
-    Module1::PrefUniteF = "Kg";
-    Module1::PrefUniteLg = "m";
+    p->UniteF = "Kg";
+    p->UniteLg = "m";
     noeuds(*p, {{0, 0}, {0, 2}, {1, 0}, {1, 2}});
     charges(*p, {});
     p->section = 0.01;

@@ -129,8 +129,8 @@ TEST_F(Poutre2DTest, HeadingsTakeOtherUnitsAndChangeNoCell)
     p->cCONECu->Put(1, 3, 123);
     p->cFREPu->quoi = 0;
     p->cFREPu->bEditable = false;
-    Module1::PrefUniteF = "Kg";
-    Module1::PrefUniteLg = "m";
+    p->UniteF = "Kg";
+    p->UniteLg = "m";
     p->InitEntete();
     EXPECT_EQ(p->cCONECu->TitreCol[3], "Young [Kg/m2]");
     EXPECT_EQ(p->cFEXTu->TitreCol[4], "Mz [Kg.m]");
@@ -300,8 +300,8 @@ TEST_F(Poutre2DTest, SelfWeightIsLumpedWithoutChangingTheSavedValues)
 
     // The weight follows the units: in "Kg" and "m" a member of 1 m
     // with 0.04 m2 and SpecG 7.8 weighs 7.8 x 1 x 0.04 x 9810 / 9.81 = 312 kg.
-    Module1::PrefUniteF = "Kg";
-    Module1::PrefUniteLg = "m";
+    p->UniteF = "Kg";
+    p->UniteLg = "m";
     donnees(*p, {{0, 0}, {1, 0}}, {{1, 2, 2e10, 0.04, 1e-4, 0.1, 7.8, 0}}, {}, {{1, 1, 1, 1}});
     ASSERT_TRUE(p->DimMatCalcul());
     double total = 0;
@@ -824,10 +824,9 @@ TEST_F(Poutre2DTest, SolvedFrameSurvivesSaveAndReload)
 
 TEST_F(Poutre2DTest, FileWrittenInOtherUnitsShowsThemInTheHeadings)
 {
-    Module1::PrefUniteF = "ton";
-    Module1::PrefUniteLg = "m";
+    p->UniteF = "ton";
+    p->UniteLg = "m";
     const std::string octets = enregistrer(*p);
-    reglagesParDefaut();
     auto q = relire<Poutre2D>(octets);
     EXPECT_EQ(q->cCONECu->TitreCol[3], "Young [ton/m2]");
     EXPECT_EQ(q->cFREPu->NbColonnes(), 4);

@@ -152,8 +152,8 @@ TEST_F(Poutre3DTest, HeadingsTakeOtherUnitsAndChangeNoCell)
 {
     p->cFREPu->quoi = 0;
     p->cFREPu->bEditable = false;
-    Module1::PrefUniteF = "ton";
-    Module1::PrefUniteLg = "m";
+    p->UniteF = "ton";
+    p->UniteLg = "m";
     const Rows avant = lignes(*p->cCONECu);
     p->InitEntete();
     EXPECT_EQ(p->cFREPu->TitreCol[2], "Fx [ton/m]");

@@ -114,7 +114,7 @@ TEST(SolideRevolution, DataHeadings)
         SCOPED_TRACE(c.e);
         Module1::prefNbDigitEntier = c.e;
         Module1::prefNbDigitDeci = c.d;
-        Module1::PrefUniteLg = "cm";
+        p->UniteLg = "cm";
         p->InitEntete();
         EXPECT_EQ(p->cCORGu->largCol[2], c.width);
         EXPECT_EQ(p->cFEXTu->largCol[3], c.width);
@@ -289,13 +289,13 @@ TEST(SolideRevolution, SelfWeightShareInTheGivenOrderOfOperations)
     for (const Units u : {Units{"N", "mm"}, Units{"lbf", "mm"}, Units{"Kg", "m"}}) {
         SCOPED_TRACE(std::string(u.force) + " " + u.length);
         auto p = newRing();
-        Module1::PrefUniteF = u.force;
-        Module1::PrefUniteLg = u.length;
+        p->UniteF = u.force;
+        p->UniteLg = u.length;
         p->Pesanteur = 1;
         p->DimMatCalcul();
         const double d2 = 5000, rho = 7.8, rc = (50.0 + 100.0 + 50.0) / 3;
         const double w = (d2 / 2) * rho * 2 * 3.141592654 * rc * 9810
-                         / (Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 3)) / 3;
+                         / (Module1::CoefUniteForce(u.force) * std::pow(Module1::CoefUniteLong(u.length), 3)) / 3;
         ASSERT_EQ(p->NFEXT, 3);
         EXPECT_EQ(p->cFEXT->Get(1, 3), 10 - w);
         EXPECT_EQ(p->cFEXT->Get(2, 3), -w);
@@ -608,7 +608,7 @@ TEST(SolideRevolution, FreedomCheckAlwaysPasses)
 TEST(SolideRevolution, SolvedDocumentReadsBackWithItsResults)
 {
     auto p = newRing();
-    Module1::PrefUniteLg = "cm";
+    p->UniteLg = "cm";
     ASSERT_EQ(p->CalculSysteme(), 1);
     const double vm = p->ContrainteMax();
     std::stringstream file;

@@ -209,16 +209,20 @@ TEST_F(ElemFinFile, NewProblemRoundTrip)
     p->Pesanteur = 1;
     p->TailleMaille = 4;
     fillTable(*p->cCORP, {{0, 0}, {10, 0}, {10, 10}, {0, 0}});
-    Module1::PrefUniteLg = "cm";
-    Module1::PrefUniteF = "Kg";
+    p->UniteLg = "cm";
+    p->UniteF = "Kg";
     p->InitEntete();
     const std::string bytes = save(*p);
 
     Module1::PrefUniteLg = "m";
     Module1::PrefUniteF = "N";
     auto q = newRessort();
+    EXPECT_EQ(q->UniteLg, "m"); // a new problem takes the program's units
     q->initEnteteCalls = 0;
     open(*q, bytes);
+    EXPECT_EQ(q->UniteLg, "cm");
+    EXPECT_EQ(q->UniteF, "Kg");
+    // They are also the units of the next new document.
     EXPECT_EQ(Module1::PrefUniteLg, "cm");
     EXPECT_EQ(Module1::PrefUniteF, "Kg");
     EXPECT_EQ(Module1::versionQnlFile, 370);
@@ -383,6 +387,8 @@ TEST_F(ElemFinFile, Version310ReadsNarrowIntegersAndNoResults)
     open(*p, bytes);
     EXPECT_EQ(Module1::versionQnlFile, 310);
     EXPECT_EQ(Module1::versionQnl, 370);
+    EXPECT_EQ(p->UniteLg, "in");
+    EXPECT_EQ(p->UniteF, "lbf");
     EXPECT_EQ(Module1::PrefUniteLg, "in");
     EXPECT_EQ(Module1::PrefUniteF, "lbf");
     EXPECT_FALSE(p->bCalcul);
@@ -417,13 +423,17 @@ TEST_F(ElemFinFile, SpaceFrameOfVersion140IsUpgraded)
     f.table({{1, 1, 1, 1, 1, 1, 1}}, 7, 4);
     const std::string bytes = f.bytes();
 
+    Module1::PrefUniteLg = "cm";
+    Module1::PrefUniteF = "Kg";
     auto p = problemOfType(23, 3, 2, 6);
     const auto corp = p->cCORP;
     p->TailleMaille = 8;
     open(*p, bytes);
-    // Units stay (none before 150).
-    EXPECT_EQ(Module1::PrefUniteLg, "mm");
-    EXPECT_EQ(Module1::PrefUniteF, "N");
+    // None before 150: the document has the program's units.
+    EXPECT_EQ(p->UniteLg, "cm");
+    EXPECT_EQ(p->UniteF, "Kg");
+    EXPECT_EQ(Module1::PrefUniteLg, "cm");
+    EXPECT_EQ(Module1::PrefUniteF, "Kg");
     // Node table: one column more.
     EXPECT_EQ(rowsOf(*p->cCORGu), (Rows{{0, 0, 0, 0}, {0, 0, 5, 0}}));
     // Element table: two columns more, then its column 6 removed.
@@ -501,7 +511,8 @@ TEST_F(ElemFinFile, Version190HasNoDistributedLoads)
     EXPECT_EQ(p->NFREPu, 0);
     EXPECT_EQ(p->cFREPu->NbColonnes(), 3);
     EXPECT_EQ(rowsOf(*p->cREACu), (Rows{{1, 1, 1}}));
-    EXPECT_EQ(Module1::PrefUniteF, "ton");
+    EXPECT_EQ(p->UniteF, "ton");
+    EXPECT_EQ(p->UniteLg, "dm");
 }
 
 std::string computedFlagFile(int version, std::int32_t flag, bool withResults)
@@ -567,6 +578,8 @@ void refusedLeavesAllAsItWas(const std::string& bytes, const char* why,
         EXPECT_FALSE(e.detail.empty()) << why;
     }
     EXPECT_EQ(settings(), before) << why;
+    EXPECT_EQ(p->UniteLg, "yd") << why;
+    EXPECT_EQ(p->UniteF, "lbf") << why;
     EXPECT_EQ(p->cCORGu, nodes) << why;
     EXPECT_EQ(rowsOf(*p->cCORGu), rowsBefore) << why;
     EXPECT_EQ(p->NNTu, 3) << why;

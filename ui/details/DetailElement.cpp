@@ -21,6 +21,10 @@ std::vector<double> resultats() { return std::vector<double>(kTailleResultats, 0
 
 bool positif(double L) { return std::isfinite(L) && L > 0; }
 
+// The problem's length and force unit names (none without a problem).
+std::string uniteLg(const std::shared_ptr<ElemFin>& p) { return p ? p->UniteLg : std::string(); }
+std::string uniteF(const std::shared_ptr<ElemFin>& p) { return p ? p->UniteF : std::string(); }
+
 } // namespace
 
 DetailElement::DetailElement(std::shared_ptr<ElemFin> probleme, std::int64_t n) : probleme_(std::move(probleme)), n_(n)
@@ -93,9 +97,9 @@ CourbeDonnees DetailElement::deformee(bool w) const
 {
     CourbeDonnees c;
     c.nameX = "u=";
-    c.uniteX = Module1::PrefUniteLg;
+    c.uniteX = uniteLg(probleme_);
     c.nameY = w ? "dw=" : "dv=";
-    c.uniteY = Module1::PrefUniteLg;
+    c.uniteY = uniteLg(probleme_);
     if (!Disponible() || (w && Plan()))
         return c;
 
@@ -156,9 +160,9 @@ CourbeDonnees DetailElement::contrainte() const
 {
     CourbeDonnees c;
     c.nameX = "u=";
-    c.uniteX = Module1::PrefUniteLg;
+    c.uniteX = uniteLg(probleme_);
     c.nameY = Module1::Titre86() + "=";
-    c.uniteY = Module1::PrefUniteF + "/" + Module1::PrefUniteLg + "2";
+    c.uniteY = uniteF(probleme_) + "/" + uniteLg(probleme_) + "2";
     if (!Disponible())
         return c;
 

@@ -624,7 +624,8 @@ void Fenetre1::MajWin()
     NbreFponct->setText(QString::number(p.NFEXTu));
     NbreFrepart->setText(QString::number(p.NFREPu));
     NbreReacts->setText(QString::number(p.NREACu));
-    UniteMaille->setText(qs(Module1::PrefUniteLg));
+    UniteMaille->setText(qs(p.UniteLg));
+    ajustePourTexte(UniteMaille);
     CBpoids->setChecked(p.Pesanteur == 1);
     const bool repartie = ProblemTypes::IsFrame(p.TypePb);
     for (QWidget* w : {static_cast<QWidget*>(StaticNbreFrepart), static_cast<QWidget*>(NbreFrepart),
@@ -1245,11 +1246,12 @@ void Fenetre1::PerdResultats()
 
 void Fenetre1::UnitesChangees()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* f = qobject_cast<Fenetre1*>(w);
-        if (f && f->itsContents && f->itsContents->bCalcul && f->itsContents->Pesanteur != 0)
-            f->PerdResultats();
-    }
+    if (!itsContents)
+        return;
+    if (itsContents->bCalcul && itsContents->Pesanteur != 0)
+        PerdResultats();
+    else
+        FenetresAnnexes::Repeindre(itsContents.get()); // their unit labels
     Menu::Shared().Refresh();
 }
 

@@ -75,8 +75,8 @@ public:
     // Makes and shows a new document window, placed from the program-wide
     // settings (PrefWindowLeft, PrefWindowTop, PrefWindowWidth,
     // PrefWindowHeight: the window's geometry(), menu bar included; never
-    // smaller than its smallest size) and showing PrefUniteLg as its mesh
-    // unit. Every close request and the closing store its geometry there.
+    // smaller than its smallest size). Its mesh unit label shows the
+    // problem's length unit from the first MajWin. Every close request and the closing store its geometry there.
     Fenetre1();
     ~Fenetre1() override;
 
@@ -202,13 +202,13 @@ public:
     // editors call it after storing).
     void MarqueModifie();
 
-    // The force or length unit changed. Stored numbers are never converted,
-    // and the one computation that reads the units is the self weight (the
-    // density goes through their factors): every open document whose
-    // problem has self weight on loses its results (PerdResultats), the
-    // others keep theirs. Nothing is marked modified: a document's file
-    // holds its own units with its results.
-    static void UnitesChangees();
+    // The document's force or length unit changed. Stored numbers are never
+    // converted, and the one computation that reads the units is the self
+    // weight (the density goes through their factors): with self weight on,
+    // the document loses its results (PerdResultats), as after a data change.
+    // Its views and detail windows are drawn again in the new units. Every
+    // other document keeps its own units and results.
+    void UnitesChangees();
 
     // Shows a solve's duration (an opened file with results).
     void SetDureeCalcul(const QString& text);

@@ -17,17 +17,15 @@ CaractBarre::CaractBarre() : FenetreEditeur(QString::fromStdString(Module1::Titr
     auto* cadre = new QGroupBox(this);
     cadre->setObjectName(QStringLiteral("Placard1"));
     cadre->setGeometry(598, 60, 364, 193);
-    const QString lg = QString::fromStdString(Module1::PrefUniteLg);
     Etiquette(this, "Label17", QStringLiteral("Young"), {610, 110, 82, 20});
     champs_[E::Young] = Champ(this, "TFyoung", {697, 108, 145, 22});
     Etiquette(this, "Label19", QString::fromStdString(Module1::Titre14()), {610, 174, 82, 20});
     champs_[E::Densite] = Champ(this, "TFdensite", {697, 175, 145, 22});
-    Etiquette(this, "UniteYoung", QString::fromStdString(Module1::PrefUniteF) + "/" + lg + "2", {854, 110, 92, 20});
+    EtiquetteUnite(this, "UniteYoung", QStringLiteral("F/L2"), {854, 110, 92, 20});
     QPushButton* ok = Bouton(this, "BtOK", QStringLiteral("OK"), {664, 294, 80, 20});
     sections_ = new PanneauSections(this, QStringLiteral("L"));
-    sections_->SetUnite(lg);
     Etiquette(this, "Label3", QString::fromStdString(Module1::Titre66()), {122, 268, 72, 20});
-    Etiquette(this, "SectionUniteLg2", lg + "2", {352, 268, 100, 20});
+    EtiquetteUnite(this, "SectionUniteLg2", QStringLiteral("L2"), {352, 268, 100, 20});
     champs_[E::Section] = Champ(this, "TFsection", {189, 266, 151, 22});
     QPushButton* annuler =
         Bouton(this, "PushButton1", QString::fromStdString(Module1::FpAnnuler()), {564, 294, 80, 20});
@@ -56,8 +54,11 @@ void CaractBarre::iCaractElem(Fenetre1& document, std::int64_t n)
     setWindowTitle(QString::fromStdString(Module1::Titre81()) + QString::number(n));
     document_ = &document;
     const std::shared_ptr<ElemFin> p = document.itsContents;
-    if (p)
+    if (p) {
         editeur_.Remplir(*p, n);
+        MontreUnites(*p);
+        sections_->SetUnite(QString::fromStdString(p->UniteLg));
+    }
     Montre();
     OuvreSurElement(document, [this] { return editeur_.Ligne(); });
     sections_->SelectionnePremiers();

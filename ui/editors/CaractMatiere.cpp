@@ -34,9 +34,7 @@ CaractMatiere::CaractMatiere() : FenetreProbleme(QString::fromStdString(Module1:
     Etiquette(cadre, "Label2", QString::fromStdString(Module1::FpCoefPoisson()), ici(32, 110, 114, 32))
         ->setWordWrap(true);
     champs_[E::Poisson] = Champ(cadre, "TFpoisson", ici(150, 115, 145, 22));
-    Etiquette(cadre, "UniteYoung",
-              QString::fromStdString(Module1::PrefUniteF) + "/" + QString::fromStdString(Module1::PrefUniteLg) + "2",
-              ici(307, 86, 92, 20));
+    EtiquetteUnite(cadre, "UniteYoung", QStringLiteral("F/L2"), ici(307, 86, 92, 20));
     materiaux_ = PopMenuMateriaux(cadre, "PopMenuMaterial", ici(44, 27, 317, 20), nullptr);
     champs_[E::Densite] = Champ(cadre, "TFdensite", ici(150, 149, 145, 22));
     Etiquette(cadre, "Label3", QString::fromStdString(Module1::Titre14()), ici(32, 150, 95, 20));

@@ -22,14 +22,13 @@ CaractPlaque* CaractPlaque::CaractPlaque_()
 CaractPlaque::CaractPlaque() : FenetreProbleme(QString::fromStdString(Module1::Titre64()), 449, 297)
 {
     using E = EditeurProbleme;
-    const QString lg = QString::fromStdString(Module1::PrefUniteLg);
     Etiquette(this, "StaticEpaisseur", QString::fromStdString(Module1::FpEpaisseur()), {52, 198, 115, 16});
     champs_[E::Epaisseur] = Champ(this, "TFEpaisseur", {154, 196, 80, 22});
     champs_[E::Epaisseur]->setToolTip(QString::fromStdString(HelpCaract::HelpEfEpaisseur()));
     QPushButton* annuler =
         Bouton(this, "PushAnnuler", QString::fromStdString(Module1::FpAnnuler()), {246, 257, 71, 20});
     QPushButton* ok = Bouton(this, "PushButtonOK", QStringLiteral("OK"), {344, 257, 71, 20});
-    Etiquette(this, "UniteEpaisseur", lg, {245, 198, 92, 20});
+    EtiquetteUnite(this, "UniteEpaisseur", QStringLiteral("L"), {245, 198, 92, 20});
     auto* cadre = new QFrame(this);
     cadre->setObjectName(QStringLiteral("Rectangle1"));
     cadre->setGeometry(20, 20, 417, 155);
@@ -39,7 +38,7 @@ CaractPlaque::CaractPlaque() : FenetreProbleme(QString::fromStdString(Module1::T
     // A long caption (French) goes onto a second line beside its field.
     Etiquette(this, "Label2", QString::fromStdString(Module1::FpCoefPoisson()), {49, 100, 114, 32})->setWordWrap(true);
     Etiquette(this, "Label3", QString::fromStdString(Module1::Titre14()), {49, 140, 95, 20});
-    Etiquette(this, "UniteYoung", QString::fromStdString(Module1::PrefUniteF) + "/" + lg + "2", {334, 75, 92, 20});
+    EtiquetteUnite(this, "UniteYoung", QStringLiteral("F/L2"), {334, 75, 92, 20});
     champs_[E::Young] = Champ(this, "TFyoung", {167, 74, 145, 22});
     champs_[E::Poisson] = Champ(this, "TFpoisson", {167, 105, 145, 22});
     champs_[E::Densite] = Champ(this, "TFdensite", {167, 139, 145, 22});

@@ -23,8 +23,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
         Montre();
     });
 
-    const QString lg = QString::fromStdString(Module1::PrefUniteLg);
-    const QString module = QString::fromStdString(Module1::PrefUniteF) + "/" + lg + "2";
+    const QString module = QStringLiteral("F/L2");
     struct Rangee {
         E::Champ champ;
         const char* legende;
@@ -33,7 +32,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
         const char* nom;
         QRect rChamp;
         const char* unite; // nullptr: no unit label
-        QString texteUnite;
+        QString modeleUnite; // for EtiquetteUnite
         QRect rUnite;
     };
     const Rangee rangees[] = {
@@ -71,7 +70,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
          "TFsection",
          {189, 266, 151, 22},
          "SectionUniteLg2",
-         lg + "2",
+         QStringLiteral("L2"),
          {352, 268, 100, 20}},
         {E::InertieU,
          "LabelTFInertieU",
@@ -80,7 +79,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
          "TFinertieU",
          {83, 301, 145, 22},
          "InertieUniteLg4u",
-         lg + "4",
+         QStringLiteral("L4"),
          {240, 303, 100, 20}},
         {E::InertieV,
          "LabelTfInertieV",
@@ -89,7 +88,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
          "TFinertieV",
          {83, 335, 145, 22},
          "InertieUniteLg4v",
-         lg + "4",
+         QStringLiteral("L4"),
          {240, 336, 100, 20}},
         {E::InertieW,
          "LabelTfInertieW",
@@ -98,7 +97,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
          "TFinertieW",
          {83, 369, 145, 22},
          "InertieUniteLg4w",
-         lg + "4",
+         QStringLiteral("L4"),
          {240, 371, 100, 20}},
         {E::FibreU,
          "LabelTffibreu",
@@ -107,7 +106,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
          "TFfibreU",
          {467, 300, 145, 22},
          "UniteLgFibreU",
-         lg,
+         QStringLiteral("L"),
          {624, 300, 100, 20}},
         {E::FibreV,
          "LabelTffibrev",
@@ -116,7 +115,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
          "TFfibreV",
          {467, 336, 145, 22},
          "UniteLgFibreV",
-         lg,
+         QStringLiteral("L"),
          {625, 336, 100, 20}},
         {E::FibreW,
          "LabelTffibrew",
@@ -125,13 +124,13 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
          "TFfibreW",
          {467, 370, 145, 22},
          "UniteLgFibreW",
-         lg,
+         QStringLiteral("L"),
          {624, 370, 100, 20}},
     };
     for (const Rangee& r : rangees) {
         QLabel* legende = Etiquette(this, r.legende, QString::fromStdString(r.texte), r.rLegende);
         QLineEdit* champ = Champ(this, r.nom, r.rChamp);
-        QLabel* unite = r.unite ? Etiquette(this, r.unite, r.texteUnite, r.rUnite) : nullptr;
+        QLabel* unite = r.unite ? EtiquetteUnite(this, r.unite, r.modeleUnite, r.rUnite) : nullptr;
         champs_[r.champ] = champ;
         rangees_[r.champ] = {legende, champ, unite};
         const E::Champ c = r.champ;
@@ -145,7 +144,6 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
     for (std::size_t i = 1; i < std::size(ordre); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
 
-    sections_->SetUnite(lg);
     connect(sections_, &PanneauSections::DimensionChangee, this, [this](int d, const QString& t) {
         editeur_.SetDimension(static_cast<DimensionsSection::Champ>(d), t.toStdString());
         Montre();
@@ -163,8 +161,11 @@ void CaractPoutre::iCaractElem(Fenetre1& document, std::int64_t n)
     setWindowTitle(QString::fromStdString(Module1::Titre81()) + QString::number(n));
     document_ = &document;
     const std::shared_ptr<ElemFin> p = document.itsContents;
-    if (p)
+    if (p) {
         editeur_.Remplir(*p, n);
+        MontreUnites(*p);
+        sections_->SetUnite(QString::fromStdString(p->UniteLg));
+    }
     for (int i = 0; i < EditeurPoutre::kNombre; ++i) {
         const bool visible = editeur_.Visible(static_cast<EditeurPoutre::Champ>(i));
         for (QWidget* w : rangees_[i])

@@ -19,6 +19,7 @@ bool dansLaTable(const ElemFin& p, std::int64_t ligne)
 
 void EditeurBarre::Remplir(const ElemFin& p, std::int64_t ligne)
 {
+    unites_ = {p.UniteF, p.UniteLg};
     ligne_ = ligne;
     const bool lisible = dansLaTable(p, ligne);
     for (int c = 0; c < kNombre; ++c) {
@@ -39,7 +40,7 @@ void EditeurBarre::SetDimension(DimensionsSection::Champ d, const std::string& t
 
 void EditeurBarre::ChoisirMateriau(std::int64_t ligne)
 {
-    ListeMateriaux::Remplir(ligne, {.young = &champs_[Young], .densite = &champs_[Densite]});
+    ListeMateriaux::Remplir(ligne, unites_, {.young = &champs_[Young], .densite = &champs_[Densite]});
 }
 
 bool EditeurBarre::Valider(ElemFin& p, int* nbEcrits) const

@@ -10,6 +10,7 @@
 
 #include "ui/document/ChampNombre.h"
 #include "ui/editors/CalculSection.h"
+#include "ui/editors/ListeMateriaux.h"
 
 #include <array>
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
     void SetDimension(DimensionsSection::Champ d, const std::string& texte);
 
     // The user chooses row ligne (from 0) of the material list: the modulus
-    // in the current units and the density.
+    // in the units of the problem last filled from and the density.
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK, as the beam editor's: all three fields must read as numbers (else
@@ -47,5 +48,6 @@ public:
 private:
     std::int64_t ligne_ = 0;
     std::array<ChampNombre, kNombre> champs_;
+    ListeMateriaux::Unites unites_; // the problem's, from Remplir
     DimensionsSection dimensions_;
 };

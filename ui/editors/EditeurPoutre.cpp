@@ -51,6 +51,7 @@ bool dansLaTable(const ElemFin& p, std::int64_t ligne)
 
 void EditeurPoutre::Remplir(const ElemFin& p, std::int64_t ligne)
 {
+    unites_ = {p.UniteF, p.UniteLg};
     ligne_ = ligne;
     type_ = p.TypePb;
     const bool lisible = dansLaTable(p, ligne);
@@ -95,7 +96,8 @@ void EditeurPoutre::SetDimension(DimensionsSection::Champ d, const std::string& 
 
 void EditeurPoutre::ChoisirMateriau(std::int64_t ligne)
 {
-    ListeMateriaux::Remplir(ligne, {.young = &champs_[Young], .trans = &champs_[Trans], .densite = &champs_[Densite]});
+    ListeMateriaux::Remplir(ligne, unites_,
+                            {.young = &champs_[Young], .trans = &champs_[Trans], .densite = &champs_[Densite]});
 }
 
 bool EditeurPoutre::Valider(ElemFin& p, int* nbEcrits) const

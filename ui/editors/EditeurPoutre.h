@@ -14,6 +14,7 @@
 
 #include "ui/document/ChampNombre.h"
 #include "ui/editors/CalculSection.h"
+#include "ui/editors/ListeMateriaux.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +46,7 @@ public:
     void SetDimension(DimensionsSection::Champ d, const std::string& texte);
 
     // The user chooses row ligne (from 0) of the material list: E and G in
-    // the current units, and the density.
+    // the units of the problem last filled from, and the density.
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK. Every field that is stored (and Iu, shown) must read as a number:
@@ -62,5 +63,6 @@ private:
     std::int64_t ligne_ = 0;
     std::int64_t type_ = 0;
     std::array<ChampNombre, kNombre> champs_;
+    ListeMateriaux::Unites unites_; // the problem's, from Remplir
     DimensionsSection dimensions_;
 };

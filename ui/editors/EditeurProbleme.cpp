@@ -35,6 +35,7 @@ bool EditeurProbleme::PoissonAdmis(std::int64_t type, double nu)
 
 void EditeurProbleme::Remplir(const ElemFin& p)
 {
+    unites_ = {p.UniteF, p.UniteLg};
     type_ = p.TypePb;
     const double valeurs[kNombre] = {p.Young, p.poisson, p.section, p.Densite};
     for (int c = 0; c < kNombre; ++c)
@@ -43,7 +44,7 @@ void EditeurProbleme::Remplir(const ElemFin& p)
 
 void EditeurProbleme::ChoisirMateriau(std::int64_t ligne)
 {
-    ListeMateriaux::Remplir(ligne,
+    ListeMateriaux::Remplir(ligne, unites_,
                             {.young = &champs_[Young], .poisson = &champs_[Poisson], .densite = &champs_[Densite]});
 }
 

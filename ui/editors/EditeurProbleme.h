@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ui/document/ChampNombre.h"
+#include "ui/editors/ListeMateriaux.h"
 
 #include <array>
 #include <cstdint>
@@ -40,7 +41,8 @@ public:
     void SetTexte(Champ c, const std::string& texte) { champs_[c].SetTexte(texte); }
 
     // The user chooses row ligne (from 0) of the material list: modulus in
-    // the current units, Poisson's ratio and density; never the thickness.
+    // the units of the problem last filled from, Poisson's ratio and
+    // density; never the thickness.
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK: every field must read as a number its rule accepts, else one
@@ -52,4 +54,5 @@ public:
 private:
     std::int64_t type_ = 0;
     std::array<ChampNombre, kNombre> champs_;
+    ListeMateriaux::Unites unites_; // the problem's, from Remplir
 };

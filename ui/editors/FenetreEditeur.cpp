@@ -52,6 +52,25 @@ QLabel* FenetreEditeur::Etiquette(QWidget* parent, const char* nom, const QStrin
     return l;
 }
 
+QLabel* FenetreEditeur::EtiquetteUnite(QWidget* parent, const char* nom, const QString& modele, const QRect& r)
+{
+    QLabel* l = Etiquette(parent, nom, QString(), r);
+    unites_.emplace_back(l, modele);
+    return l;
+}
+
+void FenetreEditeur::MontreUnites(const ElemFin& p)
+{
+    const QString force = QString::fromStdString(p.UniteF);
+    const QString longueur = QString::fromStdString(p.UniteLg);
+    for (const auto& [etiquette, modele] : unites_) {
+        QString texte;
+        for (const QChar c : modele)
+            texte += c == QLatin1Char('F') ? force : c == QLatin1Char('L') ? longueur : QString(c);
+        etiquette->setText(texte);
+    }
+}
+
 QLineEdit* FenetreEditeur::Champ(QWidget* parent, const char* nom, const QRect& r)
 {
     auto* c = new QLineEdit(parent);

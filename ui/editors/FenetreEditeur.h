@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ElemFin;
 class Fenetre1;
@@ -42,6 +44,11 @@ protected:
 
     // Controls placed at r in the coordinates of parent.
     QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, const QRect& r);
+    // A unit label, empty until MontreUnites: in modele, "F" stands for the
+    // force unit and "L" for the length unit ("F/L2" shows "N/mm2").
+    QLabel* EtiquetteUnite(QWidget* parent, const char* nom, const QString& modele, const QRect& r);
+    // Every unit label in the units of problem p (the window's document).
+    void MontreUnites(const ElemFin& p);
     QLineEdit* Champ(QWidget* parent, const char* nom, const QRect& r);
     QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QRect& r);
     // The material pop-up menu: the library's names, none chosen; choisir
@@ -66,4 +73,8 @@ protected:
     // document is marked modified when a value was written, and its table
     // and picture are brought up to date.
     void ValideElement(Fenetre1* document, const std::function<bool(ElemFin&, int*)>& valider);
+
+private:
+    // The unit labels and their models.
+    std::vector<std::pair<QLabel*, QString>> unites_;
 };

@@ -38,6 +38,7 @@ void FenetreProbleme::init(const std::shared_ptr<ElemFin>& probleme)
     FenetresAnnexes::Rattacher(probleme_.get(), this);
     Titre(probleme_->TypePb);
     editeur_.Remplir(*probleme_);
+    MontreUnites(*probleme_);
     Montre();
     RemplirListe(materiaux_);
     Selectionne(PremierChamp());

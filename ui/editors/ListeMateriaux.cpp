@@ -47,12 +47,12 @@ std::vector<std::string> ListeMateriaux::Noms()
     return noms;
 }
 
-bool ListeMateriaux::Choisir(std::int64_t ligne, Materiau& m)
+bool ListeMateriaux::Choisir(std::int64_t ligne, const Unites& u, Materiau& m)
 {
     if (ligne < 0 || ligne >= Nombre())
         return false;
     const auto i = static_cast<std::size_t>(ligne + 1);
-    const double diviseur = Module1::CoefUniteForce() * std::pow(Module1::CoefUniteLong(), 2);
+    const double diviseur = Module1::CoefUniteForce(u.force) * std::pow(Module1::CoefUniteLong(u.longueur), 2);
     m.young = Module1::TextToNum(cellule(i, 2)) * 1000000.0 / diviseur;
     m.trans = Module1::TextToNum(cellule(i, 3)) * 1000000.0 / diviseur;
     m.poisson = Module1::TextToNum(cellule(i, 4));
@@ -60,10 +60,10 @@ bool ListeMateriaux::Choisir(std::int64_t ligne, Materiau& m)
     return true;
 }
 
-bool ListeMateriaux::Remplir(std::int64_t ligne, const Champs& champs)
+bool ListeMateriaux::Remplir(std::int64_t ligne, const Unites& u, const Champs& champs)
 {
     Materiau m;
-    if (!Choisir(ligne, m))
+    if (!Choisir(ligne, u, m))
         return false;
     if (champs.young)
         champs.young->Remplir(m.young, Module1::NumToText(m.young));

@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/Texts.h"
+#include "model/ElemFin.h"
 #include "ui/drawing/BandeCouleurs.h"
 #include "ui/settings/ControlesReglages.h"
 
@@ -56,8 +57,8 @@ CodeCouleurs::CodeCouleurs()
 
 void CodeCouleurs::init(const std::shared_ptr<ElemFin>& p)
 {
-    // The units of the moment the window is shown, with the raised "2".
-    Unite1->setText(qs(Module1::PrefUniteF + "/" + Module1::PrefUniteLg));
+    // The document's units, with the raised "2".
+    Unite1->setText(p ? qs(p->UniteF + "/" + p->UniteLg) : QString());
     etat_.Init(p);
     montrerEtat();
 }

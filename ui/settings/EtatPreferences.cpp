@@ -76,8 +76,8 @@ ChampsPreferences EtatPreferences::Remplir(const ElemFin& p)
     c.affReac = p.PrefAffReac == 1;
     c.affInit = p.PrefAffResinit == 1;
     c.ampli = Module1::NumToText(p.ampli);
-    c.ligneUniteF = Ligne(UnitesForce(), Module1::PrefUniteF);
-    c.ligneUniteLg = Ligne(UnitesLongueur(), Module1::PrefUniteLg);
+    c.ligneUniteF = Ligne(UnitesForce(), p.UniteF);
+    c.ligneUniteLg = Ligne(UnitesLongueur(), p.UniteLg);
     c.nbEntier = std::to_string(static_cast<std::int64_t>(Module1::prefNbDigitEntier));
     c.nbDeci = std::to_string(static_cast<std::int64_t>(Module1::prefNbDigitDeci));
     return c;
@@ -115,7 +115,10 @@ EtatPreferences::Issue EtatPreferences::Valider(ElemFin& p, const ChampsPreferen
     issue.accepte = true;
     const std::string& uniteF = unitesF[static_cast<std::size_t>(c.ligneUniteF)];
     const std::string& uniteLg = unitesLg[static_cast<std::size_t>(c.ligneUniteLg)];
-    issue.unitesChangees = uniteF != Module1::PrefUniteF || uniteLg != Module1::PrefUniteLg;
+    issue.unitesChangees = uniteF != p.UniteF || uniteLg != p.UniteLg;
+    p.UniteF = uniteF;
+    p.UniteLg = uniteLg;
+    // The units confirmed are also those of the next new document.
     Module1::PrefUniteF = uniteF;
     Module1::PrefUniteLg = uniteLg;
     Module1::prefNbDigitEntier = *nbEntier;

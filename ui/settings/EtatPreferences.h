@@ -3,8 +3,9 @@
 // it stores anything.
 //
 // The window edits two kinds of setting at once: the document's six display
-// and check switches and its amplification of displacements, and the
-// program-wide force and length units and digit counts of the number formats.
+// and check switches, its amplification of displacements and its force and
+// length units, and the program-wide digit counts of the number formats. The
+// units confirmed also become the program's units for new documents.
 #pragma once
 
 #include <cstdint>
@@ -36,19 +37,19 @@ public:
     // is (a unit read from a document that the menu does not carry).
     static int Ligne(const std::vector<std::string>& lignes, const std::string& unite);
 
-    // The controls as the window shows them for problem p: its switches and
-    // amplification, and the program's current units and digits.
+    // The controls as the window shows them for problem p: its switches,
+    // amplification and units, and the program's digits.
     static ChampsPreferences Remplir(const ElemFin& p);
 
     struct Issue {
         bool accepte = false; // false: a field was refused, nothing stored
-        bool unitesChangees = false; // the force or length unit changed
+        bool unitesChangees = false; // p's force or length unit changed
     };
     // OK: checks the three text fields first (whole numbers; digit counts
     // within the range the number formats support); when one is refused,
-    // beeps and stores nothing. Otherwise stores every value. No stored
-    // number is converted and the problem's flags are left alone: which
-    // documents a change of unit makes stale is the window's business
-    // (unitesChangees).
+    // beeps and stores nothing. Otherwise stores every value: the units into
+    // p and into the program's units for new documents. No stored number is
+    // converted and the problem's flags are left alone: whether a change of
+    // unit makes p's results stale is the window's business (unitesChangees).
     static Issue Valider(ElemFin& p, const ChampsPreferences& c);
 };

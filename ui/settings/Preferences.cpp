@@ -103,7 +103,7 @@ void Preferences::Init(Fenetre1& fenetre)
     CheckAffInit->setChecked(c.affInit);
     EditAmpli->setText(qs(c.ampli));
     EditAmpli->selectAll();
-    // The unit menus show the units in force each time, so that confirming
+    // The unit menus show the document's units each time, so that confirming
     // the window for a switch never changes a unit by accident.
     PopUniteF->setCurrentIndex(c.ligneUniteF);
     PopUniteLg->setCurrentIndex(c.ligneUniteLg);
@@ -139,10 +139,10 @@ void Preferences::PushButton1_Pressed()
     const EtatPreferences::Issue issue = EtatPreferences::Valider(p, Champs());
     if (!issue.accepte)
         return;
-    // Results computed with self weight under the former units no longer
-    // hold, in whichever document they are.
+    // Results computed with self weight under the document's former units
+    // no longer hold.
     if (issue.unitesChangees)
-        Fenetre1::UnitesChangees();
+        fenetre->UnitesChangees();
     // The document follows the new settings: its unit label and result
     // buttons, its headings, and the nodes table from its first cell.
     p.InitEntete();

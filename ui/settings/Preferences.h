@@ -1,5 +1,5 @@
-// The preferences window: a document's display and check switches and
-// amplification, and the program's units and digits. One shared instance,
+// The preferences window: a document's display and check switches,
+// amplification and units, and the program's digits. One shared instance,
 // shown modally by the document window's Preferences command; OK and Cancel
 // hide it. What it does with its fields is EtatPreferences; this is the
 // window around it.
@@ -24,7 +24,7 @@ public:
     static Preferences& instance();
 
     // Fills the controls for the document window's problem and the program's
-    // current settings.
+    // digits.
     void Init(Fenetre1& fenetre);
 
     // The controls as they stand.

@@ -126,7 +126,10 @@ std::string EtatVue::TexteMaximumBrut() const
     return myElemFin ? Module1::NumToText(myElemFin->contrainte4) : std::string();
 }
 
-std::string EtatVue::TexteUnite() { return Module1::PrefUniteF + "/" + Module1::PrefUniteLg; }
+std::string EtatVue::TexteUnite() const
+{
+    return myElemFin ? myElemFin->UniteF + "/" + myElemFin->UniteLg : std::string();
+}
 
 // ---- placement ----------------------------------------------------------------------
 

@@ -101,8 +101,8 @@ public:
     std::string TexteMaximum() const;
     // The maximum as the label's click writes it: the plain form.
     std::string TexteMaximumBrut() const;
-    // "N/mm": the current force unit, "/", the current length unit.
-    static std::string TexteUnite();
+    // "N/mm": the problem's force unit, "/", its length unit.
+    std::string TexteUnite() const;
 
     // ---- placement and anchors --------------------------------------------------------------
     // Where a view window opens: the program-wide view-window placement,

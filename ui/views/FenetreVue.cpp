@@ -152,7 +152,6 @@ void FenetreVue::iwinGraph(const std::shared_ptr<ElemFin>& problem, std::int64_t
 {
     EtatVue& e = Etat();
     e.iwinGraph(problem, mode);
-    Unite1_->setText(qs(EtatVue::TexteUnite()));
     for (auto s : {EtatVue::Interrupteur::NumNoeud, EtatVue::Interrupteur::NumElt, EtatVue::Interrupteur::Force,
                    EtatVue::Interrupteur::React, EtatVue::Interrupteur::Contrainte})
         if (QToolButton* b = interrupteurs_[s])
@@ -221,6 +220,10 @@ void FenetreVue::MajMaximum()
     const QString texte = qs(Etat().TexteMaximum());
     if (TFContMax_->text() != texte)
         TFContMax_->setText(texte);
+    // The document's units, which its preferences may have changed.
+    const QString unite = qs(Etat().TexteUnite());
+    if (Unite1_ && Unite1_->text() != unite)
+        Unite1_->setText(unite);
 }
 
 bool FenetreVue::TFContMax_MouseDown()

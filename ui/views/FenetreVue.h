@@ -93,7 +93,8 @@ protected:
     CanevasVue* Pict_ = nullptr;
 
 private:
-    // The label shows what the last paint left in contrainte4.
+    // The label shows what the last paint left in contrainte4, and the
+    // unit label the problem's units.
     void MajMaximum();
     int HauteurBarreMenus() const;
     EtatVue::Rect Placement() const;

@@ -98,8 +98,8 @@ void Ressort::setData(const Rows& nodes, const Rows& springs, const Rows& loads,
 void Ressort::InitEntete()
 {
     ++initEnteteCalls;
-    const std::string lg = Module1::PrefUniteLg;
-    const std::string f = Module1::PrefUniteF;
+    const std::string lg = UniteLg;
+    const std::string f = UniteF;
     const std::string fmt = Module1::MadeFormatCol(Module1::prefNbDigitEntier, Module1::prefNbDigitDeci);
     auto head = [&](cArray& t, const std::string& title, const std::vector<std::string>& cols) {
         t.TitreCol[0] = title;

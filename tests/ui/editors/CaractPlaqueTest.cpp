@@ -131,12 +131,19 @@ TEST_F(CaractPlaqueTest, CancelAMaterialAndAZeroThicknessStoreNothing)
 TEST_F(CaractPlaqueTest, OneWindowFollowsTheDocumentThatAsksAndClosesWithIt)
 {
     QPointer<Fenetre1> a = document(31);
+    // b is made in other units (as after the preferences), a keeps its own.
+    Module1::PrefUniteF = "Kg";
+    Module1::PrefUniteLg = "cm";
     QPointer<Fenetre1> b = document(32);
+    Module1::PrefUniteF = "N";
+    Module1::PrefUniteLg = "mm";
     b->itsContents->Young = 1000;
     QPointer<CaractPlaque> e = parDoubleClic<CaractPlaque>(a);
     ASSERT_TRUE(e);
+    EXPECT_EQ(controle<QLabel>(e, "UniteYoung")->text(), "N/mm2");
     saisit(e, "TFyoung", "5");
-    // Asked from b: the same window, b's values and title; a keeps its own.
+    // Asked from b: the same window, b's values, title and units; a keeps
+    // its own.
     devant(b);
     Menu::Shared().Choose("SaisieCaract");
     QCoreApplication::processEvents();
@@ -145,6 +152,12 @@ TEST_F(CaractPlaqueTest, OneWindowFollowsTheDocumentThatAsksAndClosesWithIt)
     EXPECT_EQ(e->windowTitle(), "Plane Deformations");
     EXPECT_EQ(texte(e, "TFyoung"), "1000");
     EXPECT_EQ(controle<QComboBox>(e, "PopMenuMaterial")->count(), 16);
+    EXPECT_EQ(controle<QLabel>(e, "UniteYoung")->text(), "Kg/cm2");
+    EXPECT_EQ(controle<QLabel>(e, "UniteEpaisseur")->text(), "cm");
+    // A library modulus (N/mm2) comes in b's units.
+    choisitMateriau(e, 0);
+    EXPECT_EQ(texte(e, "TFyoung"), QString::fromStdString(Module1::NumToText(216000 * 1e6 / (9.81 * 100 * 100))));
+    saisit(e, "TFyoung", "1000");
     // The menu command marks the document modified, as it always has.
     EXPECT_TRUE(b->itsContents->bModif);
     EXPECT_FALSE(a->itsContents->bModif);

@@ -136,9 +136,12 @@ TEST_F(EditeurBarreProblemeTest, BarCalculatorsAndMaterial)
             EXPECT_EQ(f.Valeur(B::Section).Texte(), Module1::FormatNum(c.aire));
         }
     }
-    // A material: modulus and density, never the section.
-    Module1::PrefUniteF = "Kg";
-    Module1::PrefUniteLg = "cm";
+    // A material: modulus and density, never the section; the modulus in
+    // the units of the problem the editor was filled from, not the program's.
+    p->UniteF = "Kg";
+    p->UniteLg = "cm";
+    e.Remplir(*p, 1);
+    Module1::PrefUniteF = "ton";
     const std::string section = e.Valeur(B::Section).Texte();
     e.ChoisirMateriau(0);
     EXPECT_EQ(e.Valeur(B::Young).Texte(), Module1::NumToText(216000 * 1000000.0 / (9.81 * std::pow(100, 2))));

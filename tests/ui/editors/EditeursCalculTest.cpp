@@ -182,10 +182,8 @@ TEST_F(ListeMateriauxTest, SteelInSeveralUnitsAndLocales)
         recorder().separator = separateur;
         for (const Cas& c : cas) {
             SCOPED_TRACE(std::string(c.force) + "/" + c.longueur + " sep " + separateur);
-            Module1::PrefUniteF = c.force;
-            Module1::PrefUniteLg = c.longueur;
             ListeMateriaux::Materiau m;
-            ASSERT_TRUE(ListeMateriaux::Choisir(0, m));
+            ASSERT_TRUE(ListeMateriaux::Choisir(0, {c.force, c.longueur}, m));
             const double d = c.newtons * c.parMetre * c.parMetre;
             EXPECT_TRUE(proche(216000e6 / d, m.young));
             EXPECT_TRUE(proche(86400e6 / d, m.trans));
@@ -195,14 +193,13 @@ TEST_F(ListeMateriauxTest, SteelInSeveralUnitsAndLocales)
     }
     EXPECT_EQ(recorder().beeps, 0);
     // With N and mm the library's numbers come unchanged.
-    Module1::PrefUniteF = "N";
-    Module1::PrefUniteLg = "mm";
+    const ListeMateriaux::Unites nmm{"N", "mm"};
     ListeMateriaux::Materiau m;
-    ASSERT_TRUE(ListeMateriaux::Choisir(0, m));
+    ASSERT_TRUE(ListeMateriaux::Choisir(0, nmm, m));
     EXPECT_EQ(m.young, 216000);
     // No material outside the list.
-    EXPECT_FALSE(ListeMateriaux::Choisir(-1, m));
-    EXPECT_FALSE(ListeMateriaux::Choisir(16, m));
+    EXPECT_FALSE(ListeMateriaux::Choisir(-1, nmm, m));
+    EXPECT_FALSE(ListeMateriaux::Choisir(16, nmm, m));
 }
 
 TEST_F(ListeMateriauxTest, AnEmptyOrDamagedCountListsNothingBeyondTheTable)
@@ -210,11 +207,11 @@ TEST_F(ListeMateriauxTest, AnEmptyOrDamagedCountListsNothingBeyondTheTable)
     Module1::materialCaract = {{"0", "", "", "", "", ""}};
     EXPECT_TRUE(ListeMateriaux::Noms().empty());
     ListeMateriaux::Materiau m;
-    EXPECT_FALSE(ListeMateriaux::Choisir(0, m));
+    EXPECT_FALSE(ListeMateriaux::Choisir(0, {"N", "mm"}, m));
     // A count larger than the rows the table holds.
     Module1::materialCaract = {{"5", "", "", "", "", ""}, {"A", "B", "1", "2", "0.3", "4"}};
     EXPECT_EQ(ListeMateriaux::Noms(), std::vector<std::string>{"B"});
-    EXPECT_FALSE(ListeMateriaux::Choisir(1, m));
+    EXPECT_FALSE(ListeMateriaux::Choisir(1, {"N", "mm"}, m));
 }
 
 TEST(ChampNombreTest, KeepsTheStoredNumberWhileTheTextIsUnchanged)

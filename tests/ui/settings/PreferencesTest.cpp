@@ -55,13 +55,13 @@ protected:
     }
 };
 
-TEST_F(PreferencesTest, ShowsTheDocumentsSwitchesAndTheProgramsUnitsEachTimeItOpens)
+TEST_F(PreferencesTest, ShowsTheDocumentsSwitchesAndUnitsEachTimeItOpens)
 {
     QPointer<Fenetre1> w = nouveau(12);
     w->itsContents->PrefAffFext = 2; // neither 0 nor 1: shown off
     w->itsContents->PrefAffReac = 0;
-    Module1::PrefUniteF = "kg"; // letter case ignored
-    Module1::PrefUniteLg = "furlong"; // no such row: the last one
+    w->itsContents->UniteF = "kg"; // letter case ignored
+    w->itsContents->UniteLg = "furlong"; // no such row: the last one
     ChampsPreferences vu;
     preferences(*w, [&](Preferences& p) { vu = p.Champs(); });
     EXPECT_TRUE(vu.verif && vu.affNoeud && vu.affElem && vu.affInit);
@@ -73,10 +73,12 @@ TEST_F(PreferencesTest, ShowsTheDocumentsSwitchesAndTheProgramsUnitsEachTimeItOp
     EXPECT_EQ(vu.nbEntier, "8");
     EXPECT_EQ(vu.nbDeci, "3");
 
-    // A second opening shows the units in force now, whatever the menus
-    // were left at.
-    Module1::PrefUniteF = "ton";
-    Module1::PrefUniteLg = "cm";
+    // A second opening shows the document's units now, whatever the menus
+    // were left at and whatever the program's units for new documents are.
+    w->itsContents->UniteF = "ton";
+    w->itsContents->UniteLg = "cm";
+    Module1::PrefUniteF = "lbf";
+    Module1::PrefUniteLg = "in";
     preferences(*w, [&](Preferences& p) {
         controle<QComboBox>(p, "PopUniteLg")->setCurrentIndex(0);
         vu = p.Champs();
@@ -84,7 +86,7 @@ TEST_F(PreferencesTest, ShowsTheDocumentsSwitchesAndTheProgramsUnitsEachTimeItOp
     preferences(*w, [&](Preferences& p) { vu = p.Champs(); });
     EXPECT_EQ(vu.ligneUniteF, 2);
     EXPECT_EQ(vu.ligneUniteLg, 1);
-    EXPECT_EQ(Module1::PrefUniteLg, "cm");
+    EXPECT_EQ(w->itsContents->UniteLg, "cm");
 }
 
 TEST_F(PreferencesTest, ForceUnitMenuHasExactlyTheFourUnits)
@@ -111,6 +113,8 @@ TEST_F(PreferencesTest, ASwitchAloneChangesNeitherUnitsNorResults)
     });
     EXPECT_FALSE(ouverte);
     EXPECT_EQ(w->itsContents->PrefAffNumNoeud, 0);
+    EXPECT_EQ(w->itsContents->UniteF, "N");
+    EXPECT_EQ(w->itsContents->UniteLg, "mm");
     EXPECT_EQ(Module1::PrefUniteF, "N");
     EXPECT_EQ(Module1::PrefUniteLg, "mm");
     EXPECT_TRUE(w->itsContents->bCalcul);
@@ -130,7 +134,8 @@ TEST_F(PreferencesTest, ANewUnitRelabelsTheHeadingsAndShowsTheNodes)
         QTest::keyClick(lg, Qt::Key_Down); // mm -> cm
         p.boutonOK()->click();
     });
-    EXPECT_EQ(Module1::PrefUniteLg, "cm");
+    EXPECT_EQ(w->itsContents->UniteLg, "cm");
+    EXPECT_EQ(Module1::PrefUniteLg, "cm"); // for the next new document
     EXPECT_EQ(ctl(*w).UniteMaille->text(), "cm");
     EXPECT_EQ(ctl(*w).Tableau->Data, w->itsContents->cCORGu);
     bool titreEnCm = false;
@@ -187,6 +192,7 @@ TEST_F(PreferencesTest, ARefusedFieldBeepsKeepsTheWindowUpAndStoresNothing)
         EXPECT_TRUE(ouverte) << c.champ << " " << c.texte;
         EXPECT_EQ(recorder().beeps, 1) << c.champ << " " << c.texte;
         EXPECT_EQ(w->itsContents->PrefAffNumElem, 1) << c.champ << " " << c.texte;
+        EXPECT_EQ(w->itsContents->UniteF, "N") << c.champ << " " << c.texte;
         EXPECT_EQ(Module1::PrefUniteF, "N") << c.champ << " " << c.texte;
     }
 }

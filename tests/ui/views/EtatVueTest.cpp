@@ -309,10 +309,13 @@ TEST_F(Module1Reglages, MaximumTextsAndUnit)
     EXPECT_EQ(e->TexteMaximum(), Module1::FormatNum(123.5));
     EXPECT_EQ(e->TexteMaximum(), "123.500");
     EXPECT_EQ(e->TexteMaximumBrut(), "123.5");
-    EXPECT_EQ(EtatVue::TexteUnite(), "N/mm");
-    Module1::PrefUniteF = "Kg";
-    Module1::PrefUniteLg = "cm";
-    EXPECT_EQ(EtatVue::TexteUnite(), "Kg/cm");
+    EXPECT_EQ(e->TexteUnite(), "N/mm");
+    // The problem's own units, not the program's.
+    e->myElemFin->UniteF = "Kg";
+    e->myElemFin->UniteLg = "cm";
+    EXPECT_EQ(e->TexteUnite(), "Kg/cm");
+    Module1::PrefUniteF = "ton";
+    EXPECT_EQ(e->TexteUnite(), "Kg/cm");
 }
 
 // ---- placement and anchors -----------------------------------------------------------
