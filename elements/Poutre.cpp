@@ -169,10 +169,16 @@ bool Poutre::ElementsCalculables()
     return DecoupePoutre::MembresCalculables(*this, forme_.disposition);
 }
 
-ElemFin::ColonnesLiens Poutre::ColonnesLiensFichier() const
+std::vector<ElemFin::RegleColonne> Poutre::ReglesColonnes() const
 {
+    // Beyond the node numbers: each user node's working node, each member's
+    // working elements, and each working element's member.
     const DecoupePoutre::Disposition& d = forme_.disposition;
-    return {d.colNoeud, d.colLien, 3, DecoupePoutre::kMorceaux};
+    std::vector<RegleColonne> regles = ElemFin::ReglesColonnes();
+    regles.push_back({TableStockee::Noeuds, d.colNoeud, Renvoi::NoeudTravailDuNoeud});
+    regles.push_back({TableStockee::Elements, d.colLien, Renvoi::ElementsTravailDeLElement, DecoupePoutre::kMorceaux});
+    regles.push_back({TableStockee::ElementsTravail, 3, Renvoi::ElementUtilisateur});
+    return regles;
 }
 
 void Poutre::tailleMatricesElement()
