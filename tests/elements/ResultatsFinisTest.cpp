@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -134,6 +135,25 @@ std::string changerBloc(const std::string& octets, ElemFin& p, int k, std::int64
     return s;
 }
 
+// The last row of the table that a cell of a working table names, 0 when
+// the cell names none: the node numbers of the working elements, point
+// loads and supports, and the member of a frame's working element.
+std::int64_t renvoi(const ElemFin& p, const std::string& table, std::int64_t j)
+{
+    if ((table == "cCONEC" && j <= p.NNEL) || ((table == "cFEXT" || table == "cREAC") && j == 1))
+        return p.NNT;
+    if (table == "cCONEC" && j == 3 && (p.TypePb == 22 || p.TypePb == 23))
+        return p.NELTu;
+    return 0;
+}
+
+std::string texte(double x)
+{
+    char s[32];
+    std::snprintf(s, sizeof s, "%g", x);
+    return s;
+}
+
 struct Balayage {
     int cas = 0;
     int refuses = 0;
@@ -176,12 +196,19 @@ void balayer(const Type& t, Balayage& b)
                 }
                 ++b.cas;
                 const std::string quoi = std::string(t.nom) + ", " + s.nom + "(" + std::to_string(i) + ", "
-                                         + std::to_string(j) + ") = " + std::to_string(x);
+                                         + std::to_string(j) + ") = " + texte(x);
                 std::shared_ptr<ElemFin> r;
                 try {
                     r = t.relire(octets);
                 } catch (const DataFileError&) {
                     ++b.refuses;
+                    continue;
+                }
+                // A reference that names no row is damage, even where the
+                // results it gives would be finite (and wrong).
+                if (const std::int64_t n = renvoi(*lu, s.nom, j);
+                    n > 0 && !(x >= 1 && x <= static_cast<double>(n) && x == std::trunc(x))) {
+                    b.fautes.push_back(quoi + ": accepted as a reference");
                     continue;
                 }
                 if (!r->bCalcul) {
