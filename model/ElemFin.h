@@ -34,7 +34,8 @@
 //                  differ, or whose user tables are narrower than the
 //                  class's own, is refused; so is a computed file whose
 //                  element matrices lack the sizes TaillesMatricesFichier()
-//                  asks for.)
+//                  asks for, whose references break ReglesColonnes(), or
+//                  whose results are not all finite.)
 //   constDonnees() rebuilds cCORG, cCONEC, cFEXT, cREAC and NNT, NELT, NFEXT,
 //                  NREAC from the user tables; when Pesanteur != 0 gives each
 //                  node its share of the weight with addPoids(node, w).
@@ -45,6 +46,9 @@
 //                  = "Memory insufficient.").
 //   CalculKe(i)    working element i's stiffness in global axes into cVKE,
 //                  local index c + NDLN*(p-1) for component c of node p.
+//   ReglesColonnes()  where the class's stored tables hold references of
+//                  their own (a link to another table): the base's rules
+//                  and its own.
 //   ElementsCalculables()  where some elements can have no stiffness at all
 //                  (no length, no area): refuses them, with a message, before
 //                  the sizing, whatever the check setting.
