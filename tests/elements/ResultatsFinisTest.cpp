@@ -242,6 +242,53 @@ TEST(ResultatsFinis, OneStoredNumberChangedIsRefusedOrShowsOnlyPossibleResults)
 
 // ---- Compute ------------------------------------------------------------------------
 
+// With the data checks off, a support, a point load or an element node that
+// names no node (4 of 3, 0, 2.5, -1): Compute refuses it with a message, or
+// its results name only nodes that exist and the document saved with them
+// reopens with the same results.
+TEST(ResultatsFinis, WithTheChecksOffWhatComputeSavesReopens)
+{
+    reglagesParDefaut();
+    int calcules = 0, refuses = 0;
+    for (const Type& t : types())
+        for (const double n : {4.0, 0.0, 2.5, -1.0})
+            for (const char* ou : {"support", "point load", "element node 1", "element node 2"}) {
+                auto p = t.nouveau();
+                p->PrefVerifData = 0;
+                const std::string quoi = std::string(t.nom) + ", " + ou + " " + texte(n);
+                const std::string o = ou;
+                if (o == "support" || o == "point load") {
+                    cArray& table = o == "support" ? *p->cREACu : *p->cFEXTu;
+                    std::int64_t& lignes = o == "support" ? p->NREACu : p->NFEXTu;
+                    table.AddLigne(++lignes);
+                    table.Put(lignes, 1, n);
+                    table.Put(lignes, 2, 1);
+                } else {
+                    p->cCONECu->Put(1, o == "element node 1" ? 1 : 2, n);
+                }
+                recorder().clear();
+                p->CalculSysteme();
+                if (!p->bCalcul) {
+                    ++refuses;
+                    EXPECT_FALSE(recorder().messages.empty()) << quoi;
+                    continue;
+                }
+                ++calcules;
+                EXPECT_EQ(resultatsFaux(*p), "") << quoi;
+                std::shared_ptr<ElemFin> r;
+                try {
+                    r = t.relire(enregistrer(*p));
+                } catch (const DataFileError& e) {
+                    ADD_FAILURE() << quoi << ": the saved document is refused (" << e.detail << ")";
+                    continue;
+                }
+                EXPECT_TRUE(r->bCalcul) << quoi;
+                EXPECT_EQ(tablesResultats(*r), tablesResultats(*p)) << quoi;
+            }
+    EXPECT_GT(calcules, 0);
+    EXPECT_GT(refuses, 0);
+}
+
 // A load so large that the results overflow: Compute says so and leaves no
 // results; one that leaves them large but finite gives them, and the file
 // keeps them.
