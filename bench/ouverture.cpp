@@ -66,8 +66,7 @@ int main(int argc, char** argv)
         auto t0 = Clock::now();
         {
             std::ifstream f(chemin, std::ios::binary);
-            while (f.read(bloc.data(), static_cast<std::streamsize>(bloc.size())) || f.gcount() > 0) {
-            }
+            while (f.read(bloc.data(), static_cast<std::streamsize>(bloc.size())) || f.gcount() > 0) {}
         }
         lectures.push_back(since(t0));
         t0 = Clock::now();

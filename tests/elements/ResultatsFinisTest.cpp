@@ -48,11 +48,19 @@ Type type(const char* nom)
 const std::vector<Type>& types()
 {
     static const std::vector<Type> tous = {
-        type<Barre2D>("plane truss"),      type<Barre3D>("space truss"), type<Poutre2D>("plane frame"),
-        type<Poutre3D>("space frame"),     type<ContPlane>("plane stress"), type<DefPlane>("plane strain"),
+        type<Barre2D>("plane truss"),      type<Barre3D>("space truss"),
+        type<Poutre2D>("plane frame"),     type<Poutre3D>("space frame"),
+        type<ContPlane>("plane stress"),   type<DefPlane>("plane strain"),
         type<FlexPlaque>("plate bending"), type<SolideRevolution>("solid of revolution"),
     };
     return tous;
+}
+
+std::string texte(double x)
+{
+    char s[32];
+    std::snprintf(s, sizeof s, "%g", x);
+    return s;
 }
 
 // What is wrong with the results that an opened document shows, empty when
@@ -66,7 +74,7 @@ std::string resultatsFaux(ElemFin& p)
         for (const auto& ligne : t[k])
             for (const double x : ligne)
                 if (!std::isfinite(x))
-                    return std::string(noms[k]) + " show " + std::to_string(x);
+                    return std::string(noms[k]) + " show " + texte(x);
     if (static_cast<std::int64_t>(t[0].size()) != p.NNTu)
         return "displacements of " + std::to_string(t[0].size()) + " nodes";
     if (static_cast<std::int64_t>(t[1].size()) != p.NELTu)
@@ -74,10 +82,10 @@ std::string resultatsFaux(ElemFin& p)
     for (const auto& ligne : t[2]) {
         const double n = ligne.at(0);
         if (n < 1 || n > static_cast<double>(p.NNTu) || n != std::trunc(n))
-            return "a reaction of node " + std::to_string(n);
+            return "a reaction of node " + texte(n);
     }
     if (!std::isfinite(p.ContrainteMax()))
-        return "a colour scale topped at " + std::to_string(p.ContrainteMax());
+        return "a colour scale topped at " + texte(p.ContrainteMax());
     return {};
 }
 
@@ -145,13 +153,6 @@ std::int64_t renvoi(const ElemFin& p, const std::string& table, std::int64_t j)
     if (table == "cCONEC" && j == 3 && (p.TypePb == 22 || p.TypePb == 23))
         return p.NELTu;
     return 0;
-}
-
-std::string texte(double x)
-{
-    char s[32];
-    std::snprintf(s, sizeof s, "%g", x);
-    return s;
 }
 
 struct Balayage {
@@ -232,8 +233,7 @@ TEST(ResultatsFinis, OneStoredNumberChangedIsRefusedOrShowsOnlyPossibleResults)
     std::string liste;
     for (std::size_t k = 0; k < b.fautes.size() && k < 40; ++k)
         liste += "\n  " + b.fautes[k];
-    EXPECT_TRUE(b.fautes.empty()) << b.fautes.size() << " of " << b.cas << " files show impossible results:"
-                                  << liste;
+    EXPECT_TRUE(b.fautes.empty()) << b.fautes.size() << " of " << b.cas << " files show impossible results:" << liste;
     // The sweep reaches the checks: many changes are refused, and many are
     // harmless (a stored matrix that no result is read from).
     EXPECT_GT(b.refuses, b.cas / 4);
@@ -326,8 +326,7 @@ TEST(ResultatsFinis, ComputeWithResultsThatOverflowEndsWithAMessageAndNoResults)
         p->CalculSysteme();
         EXPECT_EQ(p->bCalcul, c.resultats) << c.quoi;
         if (!c.resultats) {
-            EXPECT_EQ(recorder().messages, std::vector<std::string>{"An error occurred during calculation."})
-                << c.quoi;
+            EXPECT_EQ(recorder().messages, std::vector<std::string>{"An error occurred during calculation."}) << c.quoi;
             continue;
         }
         EXPECT_TRUE(recorder().messages.empty()) << c.quoi;
