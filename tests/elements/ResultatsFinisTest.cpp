@@ -170,6 +170,9 @@ void balayer(const Type& t, Balayage& b)
     const std::string bon = enregistrer(*solved);
     auto lu = t.relire(bon);
     ASSERT_TRUE(lu->bCalcul) << t.nom;
+    // Opening builds the results to check them and changes nothing that is
+    // saved.
+    ASSERT_EQ(enregistrer(*lu), bon) << t.nom;
     ASSERT_EQ(resultatsFaux(*lu), "") << t.nom;
 
     for (const Stockee& s : stockees()) {
