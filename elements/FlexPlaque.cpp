@@ -192,21 +192,8 @@ bool FlexPlaque::VerifElem()
     };
 
     // Node numbers that exist, four different ones per element.
-    for (std::int64_t e = 1; e <= NELTu; ++e) {
-        const auto n = noeuds(e);
-        bool fautif = false;
-        for (int c = 0; c < 4; ++c) {
-            if (n[c] < 1 || n[c] > NNTu)
-                fautif = true;
-            for (int d = c + 1; d < 4; ++d)
-                if (n[c] == n[d])
-                    fautif = true;
-        }
-        if (fautif) {
-            Module1::MessageErreur1(Module1::erreur17(), e);
-            return false;
-        }
-    }
+    if (!ElementsCalculables())
+        return false;
 
     // Two elements on the same four nodes, in any order: the pair reported is
     // the last one met going through i = 1.., k = i+1.., that is the largest i
@@ -272,6 +259,28 @@ bool FlexPlaque::VerifElem()
     if (dupI != 0) {
         Module1::MessageErreur2(Module1::erreur05(), dupI, dupK);
         return false;
+    }
+    return true;
+}
+
+bool FlexPlaque::ElementsCalculables()
+{
+    for (std::int64_t e = 1; e <= NELTu; ++e) {
+        std::array<std::int64_t, 4> n{};
+        for (int c = 0; c < 4; ++c)
+            n[c] = IndexConv::toIndex(cCONECu->Get(e, c + 1));
+        bool fautif = false;
+        for (int c = 0; c < 4; ++c) {
+            if (n[c] < 1 || n[c] > NNTu)
+                fautif = true;
+            for (int d = c + 1; d < 4; ++d)
+                if (n[c] == n[d])
+                    fautif = true;
+        }
+        if (fautif) {
+            Module1::MessageErreur1(Module1::erreur17(), e);
+            return false;
+        }
     }
     return true;
 }

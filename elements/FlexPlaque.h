@@ -75,6 +75,10 @@ public:
     virtual void ConstHe(matrice& He, double a, double b);
 
 protected:
+    // Four different node numbers that exist in every element: the solve
+    // asks it whatever the check setting ("A elem is fixed with a impossible
+    // node.").
+    bool ElementsCalculables() override;
     // ContrainteMax: the user elements as far as the last solve knows them
     // (elements added since have no results; deleted ones no longer count).
     std::int64_t ElementsContrainteMax() const override;

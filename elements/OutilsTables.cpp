@@ -2,8 +2,11 @@
 
 #include "common/Module1.h"
 #include "model/ElemFin.h"
+#include "data/IndexConv.h"
 #include "data/cArray.h"
 #include "data/matrice.h"
+
+#include <algorithm>
 
 std::shared_ptr<cArray> OutilsTables::Table(std::int64_t r, std::int64_t c, std::int64_t quoi, bool editable)
 {
@@ -45,6 +48,29 @@ void OutilsTables::Entete(cArray& t, std::int64_t j, const std::string& titre, s
     t.FormatCol[k] = format;
 }
 
+namespace {
+
+// Keeps of rows 1..n of t those whose node (column 1, truncated toward zero
+// as every reader takes it) is one of nodes 1..noeuds, with the node written
+// as that whole number: a load or a support on no node acts on nothing, and
+// a result must not name it. Answers how many rows are left.
+std::int64_t garderNoeudsExistants(cArray& t, std::int64_t n, std::int64_t noeuds)
+{
+    n = std::min(n, t.NbLignes());
+    for (std::int64_t i = n; i >= 1; --i) {
+        const std::int64_t k = IndexConv::toIndex(t.Get(i, 1));
+        if (k >= 1 && k <= noeuds) {
+            t.Put(i, 1, static_cast<double>(k));
+        } else {
+            t.SupLigne(i);
+            --n;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
 void OutilsTables::CopieDonnees(ElemFin& p)
 {
     p.OublierLignes();
@@ -52,10 +78,15 @@ void OutilsTables::CopieDonnees(ElemFin& p)
     p.cCORG->Copie(*p.cCORGu);
     p.NELT = p.NELTu;
     p.cCONEC->Copie(*p.cCONECu);
-    p.NREAC = p.NREACu;
+    // The node numbers as the solve takes them: whole.
+    const std::int64_t colonnes = std::min(p.NNEL, p.cCONEC->NbColonnes());
+    for (std::int64_t e = 1; e <= p.cCONEC->NbLignes(); ++e)
+        for (std::int64_t c = 1; c <= colonnes; ++c)
+            p.cCONEC->PutFast(e, c, static_cast<double>(IndexConv::toIndex(p.cCONEC->GetFast(e, c))));
     p.cREAC->Copie(*p.cREACu);
-    p.NFEXT = p.NFEXTu;
+    p.NREAC = garderNoeudsExistants(*p.cREAC, p.NREACu, p.NNT);
     p.cFEXT->Copie(*p.cFEXTu);
+    p.NFEXT = garderNoeudsExistants(*p.cFEXT, p.NFEXTu, p.NNT);
 }
 
 std::string OutilsTables::UniteContrainte(const ElemFin& p) { return " [" + p.UniteF + "/" + p.UniteLg + "2]"; }

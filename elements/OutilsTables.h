@@ -29,7 +29,8 @@ public:
                        const std::string& format);
 
     // Working nodes, elements, supports and point loads of p as copies of
-    // its user tables, with their counts.
+    // its user tables, with their counts; the node numbers written whole,
+    // and the supports and loads keep only the rows that name a node.
     static void CopieDonnees(ElemFin& p);
 
     // Width of a value column: 7 pixels per character of the digit settings,

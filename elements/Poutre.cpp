@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -169,10 +171,16 @@ bool Poutre::ElementsCalculables()
     return DecoupePoutre::MembresCalculables(*this, forme_.disposition);
 }
 
-ElemFin::ColonnesLiens Poutre::ColonnesLiensFichier() const
+std::vector<ElemFin::RegleColonne> Poutre::ReglesColonnes() const
 {
+    // Beyond the node numbers: each user node's working node, each member's
+    // working elements, and each working element's member.
     const DecoupePoutre::Disposition& d = forme_.disposition;
-    return {d.colNoeud, d.colLien, 3, DecoupePoutre::kMorceaux};
+    std::vector<RegleColonne> regles = ElemFin::ReglesColonnes();
+    regles.push_back({TableStockee::Noeuds, d.colNoeud, Renvoi::NoeudTravailDuNoeud});
+    regles.push_back({TableStockee::Elements, d.colLien, Renvoi::ElementsTravailDeLElement, DecoupePoutre::kMorceaux});
+    regles.push_back({TableStockee::ElementsTravail, 3, Renvoi::ElementUtilisateur});
+    return regles;
 }
 
 void Poutre::tailleMatricesElement()
@@ -413,15 +421,23 @@ void Poutre::Reactions()
 {
     const DecoupePoutre::Disposition& d = forme_.disposition;
     const std::int64_t E = Module1::prefNbDigitEntier;
+    // One row per support on a node that exists (a support on no node, which
+    // the solve could only pass over with the checks off, has no reaction).
+    std::vector<std::int64_t> noeuds;
+    for (std::int64_t i = 1; i <= NREACu; ++i) {
+        const std::int64_t u = cREACu->Indice(i, 1);
+        if (u >= 1 && u <= NNTu)
+            noeuds.push_back(u);
+    }
     cArray& t = *cResult;
-    t.iArray(NREACu, d.ndln + 1);
+    t.iArray(std::ssize(noeuds), d.ndln + 1);
     t.quoi = 13;
     OutilsTables::Entete(t, 0, Module1::Titre20(), 80, Module1::MadeFormatCol(E, 0));
     OutilsTables::Entete(t, 1, Module1::Titre219(), 80, Module1::MadeFormatCol(E + 4, 0));
     entetesReactions(t);
     const SommeReactions somme = DecoupePoutre::SommeDesReactions(*this);
-    for (std::int64_t i = 1; i <= NREACu; ++i) {
-        const std::int64_t u = cREACu->Indice(i, 1);
+    for (std::int64_t i = 1; i <= std::ssize(noeuds); ++i) {
+        const std::int64_t u = noeuds[static_cast<std::size_t>(i - 1)];
         t.PutFast(i, 1, static_cast<double>(u));
         const std::int64_t n = DecoupePoutre::LienNoeud(*this, d, u);
         for (std::int64_t j = 1; j <= d.ndln; ++j)

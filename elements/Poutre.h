@@ -108,7 +108,7 @@ protected:
     bool ElementsCalculables() override;
     // The two hidden link columns and the member column (3) of the working
     // elements: the stored results are found through them.
-    ColonnesLiens ColonnesLiensFichier() const override;
+    std::vector<RegleColonne> ReglesColonnes() const override;
 
     // Sizes cVKE, cB, cBT (2 ndln square) and cVEE (2 ndln x 1) when they differ.
     void tailleMatricesElement();

@@ -22,6 +22,8 @@
 #include <array>
 #include <tuple>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -407,7 +409,15 @@ bool ElemFin::VerifReac()
 bool ElemFin::VerifCarac() { return true; }
 bool ElemFin::ElementsCalculables() { return true; }
 ElemFin::MatricesElement ElemFin::TaillesMatricesFichier() const { return {}; }
-ElemFin::ColonnesLiens ElemFin::ColonnesLiensFichier() const { return {}; }
+std::vector<ElemFin::RegleColonne> ElemFin::ReglesColonnes() const
+{
+    std::vector<RegleColonne> regles;
+    for (std::int64_t c = 1; c <= NNEL; ++c)
+        regles.push_back({TableStockee::ElementsTravail, c, Renvoi::NoeudTravail});
+    regles.push_back({TableStockee::ChargesTravail, 1, Renvoi::NoeudTravail});
+    regles.push_back({TableStockee::AppuisTravail, 1, Renvoi::NoeudTravail});
+    return regles;
+}
 bool ElemFin::VerifDDL() { return true; }
 
 // ---- the solve ---------------------------------------------------------------
@@ -589,9 +599,14 @@ std::int64_t ElemFin::CalculSysteme()
     }
     // The results.
     if (solved) {
+        cUNO->Copie(*solution);
+        // A load or a value so large that the stresses or the reactions
+        // overflow gives no results either.
+        solved = ResultatsFinis();
+    }
+    if (solved) {
         bCalcul = true;
         pf.beep();
-        cUNO->Copie(*solution);
     } else {
         Module1::MessageErreur(Module1::erreur13());
     }
@@ -851,6 +866,63 @@ double ElemFin::ContrainteMax()
     return m;
 }
 
+namespace {
+
+// Runs its work when it goes out of scope, however the scope ends.
+class ALaSortie {
+public:
+    explicit ALaSortie(std::function<void()> f) : f_(std::move(f)) {}
+    ~ALaSortie() { f_(); }
+    ALaSortie(const ALaSortie&) = delete;
+    ALaSortie& operator=(const ALaSortie&) = delete;
+
+private:
+    std::function<void()> f_;
+};
+
+} // namespace
+
+bool ElemFin::ResultatsFinis()
+{
+    // The tables are built into a table of their own, and the element
+    // matrices the queries fill are copies: what the problem holds (and
+    // saves) stays as it was.
+    const std::shared_ptr<cArray> resultat = cResult;
+    const std::vector<double> torCont = TorCont;
+    std::shared_ptr<matrice>* const matrices[] = {&cB, &cBT, &cVEE, &cVKE, &cD};
+    std::vector<std::shared_ptr<matrice>> gardees;
+    for (std::shared_ptr<matrice>* m : matrices) {
+        gardees.push_back(*m);
+        if (*m)
+            *m = std::make_shared<matrice>(**m);
+    }
+    const ALaSortie retour([&] {
+        cResult = resultat;
+        TorCont = torCont;
+        for (std::size_t i = 0; i < gardees.size(); ++i)
+            *matrices[i] = gardees[i];
+    });
+    cResult = std::make_shared<cArray>();
+    auto finie = [this] {
+        const cArray& t = *cResult;
+        for (std::int64_t r = 1; r <= t.NbLignes(); ++r)
+            for (std::int64_t c = 1; c <= t.NbColonnes(); ++c)
+                if (!std::isfinite(t.GetFast(r, c)))
+                    return false;
+        return true;
+    };
+    Deplacements();
+    if (!finie())
+        return false;
+    Contraintes();
+    if (!finie())
+        return false;
+    Reactions();
+    if (!finie())
+        return false;
+    return std::isfinite(ContrainteMax());
+}
+
 std::int64_t ElemFin::ElementsContrainteMax() const { return 0; }
 void ElemFin::ContrainteElement(std::int64_t i, std::vector<double>& v) { ContElem(i, v); }
 
@@ -1050,16 +1122,6 @@ bool wholeIn(double x, std::int64_t lo, std::int64_t hi)
     return x >= static_cast<double>(lo) && x <= static_cast<double>(hi) && x == std::trunc(x);
 }
 
-// Column `column` of every row holds a whole number from lo to hi.
-void checkLinks(const matrice& t, std::int64_t column, std::int64_t lo, std::int64_t hi, const char* what)
-{
-    if (t.NbLignes() > 0 && t.NbColonnes() < column)
-        refuse(std::string("table too narrow: ") + what);
-    for (std::int64_t r = 1; r <= t.NbLignes(); ++r)
-        if (!wholeIn(t.GetFast(r, column), lo, hi))
-            refuse(std::string(what) + " outside its working table");
-}
-
 // The sizes that the matrix block at the reader's position announces must be
 // rows x cols: checked before the block is read, so that no size a damaged
 // file claims sizes anything.
@@ -1094,7 +1156,7 @@ struct ElemFin::DocumentLu {
     bool computed = false;
     std::int64_t nnt = 0, nelt = 0, nfext = 0, nreac = 0;
     std::shared_ptr<matrice> b, bt, ivk, uno, vee, vke, vkg, d;
-    std::shared_ptr<LignesBloquees> vkr;
+    std::shared_ptr<matrice> vkr;
     std::shared_ptr<cArray> conec, corg, wfext, wreac;
     std::int64_t temps = 0;
     std::int64_t neq = 0, nbloc = 0; // free and blocked equations of cIVK
@@ -1110,9 +1172,105 @@ void ElemFin::GetFrom0(BinaryReader& in)
             ValiderResultats(lu);
         return lu;
     });
+    // A computed file's results are built as the windows show them: tables
+    // that would hold a number that is not finite make the file damaged too.
+    if (f.computed)
+        EssayerResultats(f);
     // The whole file was read and found sound: only now does it reach the
     // problem and the program's settings.
     ReprendreDocument(f);
+}
+
+void ElemFin::EssayerResultats(const DocumentLu& f)
+{
+    // The problem takes the file's data for the time of the trial and then
+    // gets its own back, whatever the outcome (the units name the
+    // headings only: they are left alone).
+    DocumentLu avant;
+    avant.version = Module1::versionQnlFile;
+    avant.type = static_cast<std::int32_t>(TypePb);
+    avant.prefNumNoeud = PrefAffNumNoeud;
+    avant.prefNumElem = PrefAffNumElem;
+    avant.prefFext = PrefAffFext;
+    avant.prefReac = PrefAffReac;
+    avant.prefResinit = PrefAffResinit;
+    avant.prefVerifData = PrefVerifData;
+    avant.prefContrainte = PrefAffContrainte;
+    avant.hasPrefContrainte = true;
+    avant.ampli = ampli;
+    avant.c0 = contrainte0;
+    avant.c1 = contrainte1;
+    avant.c2 = contrainte2;
+    avant.c3 = contrainte3;
+    avant.c4 = contrainte4;
+    avant.c5 = contrainte5;
+    avant.ndim = NDIM;
+    avant.nntu = NNTu;
+    avant.nnel = NNEL;
+    avant.neltu = NELTu;
+    avant.ndln = NDLN;
+    avant.nfextu = NFEXTu;
+    avant.nfrepu = NFREPu;
+    avant.nreacu = NREACu;
+    avant.young = Young;
+    avant.section = section;
+    avant.densite = Densite;
+    avant.fibreexty = fibreexty;
+    avant.fibreextz = fibreextz;
+    avant.trans = trans;
+    avant.poisson = poisson;
+    avant.pesanteur = static_cast<double>(Pesanteur);
+    avant.inertiex = inertiex;
+    avant.inertiey = inertiey;
+    avant.inertiez = inertiez;
+    avant.nodes = cCORGu;
+    avant.elems = cCONECu;
+    avant.fext = cFEXTu;
+    avant.frep = cFREPu;
+    avant.reac = cREACu;
+    avant.hasPerimeter = true;
+    avant.corp = cCORP;
+    avant.tailleMaille = TailleMaille;
+    // Every working table and matrix, whether computed or not.
+    avant.computed = true;
+    avant.nnt = NNT;
+    avant.nelt = NELT;
+    avant.nfext = NFEXT;
+    avant.nreac = NREAC;
+    avant.b = cB;
+    avant.bt = cBT;
+    avant.conec = cCONEC;
+    avant.corg = cCORG;
+    avant.wfext = cFEXT;
+    avant.ivk = cIVK;
+    avant.wreac = cREAC;
+    avant.uno = cUNO;
+    avant.vee = cVEE;
+    avant.vke = cVKE;
+    avant.vkg = cVKG;
+    avant.vkr = cVKR;
+    avant.d = cD;
+    avant.temps = TempsCalcul;
+    const bool calcul = bCalcul;
+    const ALaSortie retour([&] {
+        ReprendreDocument(avant);
+        bCalcul = calcul;
+        OublierLignes();
+    });
+    DocumentLu essai = f;
+    essai.hasUnits = false;
+    ReprendreDocument(essai);
+    OublierLignes();
+    bool finis = false;
+    try {
+        finis = ResultatsFinis();
+    } catch (const std::bad_alloc&) {
+        refuse("memory");
+    } catch (const std::length_error& e) {
+        refuse(e.what());
+    }
+    if (!finis)
+        refuse("results that are not finite");
 }
 
 ElemFin::DocumentLu ElemFin::LireDocument(BinaryReader& in) const
@@ -1234,7 +1392,12 @@ ElemFin::DocumentLu ElemFin::LireDocument(BinaryReader& in) const
             expectBlockSizes(in, f.neq, f.neq + 1, tailles);
             f.vkg = readSystem(in);
             expectBlockSizes(in, f.nbloc, f.neq, tailles);
-            f.vkr = readRows(in);
+            // The blocked rows that the reactions are made of: a solve
+            // stores only finite ones.
+            const std::shared_ptr<LignesBloquees> lignes = readRows(in);
+            if (!lignes->Finies())
+                refuse("number that is not finite in the blocked rows");
+            f.vkr = lignes;
             f.d = readMatrix(in);
             f.temps = in.readInt64();
         }
@@ -1266,13 +1429,14 @@ void ElemFin::ValiderDonnees(const DocumentLu& f) const
     checkFinite(*f.fext, 1, 1, "point loads");
     checkFinite(*f.frep, 1, 1, "distributed loads");
     checkFinite(*f.reac, 1, 1, "supports");
-    // The class's own link columns: a solve rewrites them, but a number
-    // that is not finite is no link any solve writes.
-    const ColonnesLiens liens = ColonnesLiensFichier();
-    if (liens.noeuds > 0)
-        checkFinite(*f.nodes, liens.noeuds, liens.noeuds, "node links");
-    if (liens.elements > 0)
-        checkFinite(*f.elems, liens.elements, liens.elements, "element links");
+    // The references of the user tables: a solve rewrites them, but a
+    // number that is not finite is no reference any solve writes.
+    for (const RegleColonne& r : ReglesColonnes()) {
+        if (r.table == TableStockee::Noeuds)
+            checkFinite(*f.nodes, r.colonne, r.colonne, "node links");
+        else if (r.table == TableStockee::Elements)
+            checkFinite(*f.elems, r.colonne, r.colonne, "element links");
+    }
 }
 
 void ElemFin::ValiderNumerotation(DocumentLu& f) const
@@ -1313,39 +1477,75 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
     checkWidth(*f.corg, f.ndim, "working nodes");
     checkWidth(*f.wfext, 1, "working point loads");
     checkWidth(*f.wreac, 1, "working supports");
-    checkFinite(*f.conec, 1, f.nnel, "working elements");
-    checkFinite(*f.wfext, 1, 1, "working point loads");
-    checkFinite(*f.wreac, 1, 1, "working supports");
-    // The class's own link columns: the stored results are read through them.
-    const ColonnesLiens liens = ColonnesLiensFichier();
-    if (liens.noeuds > 0) {
-        // A node that an element names has a working node; another has none.
-        std::vector<char> nomme(static_cast<std::size_t>(f.nntu) + 1, 0);
-        for (std::int64_t r = 1; r <= f.neltu; ++r)
-            for (std::int64_t c = 1; c <= f.nnel; ++c) {
-                const double n = f.elems->GetFast(r, c);
-                if (wholeIn(n, 1, f.nntu))
-                    nomme[static_cast<std::size_t>(n)] = 1;
-            }
-        for (std::int64_t n = 1; n <= f.nntu; ++n)
-            if (!wholeIn(f.nodes->GetFast(n, liens.noeuds), nomme[static_cast<std::size_t>(n)] ? 1 : 0, f.nnt))
-                refuse("node link outside the working nodes");
-    }
-    if (liens.elements > 0)
-        for (std::int64_t r = 1; r <= f.neltu; ++r) {
-            const double k = f.elems->GetFast(r, liens.elements);
-            if (!(k > 0 ? wholeIn(k, 1, f.nelt) : wholeIn(-k, 1, f.nelt - liens.morceaux + 1)))
-                refuse("element link outside the working elements");
+    // Every reference by its rule, every other column of the working
+    // tables as values.
+    auto table = [&f](TableStockee t) -> const cArray& {
+        switch (t) {
+        case TableStockee::Noeuds: return *f.nodes;
+        case TableStockee::Elements: return *f.elems;
+        case TableStockee::NoeudsTravail: return *f.corg;
+        case TableStockee::ElementsTravail: return *f.conec;
+        case TableStockee::ChargesTravail: return *f.wfext;
+        case TableStockee::AppuisTravail: break;
         }
-    if (liens.travail > 0)
-        checkLinks(*f.conec, liens.travail, 1, f.neltu, "working element link");
+        return *f.wreac;
+    };
+    const TableStockee travail[] = {TableStockee::NoeudsTravail, TableStockee::ElementsTravail,
+                                    TableStockee::ChargesTravail, TableStockee::AppuisTravail};
+    std::vector<std::vector<char>> renvois;
+    for (const TableStockee t : travail)
+        renvois.emplace_back(static_cast<std::size_t>(table(t).NbColonnes()) + 1, 0);
+    std::vector<char> nomme; // user nodes that an element names
+    for (const RegleColonne& r : ReglesColonnes()) {
+        const cArray& t = table(r.table);
+        if (t.NbLignes() > 0 && t.NbColonnes() < r.colonne)
+            refuse("table too narrow for its references");
+        const auto i = static_cast<std::size_t>(r.table) - static_cast<std::size_t>(TableStockee::NoeudsTravail);
+        if (r.table >= TableStockee::NoeudsTravail && r.colonne >= 1 && r.colonne < std::ssize(renvois[i]))
+            renvois[i][static_cast<std::size_t>(r.colonne)] = 1;
+        if (r.renvoi == Renvoi::NoeudTravailDuNoeud && nomme.empty()) {
+            nomme.assign(static_cast<std::size_t>(f.nntu) + 1, 0);
+            for (std::int64_t e = 1; e <= f.neltu; ++e)
+                for (std::int64_t c = 1; c <= f.nnel; ++c) {
+                    const double n = f.elems->GetFast(e, c);
+                    if (wholeIn(n, 1, f.nntu))
+                        nomme[static_cast<std::size_t>(n)] = 1;
+                }
+        }
+        for (std::int64_t l = 1; l <= t.NbLignes(); ++l) {
+            const double x = t.GetFast(l, r.colonne);
+            bool bon = false;
+            switch (r.renvoi) {
+            case Renvoi::NoeudTravail: bon = wholeIn(x, 1, f.nnt); break;
+            case Renvoi::ElementUtilisateur: bon = wholeIn(x, 1, f.neltu); break;
+            case Renvoi::NoeudTravailDuNoeud:
+                bon = l < std::ssize(nomme) && wholeIn(x, nomme[static_cast<std::size_t>(l)] ? 1 : 0, f.nnt);
+                break;
+            case Renvoi::ElementsTravailDeLElement:
+                bon = x > 0 ? wholeIn(x, 1, f.nelt) : wholeIn(-x, 1, f.nelt - r.morceaux + 1);
+                break;
+            }
+            if (!bon)
+                refuse("reference outside the table it points into");
+        }
+    }
+    for (std::size_t i = 0; i < std::size(travail); ++i) {
+        const cArray& t = table(travail[i]);
+        for (std::int64_t c = 1; c <= t.NbColonnes(); ++c)
+            if (!renvois[i][static_cast<std::size_t>(c)])
+                checkFinite(t, c, c, "working tables");
+    }
     if (f.temps < 0)
         refuse("negative solving time");
-    // A solve stores only finite results: the displacements, and the
-    // blocked rows that the reactions are made of.
+    // A solve stores only finite numbers: the displacements, the element
+    // matrices, and the problem-wide values the results are made of.
     checkFinite(*f.uno, 1, 1, "displacements");
-    if (!f.vkr->Finies())
-        refuse("number that is not finite in the blocked rows");
+    for (const auto& m : {f.b, f.bt, f.vee, f.vke, f.d})
+        checkFinite(*m, 1, m->NbColonnes(), "element matrices");
+    for (const double x : {f.young, f.section, f.densite, f.fibreexty, f.fibreextz, f.trans, f.poisson, f.inertiex,
+                           f.inertiey, f.inertiez})
+        if (!std::isfinite(x))
+            refuse("problem-wide value that is not finite");
     // Element matrices that the class reads as stored.
     const MatricesElement tailles = TaillesMatricesFichier();
     auto checkSize = [](const matrice& m, const TailleMatrice& t, const char* what) {

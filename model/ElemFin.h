@@ -34,7 +34,8 @@
 //                  differ, or whose user tables are narrower than the
 //                  class's own, is refused; so is a computed file whose
 //                  element matrices lack the sizes TaillesMatricesFichier()
-//                  asks for.)
+//                  asks for, whose references break ReglesColonnes(), or
+//                  whose results are not all finite.)
 //   constDonnees() rebuilds cCORG, cCONEC, cFEXT, cREAC and NNT, NELT, NFEXT,
 //                  NREAC from the user tables; when Pesanteur != 0 gives each
 //                  node its share of the weight with addPoids(node, w).
@@ -45,6 +46,9 @@
 //                  = "Memory insufficient.").
 //   CalculKe(i)    working element i's stiffness in global axes into cVKE,
 //                  local index c + NDLN*(p-1) for component c of node p.
+//   ReglesColonnes()  where the class's stored tables hold references of
+//                  their own (a link to another table): the base's rules
+//                  and its own.
 //   ElementsCalculables()  where some elements can have no stiffness at all
 //                  (no length, no area): refuses them, with a message, before
 //                  the sizing, whatever the check setting.
@@ -196,7 +200,9 @@ public:
     // (SystemeCreux::Analyser), factor and solve (cVKG->Resolution), results
     // into cUNO. 0 when a data check, ElementsCalculables, the sizing or a
     // factor too large for memory ("Memory insufficient.") stopped it, 1 when
-    // the system was built and factored (the outcome is bCalcul).
+    // the system was built and factored (the outcome is bCalcul: false, after
+    // "An error occurred during calculation.", also when the results would
+    // hold a number that is not finite, see ResultatsFinis).
     virtual std::int64_t CalculSysteme();
     // VerifNoeud, VerifElem, VerifFext, VerifFrep, Verifreac, VerifDDL,
     // VerifCarac, stopping at the first false.
@@ -296,6 +302,12 @@ public:
     std::int64_t OctetsSysteme() const;
     static std::int64_t MaxOctetsSysteme();
 
+    // Builds the displacement, stress and reaction tables as the result
+    // buttons do, and the colour scale's top (ContrainteMax), and answers
+    // whether every number among them is finite. cResult, TorCont and the
+    // element matrices are left as they were.
+    bool ResultatsFinis();
+
     // Rows of the working point loads (cFEXT, rows 1..NFEXT) and supports
     // (cREAC, rows 1..NREAC) by node, through indexes kept along the tables,
     // so that a look-up does not grow with their length: the first row whose
@@ -339,24 +351,39 @@ protected:
     virtual std::int64_t ElementsContrainteMax() const;
     virtual void ContrainteElement(std::int64_t i, std::vector<double>& v);
 
-    // Columns that tie the user tables to the working ones and through which
-    // the stored results of a computed file are read, 0 for none: one of
-    // the user node table, one of the user element table and one of the
-    // working element table beyond its node numbers. None here.
-    //
-    // GetFrom0 refuses any file with a number that is not finite in the user
-    // tables' link columns, and a computed file with a link that is not a
-    // whole number pointing into its working table: a node's working node
-    // (0 only for a node that no element names), an element's first working
-    // element (+k: element k; -k: the `morceaux` elements from k), a working
-    // element's user element.
-    struct ColonnesLiens {
-        std::int64_t noeuds = 0;
-        std::int64_t elements = 0;
-        std::int64_t travail = 0;
+    // The stored tables whose columns hold numbers of rows of other tables.
+    enum class TableStockee { Noeuds, Elements, NoeudsTravail, ElementsTravail, ChargesTravail, AppuisTravail };
+    // What such a column points into.
+    enum class Renvoi {
+        NoeudTravail, // a working node, 1..NNT
+        ElementUtilisateur, // a user element, 1..NELTu
+        // a user node's working node: 1..NNT for a node that an element
+        // names, 0 for another (the solve writes 0 there)
+        NoeudTravailDuNoeud,
+        // a user element's working elements: +k, element k; -k, the
+        // `morceaux` elements from k
+        ElementsTravailDeLElement,
+    };
+    // Column `colonne` of `table` holds numbers of rows of what `renvoi`
+    // names.
+    struct RegleColonne {
+        TableStockee table;
+        std::int64_t colonne;
+        Renvoi renvoi;
         std::int64_t morceaux = 1;
     };
-    virtual ColonnesLiens ColonnesLiensFichier() const;
+    // The one table of the references that the stored tables hold, for the
+    // checks of a data file. Here: the node numbers of the working elements
+    // (columns 1 to NNEL), of the working point loads and of the working
+    // supports (column 1); a class whose tables hold other references adds
+    // its own rules to these.
+    //
+    // GetFrom0 refuses any file with a number that is not finite in a
+    // column of the user tables that a rule names, and a computed file with
+    // a reference that is not a whole number inside the table it points
+    // into. Every other column of the working tables holds values, and a
+    // computed file must keep them finite.
+    virtual std::vector<RegleColonne> ReglesColonnes() const;
 
 private:
     // The data file is read in three steps (GetFrom0): the values as the
@@ -370,6 +397,10 @@ private:
     // read, and keeps their counts of free and blocked equations.
     void ValiderNumerotation(DocumentLu& f) const;
     void ValiderResultats(const DocumentLu& f) const;
+    // Builds the results of a computed file with its data (ResultatsFinis)
+    // and gives the problem its own data back; refuses the file when they
+    // are not all finite.
+    void EssayerResultats(const DocumentLu& f);
     void ReprendreDocument(const DocumentLu& f);
     SystemeCreux* systeme_ = nullptr; // cVKG as last recognised
     // The rows of cFEXT and cREAC by node (LigneCharge, LigneAppui...).

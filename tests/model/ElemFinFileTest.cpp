@@ -666,6 +666,10 @@ TEST_F(ElemFinFile, InconsistentResultsAreRefused)
         {"working element node not a number", [](Ressort& q) { q.cCONEC->Put(1, 2, std::nan("")); }},
         {"working nodes without their second coordinate", [](Ressort& q) { q.cCORG->SupColonne(2); }},
         {"negative solving time", [](Ressort& q) { q.TempsCalcul = -1; }},
+        // Finite stored numbers whose results are not: a spring force that
+        // overflows, from a displacement or from a working stiffness.
+        {"displacement whose spring force overflows", [](Ressort& q) { q.cUNO->Put(2, 1, 1e308); }},
+        {"working stiffness whose spring force overflows", [](Ressort& q) { q.cCONEC->Put(2, 3, 1e308); }},
         // Empty tables narrower than the class's: a row added to them would
         // be saved in a form that does not read back.
         {"empty distributed loads narrower than the class's", [](Ressort& q) { q.cFREPu->iArray(0, 2); }},
