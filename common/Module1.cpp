@@ -496,9 +496,21 @@ std::string FormatCellChamp(double value, std::int64_t width, const std::string&
 {
     if (width <= 0)
         return {};
-    const std::string s = FormatCell(value, std::max<std::int64_t>(width, 27), pattern);
+    std::string s = FormatCell(value, std::max<std::int64_t>(width, 27), pattern);
     const std::size_t debut = s.find_first_not_of(' ');
-    return debut == std::string::npos ? std::string() : s.substr(debut);
+    s = debut == std::string::npos ? std::string() : s.substr(debut);
+    // In exponential form the field shows the digits the number has, not
+    // the zeros that fill a column: "1e+308", "-1.2345e+300".
+    const std::size_t e = s.find('e');
+    if (e != std::string::npos) {
+        std::size_t fin = e;
+        while (fin > 0 && s[fin - 1] == '0')
+            --fin;
+        if (fin > 0 && s[fin - 1] == DecimalSeparator())
+            --fin;
+        s.erase(fin, e - fin);
+    }
+    return s;
 }
 
 std::string DureeTicks2hms(std::int64_t ticks)

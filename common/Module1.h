@@ -130,7 +130,9 @@ std::string MadeFormatCol(std::int64_t nbEntier, std::int64_t nbDeci);
 std::string FormatCell(double value, std::int64_t width, const std::string& pattern);
 // The same value for an edit field, which has room for the whole number: the
 // text of FormatCell in at least 27 characters, without its leading spaces
-// ("-1234567890.000" from a 12-character column). Empty for a width of 0.
+// ("-1234567890.000" from a 12-character column); a number too wide even
+// for that is written in exponential form without trailing zeros
+// ("-1.2345e+300"). Empty for a width of 0.
 std::string FormatCellChamp(double value, std::int64_t width, const std::string& pattern);
 // A count of ticks (60/s) as "H h M m S s", zero parts empty. A count beyond
 // 999 h 59 m 59 s gives that longest time, a negative count no time.

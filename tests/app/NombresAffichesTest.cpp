@@ -123,7 +123,7 @@ TEST_F(NombresAffichesTest, ANumberWiderThanItsColumnIsShownAndEditedWhole)
     typeInto(*w, 1, 2, "-1.2345e300");
     EXPECT_EQ(shown(*w, 2, 1), "-1.2345e+300");
     click(*w, 1, 2);
-    EXPECT_EQ(ctl(*w).EditCell->text(), "-1.2345000000000000e+300");
+    EXPECT_EQ(ctl(*w).EditCell->text(), "-1.2345e+300");
 }
 
 // A result view stays open while the data change (it then draws the data)

@@ -353,8 +353,9 @@ TEST_P(Module1Numbers, TheEditFieldShowsTheWholeNumber)
     EXPECT_EQ(Module1::FormatCellChamp(123450000, 12, p), withSep("123450000.000", sep()));
     EXPECT_EQ(Module1::FormatCellChamp(3.14159, 12, p), withSep("3.142", sep()));
     EXPECT_EQ(Module1::FormatCellChamp(1e20, 12, p), withSep("100000000000000000000.000", sep()));
-    // Past 27 characters, the exponential form with every digit a double has.
-    EXPECT_EQ(Module1::FormatCellChamp(-1.2345e300, 12, p), withSep("-1.2345000000000000e+300", sep()));
+    // Past 27 characters, the exponential form with the digits the number has.
+    EXPECT_EQ(Module1::FormatCellChamp(-1.2345e300, 12, p), withSep("-1.2345e+300", sep()));
+    EXPECT_EQ(Module1::FormatCellChamp(1e308, 12, p), "1e+308");
     EXPECT_EQ(Module1::FormatCellChamp(std::numeric_limits<double>::infinity(), 12, p), "inf");
     EXPECT_EQ(Module1::FormatCellChamp(5, 0, p), "");
     // A column wider than 27 shows as much.

@@ -47,6 +47,9 @@ void QtPlatform::messageBox(const std::string& text)
     shown.replace('\r', '\n');
     QWidget* parent = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), shown, QMessageBox::Ok, parent);
+    // A run's progress window is kept above the other windows; a message the
+    // run shows must come above it, not open hidden behind it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     // A message shown during a solve must be readable with the normal cursor.
     bool wasWaiting = waitCursor;
     if (wasWaiting)

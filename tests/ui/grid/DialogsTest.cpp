@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -403,6 +404,38 @@ TEST(FenetreInfoTest, RunsGetAWindowOfTheirOwnThroughTheDesktopPlatform)
     EXPECT_TRUE(w.isNull());
     second.reset();
 
+    QtPlatform::setProgressFactory(nullptr);
+}
+
+// A solve that fails shows its message while its progress window, kept above
+// the other windows, is still up: the message must be kept above as well, or
+// it opens hidden behind the progress window and the program seems to hang.
+TEST(FenetreInfoTest, AMessageDuringARunComesAboveItsProgressWindow)
+{
+    FenetreInfoProgress::install();
+    QtPlatform desktop;
+    auto run = desktop.createProgressWindow();
+    auto* progress = dynamic_cast<FenetreInfoProgress*>(run.get());
+    ASSERT_NE(progress, nullptr);
+    run->setMessage(Module1::Message03());
+    run->show();
+    ASSERT_TRUE(progress->window()->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    bool vu = false;
+    Qt::WindowFlags drapeaux;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                vu = true;
+                drapeaux = box->windowFlags();
+                box->accept();
+            }
+    });
+    desktop.messageBox("An error occurred during calculation.");
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(drapeaux & Qt::WindowStaysOnTopHint);
+    run->hide();
+    run.reset();
     QtPlatform::setProgressFactory(nullptr);
 }
 
