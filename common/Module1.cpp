@@ -348,38 +348,63 @@ void roundDecimal(double value, std::size_t decimals, std::string& integer, std:
     integer = nz == std::string::npos ? std::string() : integer.substr(nz);
 }
 
-// A finite value in exponential form in at most width characters, with as
-// many digits as they hold (at most the 17 that a double has), rounded as
-// the number patterns round: "1.234500e+08" and "-1.23457e+09" in 12,
-// "1e+08" in 5. Empty when not even one digit and the exponent fit.
-std::string exponentielle(double value, std::size_t width)
+// The exponential text of a finite value with `decimales` digits after the
+// point, rounded as the number patterns round: 1.2345e8 with 6 gives
+// "1.234500e+08", with 0 "1e+08".
+std::string exponentielle(const std::string& signe, const std::string& digits, long exp10, std::size_t decimales)
+{
+    std::string d = digits;
+    long e = exp10;
+    if (roundDigits(d, decimales + 1)) {
+        d.pop_back();
+        ++e;
+    }
+    std::string exposant = std::to_string(e < 0 ? -e : e);
+    if (exposant.size() < 2)
+        exposant.insert(0, 1, '0');
+    std::string s = signe + d.substr(0, 1);
+    if (decimales > 0) {
+        s += DecimalSeparator();
+        s += d.substr(1);
+    }
+    s += e < 0 ? "e-" : "e+";
+    s += exposant;
+    return s;
+}
+
+// A finite value in exponential form in a room `place` wide, with as many
+// digits as it holds (at most the 17 that a double has). Empty when not even
+// one digit and the exponent fit. The count of digits is worked out from the
+// widths of two texts and checked once: the digits of a font share one
+// advance, so the first guess is nearly always the answer.
+std::string exponentiellePlace(double value, double place, const Module1::LargeurTexte& largeur)
 {
     std::string digits;
     long exp10 = 0;
     shortestDigits(value, digits, exp10);
     const std::string signe = value < 0 ? "-" : "";
-    for (std::size_t decimales = 16;; --decimales) {
-        std::string d = digits;
-        long e = exp10;
-        if (roundDigits(d, decimales + 1)) {
-            d.pop_back();
-            ++e;
-        }
-        std::string exposant = std::to_string(e < 0 ? -e : e);
-        if (exposant.size() < 2)
-            exposant.insert(0, 1, '0');
-        std::string s = signe + d.substr(0, 1);
-        if (decimales > 0) {
-            s += DecimalSeparator();
-            s += d.substr(1);
-        }
-        s += e < 0 ? "e-" : "e+";
-        s += exposant;
-        if (s.size() <= width)
-            return s;
-        if (decimales == 0)
-            return {};
+    const std::string un = exponentielle(signe, digits, exp10, 0);
+    const double l0 = largeur(un);
+    if (l0 > place)
+        return {};
+    const std::string deux = exponentielle(signe, digits, exp10, 1);
+    const double l1 = largeur(deux);
+    if (l1 > place)
+        return un;
+    // Each further digit adds the advance of a digit.
+    const double chiffre = std::max(largeur("0"), 1e-9);
+    std::size_t decimales = 1 + static_cast<std::size_t>(std::max(0.0, std::floor((place - l1) / chiffre + 1e-9)));
+    decimales = std::min<std::size_t>(decimales, 16);
+    std::string s = exponentielle(signe, digits, exp10, decimales);
+    while (decimales > 1 && largeur(s) > place)
+        s = exponentielle(signe, digits, exp10, --decimales);
+    if (decimales < 16) {
+        // A font whose digits are narrower than "0" may hold one more.
+        std::string plus = exponentielle(signe, digits, exp10, decimales + 1);
+        if (largeur(plus) <= place)
+            return plus;
     }
+    return s;
 }
 
 } // namespace
@@ -445,18 +470,7 @@ std::string Format(double value, const std::string& pattern)
     return body;
 }
 
-std::string FormatNum(double value)
-{
-    const std::int64_t e = prefNbDigitEntier;
-    const std::int64_t d = prefNbDigitDeci;
-    std::string pattern = "-";
-    if (e - 2 >= 1)
-        pattern.append(static_cast<std::size_t>(e - 2), '#');
-    pattern += "0.";
-    if (d >= 1)
-        pattern.append(static_cast<std::size_t>(d), '0');
-    return Format(value, pattern);
-}
+std::string FormatNum(double value) { return Format(value, MotifNum()); }
 
 std::string MadeFormatCol(std::int64_t nbEntier, std::int64_t nbDeci)
 {
@@ -474,22 +488,55 @@ std::string MadeFormatCol(std::int64_t nbEntier, std::int64_t nbDeci)
     return code;
 }
 
+double LongueurTexte(const std::string& text) { return static_cast<double>(text.size()); }
+
+std::string MotifNum()
+{
+    const std::int64_t e = prefNbDigitEntier;
+    const std::int64_t d = prefNbDigitDeci;
+    std::string pattern = "-";
+    if (e - 2 >= 1)
+        pattern.append(static_cast<std::size_t>(e - 2), '#');
+    pattern += "0.";
+    if (d >= 1)
+        pattern.append(static_cast<std::size_t>(d), '0');
+    return pattern;
+}
+
+std::string FormatPlace(double value, const std::string& pattern, double place, const LargeurTexte& largeur)
+{
+    const std::string texte = Format(value, pattern);
+    if (largeur(texte) <= place)
+        return texte;
+    // Too wide for its room: never a part of it, which would read as
+    // another number.
+    if (std::isfinite(value)) {
+        std::string court = exponentiellePlace(value, place, largeur);
+        if (!court.empty())
+            return court;
+    }
+    const double diese = largeur("#");
+    if (!(diese > 0) || diese > place)
+        return {};
+    std::size_t n = static_cast<std::size_t>(std::min(place / diese, 1024.0));
+    std::string s(n, '#');
+    while (n > 1 && largeur(s) > place)
+        s.resize(--n);
+    return s;
+}
+
 std::string FormatCell(double value, std::int64_t width, const std::string& pattern)
 {
     if (width <= 0)
         return {};
-    const std::string texte = Format(value, pattern);
-    const auto w = static_cast<std::uint64_t>(width);
+    const auto w = static_cast<std::size_t>(width);
+    std::string texte = Format(value, pattern);
     if (texte.size() <= w) {
         const std::string s = std::string(27, ' ') + texte;
-        return w >= s.size() ? s : s.substr(s.size() - static_cast<std::size_t>(w));
+        return w >= s.size() ? s : s.substr(s.size() - w);
     }
-    // Too wide for the column: never a part of it, which would read as
-    // another number.
-    const std::string court = std::isfinite(value) ? exponentielle(value, static_cast<std::size_t>(w)) : std::string();
-    if (court.empty())
-        return std::string(static_cast<std::size_t>(w), '#');
-    return std::string(static_cast<std::size_t>(w) - court.size(), ' ') + court;
+    texte = FormatPlace(value, pattern, static_cast<double>(w), LongueurTexte);
+    return std::string(w - texte.size(), ' ') + texte;
 }
 
 std::string FormatCellChamp(double value, std::int64_t width, const std::string& pattern)

@@ -19,6 +19,7 @@
 #include "common/Texts.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,16 +118,27 @@ std::string NumToText(double value);
 
 // Formats value with a number pattern made of '-', '#', '0' and '.'.
 std::string Format(double value, const std::string& pattern);
-// The value in the current digit settings ("-######0.000" for 8 and 3).
+// The pattern of the current digit settings ("-######0.000" for 8 and 3).
+std::string MotifNum();
+// The value in the current digit settings: Format(value, MotifNum()).
 std::string FormatNum(double value);
 // Format code of a table column: two-digit width then the pattern, e.g.
 // MadeFormatCol(8, 3) == "12-######0.000".
 std::string MadeFormatCol(std::int64_t nbEntier, std::int64_t nbDeci);
-// The value formatted with pattern, right-aligned in width characters. A
-// text too wide for them is never cut: the number is written in exponential
-// form with as many digits as the width holds ("1.234500e+08" in 12), and
-// only when not even one digit and its exponent fit is the width filled with
-// '#'. Non-finite values read "inf", "-inf" or "nan", or '#' when too wide.
+// How wide a text is where it is shown: pixels in the font it is drawn
+// with, or characters (LongueurTexte).
+using LargeurTexte = std::function<double(const std::string&)>;
+double LongueurTexte(const std::string& text);
+// The value as shown in a room of fixed size: its text with pattern when
+// that fits the room (largeur(text) <= place); else the exponential form
+// with as many digits as fit ("1.234500e+08", "-1e+05"); else as many '#' as
+// fit, empty when not even one does. So a number is never shown cut, which
+// would read as another number. Non-finite values read "inf", "-inf" or
+// "nan", or '#' when too wide.
+std::string FormatPlace(double value, const std::string& pattern, double place, const LargeurTexte& largeur);
+// The value formatted with pattern, right-aligned in width characters,
+// counted as characters: FormatPlace with LongueurTexte ("1.234500e+08" in
+// 12, '#' filling the width where nothing fits).
 std::string FormatCell(double value, std::int64_t width, const std::string& pattern);
 // The same value for an edit field, which has room for the whole number: the
 // text of FormatCell in at least 27 characters, without its leading spaces

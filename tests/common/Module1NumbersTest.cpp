@@ -362,6 +362,57 @@ TEST_P(Module1Numbers, TheEditFieldShowsTheWholeNumber)
     EXPECT_EQ(Module1::FormatCellChamp(1e26, 40, p), withSep("100000000000000000000000000.000", sep()));
 }
 
+// A proportional font, in pixels: narrow signs and separators, a wide '#'.
+double pixels(const std::string& s)
+{
+    double w = 0;
+    for (const char c : s)
+        w += (c >= '0' && c <= '9') ? 7 : c == '.' || c == ',' ? 3 : c == '-' ? 4 : c == '#' ? 9 : 6.5;
+    return w;
+}
+
+TEST_P(Module1Numbers, ARoomInPixelsShowsTheNumberWholeOrInExponentialForm)
+{
+    const std::string p = "-######0.000";
+    const double valeurs[] = {3.14159, -2.5, 123468516.111, -1234567890,      1e15, 1000000000000000.4, -9.9999996e99,
+                              1e-300,  0,    -1e300,        75001875046876.17};
+    for (const double place : {20.0, 30.0, 38.0, 45.0, 60.0, 74.0, 95.0, 120.0}) {
+        for (const double x : valeurs) {
+            SCOPED_TRACE(::testing::Message() << x << " in " << place << " px");
+            const std::string texte = Module1::FormatPlace(x, p, place, pixels);
+            EXPECT_LE(pixels(texte), place) << texte;
+            const std::string entier = Module1::Format(x, p);
+            if (pixels(entier) <= place) {
+                EXPECT_EQ(texte, entier);
+                continue;
+            }
+            if (texte.empty() || texte.find_first_not_of('#') == std::string::npos) {
+                // Not even one digit and the exponent fit; as many '#' as fit.
+                const std::size_t signe = x < 0 ? 1 : 0;
+                EXPECT_GT(pixels((signe ? "-" : "") + std::string("1e+") + std::string(plusCourte(x) - signe - 3, '0')),
+                          place);
+                EXPECT_GT(pixels(texte + "#"), place);
+                continue;
+            }
+            const Relu r = relit(texte, sep());
+            ASSERT_TRUE(r.lu) << texte;
+            ASSERT_TRUE(r.exponentielle) << texte;
+            EXPECT_LE(std::fabs(r.valeur - x), 0.5 * r.pas * (1 + 1e-9)) << texte;
+            EXPECT_EQ(r.valeur < 0, x < 0) << texte;
+            // One digit more would not fit.
+            const std::size_t e = texte.find('e');
+            const std::string plus = r.decimales == 0 ? texte.substr(0, e) + sep() + "0" + texte.substr(e)
+                                                      : texte.substr(0, e) + "0" + texte.substr(e);
+            EXPECT_GT(pixels(plus), place) << texte;
+        }
+    }
+    // 8 digits, the point, "e" and "+" take 72 px of 74.
+    EXPECT_EQ(Module1::FormatPlace(123468516.111, p, 74, pixels), withSep("1.23469e+08", sep()));
+    EXPECT_EQ(Module1::FormatPlace(-1, p, 3, pixels), "");
+    EXPECT_EQ(Module1::FormatPlace(std::nan(""), p, 30, pixels), "nan");
+    EXPECT_EQ(Module1::FormatPlace(-std::numeric_limits<double>::infinity(), p, 20, pixels), "##");
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, Module1Numbers, ::testing::Values('.', ','),
                          [](const auto& info) { return info.param == '.' ? "Point" : "Comma"; });
 
