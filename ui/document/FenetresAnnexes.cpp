@@ -1,5 +1,7 @@
 #include "ui/document/FenetresAnnexes.h"
 
+#include "ui/document/SuitDocument.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -51,9 +53,15 @@ void FenetresAnnexes::FermerFenetresDe(const ElemFin* probleme)
 
 void FenetresAnnexes::Repeindre(const ElemFin* probleme)
 {
+    // A window may open or close others while it reads the problem again:
+    // the list is taken first.
+    std::vector<QPointer<QWidget>> fenetres;
     auto [debut, fin] = rattachees().equal_range(probleme);
-    for (auto it = debut; it != fin; ++it) {
-        QWidget* w = it->second.data();
+    for (auto it = debut; it != fin; ++it)
+        fenetres.push_back(it->second);
+    for (const QPointer<QWidget>& w : fenetres) {
+        if (auto* s = dynamic_cast<SuitDocument*>(w.data()))
+            s->DocumentChange();
         if (!w)
             continue;
         // Each control paints for itself: a window's own repaint leaves its

@@ -71,7 +71,9 @@ public:
     static void Detacher(const ElemFin* probleme, QWidget* fenetre);
     // Closes every window tied to problem (the document window is closing).
     static void FermerFenetresDe(const ElemFin* probleme);
-    // Repaints every window tied to problem (its results changed validity).
+    // Repaints every window tied to problem (its results changed validity,
+    // or its units); a window that is a SuitDocument reads the problem again
+    // first.
     static void Repeindre(const ElemFin* probleme);
     // The windows still open and tied to problem.
     static int NombreFenetresDe(const ElemFin* probleme);
