@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
@@ -256,13 +255,13 @@ TEST_F(MaillagePipeline, FermetureAuDixiemeDeMilliardiemePres)
 
 TEST_F(MaillagePipeline, TropDeNoeudsRefuseAvantToutCalcul)
 {
-    // 1000 x 1000 steps would make about a million nodes: refused at once.
+    // 1000 x 1000 steps would make about a million nodes: refused at once,
+    // by the checks, before any node is placed.
     maillage m;
     meshcases::Preparer(m, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}, 1, 31);
     AncienMaillage(m);
-    auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(m.doMaillage(), maillage::kTropDeNoeuds);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+    EXPECT_EQ(Etapes(), std::vector<std::string>{Module1::Message04()});
     ASSERT_EQ(rec.messages.size(), 1u);
     EXPECT_EQ(rec.messages[0].rfind(TextesMaillage::TropDeNoeuds() + ": 100", 0), 0u) << rec.messages[0];
     InchangeApresEchec(m);

@@ -3,25 +3,51 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
 namespace {
 
-platform::RecordingPlatform& recorder() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
+using namespace std::chrono;
+
+// Tells a computation on the worker thread how many times the caller has
+// let events run.
+class PlateformeTours : public platform::ScopedRecordingPlatform {
+public:
+    void doEvents() override
+    {
+        ScopedRecordingPlatform::doEvents();
+        ++tours;
+    }
+    std::atomic<int> tours{0};
+};
 
 TEST(TravailLong, ALongComputationLetsEventsRunAndAShortOneDoesNot)
 {
-    recorder().clear();
+    PlateformeTours pf;
+    // Events run only once a computation has lasted 100 ms (which a busy
+    // machine may make even this one do).
     bool fait = false;
+    const auto debut = steady_clock::now();
     TravailLong::Executer([&fait] { fait = true; });
+    const auto duree = steady_clock::now() - debut;
     EXPECT_TRUE(fait);
-    EXPECT_EQ(recorder().eventsRun, 0);
+    EXPECT_TRUE(pf.tours == 0 || duree >= milliseconds(100)) << pf.tours << " turns";
 
-    // 400 ms: events from 100 ms on, every 50 ms.
-    TravailLong::Executer([] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
-    EXPECT_GE(recorder().eventsRun, 3);
+    // A computation that goes on until the caller has let events run three
+    // times meanwhile. Should the caller never do it, the computation gives
+    // up after a minute, so that the test fails rather than hangs.
+    const int avant = pf.tours;
+    bool vus = false;
+    TravailLong::Executer([&] {
+        const auto limite = steady_clock::now() + minutes(1);
+        while (pf.tours - avant < 3 && steady_clock::now() < limite)
+            std::this_thread::sleep_for(milliseconds(1));
+        vus = pf.tours - avant >= 3;
+    });
+    EXPECT_TRUE(vus);
 }
 
 TEST(TravailLong, AnExceptionComesBackToTheCaller)

@@ -8,4 +8,6 @@ void UiTestPlatform::doEvents()
     if (pendantEvenements)
         pendantEvenements();
     RetenueSaisie::LaisserPasser();
+    if (apresEvenements)
+        apresEvenements();
 }

@@ -11,7 +11,8 @@ class UiTestPlatform : public platform::RecordingPlatform {
 public:
     void doEvents() override;
 
-    // Runs at every doEvents, before the events (a test may make a run last
-    // a given time, or queue input during it).
+    // Run at every doEvents, before and after the events (a test may make a
+    // run last, queue input during it, or see what the events did).
     std::function<void()> pendantEvenements;
+    std::function<void()> apresEvenements;
 };

@@ -1,23 +1,18 @@
 // A long solve as a user lives it: the windows keep repainting while it
 // runs, and the clicks made meanwhile are thrown away, never replayed once
-// it has ended. The run is made to last over a second by the platform's
-// event hook, whatever the solver's speed, on a meshed plane-stress model.
+// it has ended. The platform's event hook makes the run long, whatever the
+// solver's speed, on a meshed plane-stress model: it lets events run many
+// times over, as a long elimination does at each pivot row. Everything is
+// counted in the run's turns of the event loop, never in time, so that a
+// busy machine changes nothing.
 #include "tests/support/ui/EntreeEnAttente.h"
 #include "tests/ui/DocumentTestSupport.h"
-
-#include "ui/services/RetenueSaisie.h"
 
 #include "ui/grid/FenetreInfo.h"
 #include "ui/grid/FenetreInfoProgress.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
-#include <QThread>
-#include <QTimer>
 #include <QWindow>
-
-#include <algorithm>
-#include <vector>
 
 using namespace doctest;
 
@@ -28,30 +23,25 @@ protected:
     void TearDown() override
     {
         plateforme().pendantEvenements = nullptr;
+        plateforme().apresEvenements = nullptr;
         DocumentTest::TearDown();
     }
     static UiTestPlatform& plateforme() { return static_cast<UiTestPlatform&>(platform::get()); }
 };
 
-// Counts the paints of a widget, with their times.
+// Counts the paints of a widget.
 class CompteurPeintures : public QObject {
 public:
-    explicit CompteurPeintures(QWidget* w, const QElapsedTimer& horloge) : horloge_(horloge)
-    {
-        w->installEventFilter(this);
-    }
-    std::vector<qint64> instants;
+    explicit CompteurPeintures(QWidget* w) { w->installEventFilter(this); }
+    int peintures = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::Paint)
-            instants.push_back(horloge_.elapsed());
+            ++peintures;
         return false;
     }
-
-private:
-    const QElapsedTimer& horloge_;
 };
 
 } // namespace
@@ -72,63 +62,53 @@ TEST_F(Fenetre1LongueDureeTest, ASolveKeepsRepaintingAndThrowsAwayTheClicksMadeM
     int calculs = 0;
     QObject::connect(c.ButCalcul, &QPushButton::clicked, [&calculs] { ++calculs; });
     // Something on screen that changes by itself (as a caret blinks): the
-    // time field is asked to repaint every 50 ms.
-    QElapsedTimer horloge;
-    horloge.start();
-    CompteurPeintures peintures(c.tfDureeCalcul, horloge);
-    QTimer anime;
-    QObject::connect(&anime, &QTimer::timeout, c.tfDureeCalcul, [&] { c.tfDureeCalcul->update(); });
-    anime.start(50);
-
-    // During the run: a second click on Compute and a request to close are
-    // made at once; the run then lasts 1.2 s, letting events through no
-    // more than 40 ms apart.
-    qint64 debut = -1;
-    int appels = 0;
+    // time field asks for a repaint before each turn of the event loop the
+    // run makes, and that turn must paint it.
+    CompteurPeintures compteur(c.tfDureeCalcul);
+    int tours = 0;
+    int toursPeints = 0;
+    int peinturesAvant = 0;
     bool fermee = true;
+    bool lancee = false;
+    constexpr int kToursLongs = 40;
     plateforme().pendantEvenements = [&] {
-        ++appels;
-        if (debut >= 0)
-            return;
-        debut = horloge.elapsed();
-        CliqueEnAttente(c.ButCalcul, c.ButCalcul->rect().center());
-        fermee = w->close();
-        // However fast the solve, the run lasts 1.2 s from here, letting
-        // events through every 40 ms as a long elimination does.
-        while (horloge.elapsed() - debut < 1200) {
-            QThread::msleep(40);
-            RetenueSaisie::LaisserPasser();
+        if (!lancee) {
+            lancee = true;
+            // A second click on Compute and a request to close, made at
+            // once; then a long stage letting events through many times.
+            CliqueEnAttente(c.ButCalcul, c.ButCalcul->rect().center());
+            fermee = w->close();
+            for (int i = 0; i < kToursLongs; ++i)
+                platform::get().doEvents();
         }
+        ++tours;
+        c.tfDureeCalcul->update();
+        peinturesAvant = compteur.peintures;
+    };
+    plateforme().apresEvenements = [&] {
+        if (compteur.peintures > peinturesAvant)
+            ++toursPeints;
     };
     QTest::mouseClick(c.ButCalcul, Qt::LeftButton);
-    const qint64 fin = horloge.elapsed();
-    const int appelsPendant = appels;
-    plateforme().pendantEvenements = [&] { ++appels; };
+    const int toursPendant = tours;
+    plateforme().pendantEvenements = [&] { ++tours; };
+    plateforme().apresEvenements = nullptr;
     QTest::qWait(300); // whatever was waiting has come through by now
-    anime.stop();
 
-    ASSERT_GE(debut, 0);
-    EXPECT_GE(fin - debut, 1000);
+    ASSERT_TRUE(lancee);
     EXPECT_TRUE(w->itsContents->bCalcul);
     EXPECT_FALSE(fermee); // the close box is refused during a run
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
 
-    // Repaints all through the run.
-    std::vector<qint64> pendant;
-    for (qint64 t : peintures.instants)
-        if (t >= debut && t <= fin)
-            pendant.push_back(t);
-    ASSERT_GE(pendant.size(), 5u);
-    qint64 ecart = pendant.front() - debut;
-    for (std::size_t i = 1; i < pendant.size(); ++i)
-        ecart = std::max(ecart, pendant[i] - pendant[i - 1]);
-    ecart = std::max(ecart, fin - pendant.back());
-    EXPECT_LE(ecart, 200) << appelsPendant << " event calls";
+    // Repaints at every turn all through the run: the long stage's and the
+    // solve's own.
+    EXPECT_GT(toursPendant, kToursLongs);
+    EXPECT_EQ(toursPeints, toursPendant);
 
     // No click replayed: one Compute, no second solve.
     EXPECT_EQ(calculs, 1);
-    EXPECT_EQ(appels, appelsPendant);
+    EXPECT_EQ(tours, toursPendant);
 }
 
 TEST_F(Fenetre1LongueDureeTest, TheProgressWindowStaysInFrontOfTheWindowThatStartedTheRun)

@@ -107,6 +107,15 @@ protected:
         return ouvre<W>(ctl(*doc).ButGraphResult);
     }
 
+    // Lets the event loop turn a few times, without waiting: the paints
+    // asked for are made, then what they posted in turn (the maximum label
+    // is written after a paint).
+    static void laisseTourner()
+    {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    }
+
     static QToolButton* bouton(QWidget* v, const char* nom) { return v->findChild<QToolButton*>(nom); }
     static QWidget* controle(QWidget* v, const char* nom) { return v->findChild<QWidget*>(nom); }
 
@@ -215,7 +224,7 @@ TEST_F(VueTest, TheAutomaticMaximumFoundByThePaintReachesTheLabelAfterIt)
     QTest::mouseClick(ctl(*doc).ButCalcul, Qt::LeftButton);
     auto* v = ouvre<winGraph2D>(ctl(*doc).ButGraphResult);
     ASSERT_TRUE(v);
-    QTest::qWait(50);
+    laisseTourner();
     const double top = doc->itsContents->contrainte4;
     EXPECT_NE(top, 4.0); // the drawing has set it to its largest stress
     EXPECT_EQ(v->findChild<QLabel*>("TFContMax")->text(), QString::fromStdString(Module1::FormatNum(top)));
@@ -276,7 +285,7 @@ TEST_F(VueTest, AnIdleViewPaintsNoMoreOnceItHasShownItsMaximum)
     QTest::mouseClick(ctl(*doc).ButCalcul, Qt::LeftButton);
     auto* v = ouvre<winGraph3D>(ctl(*doc).ButGraphResult);
     ASSERT_TRUE(v);
-    QTest::qWait(100);
+    laisseTourner();
     struct Compteur : QObject {
         int peints = 0;
         bool eventFilter(QObject*, QEvent* e) override
@@ -290,7 +299,7 @@ TEST_F(VueTest, AnIdleViewPaintsNoMoreOnceItHasShownItsMaximum)
     EXPECT_EQ(compteur.peints, 0);
     // A button's repaint paints a bounded number of times, then stops.
     clic(v, "ButLoupe");
-    QTest::qWait(200);
+    laisseTourner();
     EXPECT_GE(compteur.peints, 1);
     EXPECT_LE(compteur.peints, 3);
     const int apres = compteur.peints;
@@ -500,7 +509,7 @@ TEST_F(VueTest, TheMaximumLabelOpensTheColourScaleThenShowsTheNewTop)
     EXPECT_EQ(label->text(), "250.25");
     // The drawing repaints with the new top, and the label follows it in
     // the digits of the settings.
-    QTest::qWait(50);
+    laisseTourner();
     EXPECT_EQ(label->text(), "250.250");
     // Cancelled: the top stays, the document is marked all the same.
     FenetresAnnexes::CodeCouleurs = [](const std::shared_ptr<ElemFin>&) {};
