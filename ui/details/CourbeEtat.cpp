@@ -10,6 +10,16 @@ namespace {
 const platform::Colour kNoir{0, 0, 0};
 const platform::Colour kRouge{255, 0, 0};
 
+// nom, v and unite run together in place: the number takes the room that
+// nom and unite leave, measured on the whole text.
+std::string lecture(const std::string& nom, double v, const std::string& unite, double place,
+                    const Module1::LargeurTexte& largeur)
+{
+    const double autour = largeur(nom + unite);
+    const Module1::LargeurTexte nombre = [&](const std::string& s) { return largeur(nom + s + unite) - autour; };
+    return nom + Module1::FormatPlace(v, Module1::MotifNum(), place - autour, nombre) + unite;
+}
+
 } // namespace
 
 void CourbeEtat::setT(int t) { t_ = std::clamp(t, 0, 100); }
@@ -69,14 +79,20 @@ platform::PointF CourbeEtat::Point(int i, int W, int H) const
     return {donnees.abscisseX[i] * portee / donnees.lg + kMarge, H / 2.0 - donnees.DefY[i] * Echelle(H)};
 }
 
-std::string CourbeEtat::TexteAbscisse() const
+std::string CourbeEtat::TexteAbscisse(double place, const Module1::LargeurTexte& largeur) const
 {
-    return donnees.nameX + Module1::FormatNum(AbscisseCurseur()) + donnees.uniteX;
+    return lecture(donnees.nameX, AbscisseCurseur(), donnees.uniteX, place, largeur);
 }
 
-std::string CourbeEtat::TexteValeur() const
+std::string CourbeEtat::TexteValeur(double place, const Module1::LargeurTexte& largeur) const
 {
-    return donnees.nameY + Module1::FormatNum(ValeurCurseur()) + donnees.uniteY;
+    return lecture(donnees.nameY, ValeurCurseur(), donnees.uniteY, place, largeur);
+}
+
+double CourbeEtat::GaucheTexte(double x, double largeur, int W)
+{
+    const double centre = x - std::trunc(largeur) / 2;
+    return std::max(kBordTexte, std::min(centre, W - kBordTexte - largeur));
 }
 
 void CourbeEtat::Dessine(platform::GraphicsContext& g, int W, int H) const
@@ -101,9 +117,11 @@ void CourbeEtat::Dessine(platform::GraphicsContext& g, int W, int H) const
     const int x = ColonneCurseur(W);
     g.drawLine(x, 20, x, H - 20);
     const double h = g.textHeight();
-    const std::string haut = TexteAbscisse();
-    g.drawText(haut, x - std::trunc(g.textWidth(haut)) / 2, 2 + h);
-    const std::string bas = TexteValeur();
-    g.drawText(bas, x - std::trunc(g.textWidth(bas)) / 2, (H - 20) + h);
+    const double place = W - 2 * kBordTexte;
+    const Module1::LargeurTexte largeur = [&g](const std::string& s) { return g.textWidth(s); };
+    const std::string haut = TexteAbscisse(place, largeur);
+    g.drawText(haut, GaucheTexte(x, g.textWidth(haut), W), 2 + h);
+    const std::string bas = TexteValeur(place, largeur);
+    g.drawText(bas, GaucheTexte(x, g.textWidth(bas), W), (H - 20) + h);
     g.setColour(kNoir);
 }

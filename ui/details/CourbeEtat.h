@@ -13,13 +13,21 @@
 //   the cursor in red: a vertical line at column (W - 2 marge) t / 100 + marge
 //   from y = 20 to H - 20, with the abscissa it stands for (t % of lg) above
 //   it and the curve's value at that abscissa below it.
+// Each read-out is centred on the cursor line and moved in as far as it must
+// to stay whole inside the canvas, kBordTexte pixels from its edges. Its
+// number is written in the current digit settings when the read-out then
+// fits the canvas's width, else in exponential form with as many digits as
+// fit (Module1::FormatPlace, measured in the context's font): never a part
+// of it.
 // A curve that is not valid (none computed, results no longer valid, an
 // element of zero length) shows the axis and its discs only.
 #pragma once
 
+#include "common/Module1.h"
 #include "platform/GraphicsContext.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 // One curve: 11 points in order from the element's first end to its second,
@@ -41,6 +49,8 @@ class CourbeEtat {
 public:
     // Horizontal margin of the plot, pixels.
     static constexpr int kMarge = 80;
+    // Room kept between a read-out and the canvas's left and right edges.
+    static constexpr double kBordTexte = 2;
 
     CourbeDonnees donnees;
 
@@ -66,9 +76,16 @@ public:
     double Echelle(int H) const;
     // Where point i is drawn on a canvas W x H.
     platform::PointF Point(int i, int W, int H) const;
-    // The two read-outs: name, formatted number and unit run together.
-    std::string TexteAbscisse() const;
-    std::string TexteValeur() const;
+    // The two read-outs: name, formatted number and unit run together, the
+    // whole no wider than place as largeur measures it (the number in the
+    // digit settings when there is room).
+    std::string TexteAbscisse(double place = HUGE_VAL,
+                              const Module1::LargeurTexte& largeur = Module1::LongueurTexte) const;
+    std::string TexteValeur(double place = HUGE_VAL,
+                            const Module1::LargeurTexte& largeur = Module1::LongueurTexte) const;
+    // Left end of a read-out largeur wide centred on column x of a canvas W
+    // wide, moved in to stay inside it.
+    static double GaucheTexte(double x, double largeur, int W);
 
     // The whole picture on a canvas W x H.
     void Dessine(platform::GraphicsContext& g, int W, int H) const;

@@ -2,6 +2,7 @@
 
 #include "ui/services/MenuItems.h"
 #include "ui/services/PlacementEcran.h"
+#include "ui/services/TexteAjuste.h"
 #include "common/Module1.h"
 #include "common/Texts.h"
 #include "model/ElemFin.h"
@@ -182,8 +183,12 @@ bool FenetreDetail::EffortsChoisis() const { return rbEffort_->isChecked(); }
 
 void FenetreDetail::ecrireChamps(const std::vector<double>& valeurs)
 {
-    for (std::size_t i = 0; i < champs_.size(); ++i)
-        champs_[i]->setText(i < valeurs.size() ? qs(Module1::FormatNum(valeurs[i])) : QString());
+    for (std::size_t i = 0; i < champs_.size(); ++i) {
+        if (i < valeurs.size())
+            TexteAjuste::Remplir(*champs_[i], valeurs[i]);
+        else
+            champs_[i]->clear();
+    }
 }
 
 void FenetreDetail::AffEffort() { ecrireChamps(detail_ ? detail_->ValeursExtremites(true) : std::vector<double>{}); }
@@ -206,6 +211,8 @@ void FenetreDetail::Actualiser()
     CalculCourbe();
     courbe_->update();
 }
+
+void FenetreDetail::DocumentChange() { Actualiser(); }
 
 void FenetreDetail::RBeffort_ValueChanged(bool choisi)
 {

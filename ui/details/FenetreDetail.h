@@ -4,15 +4,20 @@
 // displacements, the curve canvas with its choice of curves and the slider
 // that moves its cursor, and File > Close.
 //
-// The window reads the problem only through DetailElement, and only when it
-// is set up, when one of its choices changes, when it comes to the front and
-// when its curve is painted: each time the fields and the curve show the
-// problem as it stands, empty while the problem holds no valid results for
-// the element. It closes with its document.
+// The window reads the problem only through DetailElement: when it is set
+// up, when one of its choices changes, when its document tells it that the
+// problem changed (a Compute, a loss of results, a change of units; it need
+// not be in front), when it comes to the front and when its curve is
+// painted. Each time the fields and the curve show the problem as it stands,
+// empty while the problem holds no valid results for the element. A field
+// shows its number in the current digit settings when that fits the field,
+// else in exponential form with as many digits as fit (TexteAjuste). It
+// closes with its document.
 #pragma once
 
 #include "ui/services/MenuClient.h"
 #include "ui/details/DetailElement.h"
+#include "ui/document/SuitDocument.h"
 
 #include <QWidget>
 
@@ -30,7 +35,7 @@ class QPixmap;
 class QRadioButton;
 class QSlider;
 
-class FenetreDetail : public QWidget, public MenuClient {
+class FenetreDetail : public QWidget, public MenuClient, public SuitDocument {
     Q_OBJECT
 public:
     ~FenetreDetail() override;
@@ -54,6 +59,8 @@ public:
     void CalculCourbe();
     // Fields and curve again from the problem as it stands, and a repaint.
     void Actualiser();
+    // The document's problem changed: Actualiser.
+    void DocumentChange() override;
 
     void Event_MenuBarSelected() override;
 

@@ -4,6 +4,7 @@
 #include "common/Texts.h"
 #include "model/ElemFin.h"
 #include "ui/drawing/BandeCouleurs.h"
+#include "ui/services/TexteAjuste.h"
 #include "ui/settings/ControlesReglages.h"
 
 #include <QCheckBox>
@@ -59,6 +60,8 @@ void CodeCouleurs::init(const std::shared_ptr<ElemFin>& p)
 {
     // The document's units, with the raised "2".
     Unite1->setText(p ? qs(p->UniteF + "/" + p->UniteLg) : QString());
+    FldRouge->ensurePolished();
+    etat_.Place(TexteAjuste::Place(*FldRouge), TexteAjuste::Mesure(FldRouge->font()));
     etat_.Init(p);
     montrerEtat();
 }
@@ -68,6 +71,7 @@ void CodeCouleurs::montrerEtat()
     remplissage_ = true;
     LevelAutomatic->setChecked(etat_.Automatique());
     FldRouge->setText(qs(etat_.Texte()));
+    FldRouge->setCursorPosition(0);
     FldRouge->setEnabled(etat_.ChampActif());
     remplissage_ = false;
 }

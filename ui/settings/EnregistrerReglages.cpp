@@ -17,5 +17,8 @@ void EnregistrerReglages()
         CodeCouleurs& w = CodeCouleurs::instance();
         w.init(p);
         w.exec();
+        // The open views of the document draw again at once, in the colours
+        // and with the top the window left, whichever window opened it.
+        FenetresAnnexes::Repeindre(p.get());
     };
 }

@@ -5,9 +5,16 @@
 #include "platform/Platform.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 const std::string kSansValeur = "---";
+}
+
+void EtatCodeCouleurs::Place(double place, Module1::LargeurTexte largeur)
+{
+    place_ = place;
+    largeur_ = std::move(largeur);
 }
 
 void EtatCodeCouleurs::Init(std::shared_ptr<ElemFin> p)
@@ -28,7 +35,7 @@ void EtatCodeCouleurs::Init(std::shared_ptr<ElemFin> p)
 void EtatCodeCouleurs::Afficher(double valeur)
 {
     valeur_ = valeur;
-    texte_ = Module1::FormatNum(valeur);
+    texte_ = Module1::FormatPlace(valeur, Module1::MotifNum(), place_, largeur_);
     intact_ = true;
 }
 

@@ -6,9 +6,14 @@
 // The window keeps its automatic/typed state to itself until OK: ticking or
 // unticking the box changes only what the field shows, so Cancel leaves the
 // problem as it was. A field whose text the user has not changed stands for
-// the full-precision number it was filled with.
+// the full-precision number it was filled with. The field shows that number
+// in the current digit settings when the text fits the field's room, else in
+// exponential form with as many digits as fit (Module1::FormatPlace).
 #pragma once
 
+#include "common/Module1.h"
+
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +21,9 @@ class ElemFin;
 
 class EtatCodeCouleurs {
 public:
+    // The field's room and how its texts are measured (by default, no
+    // bound); taken by the numbers shown from then on.
+    void Place(double place, Module1::LargeurTexte largeur);
     // Prepares the window for problem p: its top and whether it is automatic.
     void Init(std::shared_ptr<ElemFin> p);
 
@@ -44,6 +52,8 @@ private:
     void Afficher(double valeur);
 
     std::shared_ptr<ElemFin> probleme_;
+    double place_ = HUGE_VAL;
+    Module1::LargeurTexte largeur_ = Module1::LongueurTexte;
     bool automatique_ = false;
     std::string texte_;
     // The number the field was filled with, while its text is unchanged.

@@ -116,14 +116,18 @@ bool EtatVue::Basculer(Interrupteur s)
 
 // ---- colour scale -------------------------------------------------------------------
 
-std::string EtatVue::TexteMaximum() const
+std::string EtatVue::TexteMaximum(double place, const Module1::LargeurTexte& largeur) const
 {
-    return myElemFin ? Module1::FormatNum(myElemFin->contrainte4) : std::string();
+    return myElemFin ? Module1::FormatPlace(myElemFin->contrainte4, Module1::MotifNum(), place, largeur)
+                     : std::string();
 }
 
-std::string EtatVue::TexteMaximumBrut() const
+std::string EtatVue::TexteMaximumBrut(double place, const Module1::LargeurTexte& largeur) const
 {
-    return myElemFin ? Module1::NumToText(myElemFin->contrainte4) : std::string();
+    if (!myElemFin)
+        return {};
+    const std::string brut = Module1::NumToText(myElemFin->contrainte4);
+    return largeur(brut) <= place ? brut : TexteMaximum(place, largeur);
 }
 
 std::string EtatVue::TexteUnite() const

@@ -27,9 +27,11 @@
 // never goes below kFacteurMoletteMin, so the scale never reaches zero.
 #pragma once
 
+#include "common/Module1.h"
 #include "ui/drawing/cGraphique.h"
 #include "ui/services/PlacementEcran.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -97,10 +99,16 @@ public:
     bool Basculer(Interrupteur s);
 
     // ---- colour scale ------------------------------------------------------------------
-    // The maximum as the window's paint writes it: FormatNum(contrainte4).
-    std::string TexteMaximum() const;
-    // The maximum as the label's click writes it: the plain form.
-    std::string TexteMaximumBrut() const;
+    // The maximum as the window's paint writes it: FormatNum(contrainte4),
+    // or, when that is wider than place as largeur measures it (the label's
+    // room in its font), its exponential form with as many digits as fit
+    // (Module1::FormatPlace).
+    std::string TexteMaximum(double place = HUGE_VAL,
+                             const Module1::LargeurTexte& largeur = Module1::LongueurTexte) const;
+    // The maximum as the label's click writes it: the plain form, or, when
+    // that is too wide, TexteMaximum's.
+    std::string TexteMaximumBrut(double place = HUGE_VAL,
+                                 const Module1::LargeurTexte& largeur = Module1::LongueurTexte) const;
     // "N/mm": the problem's force unit, "/", its length unit.
     std::string TexteUnite() const;
 

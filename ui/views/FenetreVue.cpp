@@ -2,6 +2,7 @@
 
 #include "ui/services/Menu.h"
 #include "ui/services/PlacementEcran.h"
+#include "ui/services/TexteAjuste.h"
 #include "common/Module1.h"
 #include "model/ElemFin.h"
 #include "ui/document/FenetresAnnexes.h"
@@ -217,13 +218,19 @@ void FenetreVue::MajMaximum()
 {
     if (!TFContMax_ || !Etat().myElemFin)
         return;
-    const QString texte = qs(Etat().TexteMaximum());
+    const QString texte = qs(Etat().TexteMaximum(PlaceMaximum(), TexteAjuste::Mesure(TFContMax_->font())));
     if (TFContMax_->text() != texte)
         TFContMax_->setText(texte);
     // The document's units, which its preferences may have changed.
     const QString unite = qs(Etat().TexteUnite());
     if (Unite1_ && Unite1_->text() != unite)
         Unite1_->setText(unite);
+}
+
+double FenetreVue::PlaceMaximum() const
+{
+    const int marge = TFContMax_->margin();
+    return std::max(0, TFContMax_->contentsRect().width() - 2 * marge);
 }
 
 bool FenetreVue::TFContMax_MouseDown()
@@ -234,7 +241,7 @@ bool FenetreVue::TFContMax_MouseDown()
     const std::shared_ptr<ElemFin> probleme = e.myElemFin;
     FenetresAnnexes::CodeCouleurs(probleme); // modal: returns once hidden
     probleme->bModif = true;
-    TFContMax_->setText(qs(e.TexteMaximumBrut()));
+    TFContMax_->setText(qs(e.TexteMaximumBrut(PlaceMaximum(), TexteAjuste::Mesure(TFContMax_->font()))));
     TFContMax_->update();
     // The drawing takes the new colours at once (its paint then writes the
     // maximum in the digits of the settings).

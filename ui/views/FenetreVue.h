@@ -93,9 +93,11 @@ protected:
     CanevasVue* Pict_ = nullptr;
 
 private:
-    // The label shows what the last paint left in contrainte4, and the
-    // unit label the problem's units.
+    // The label shows what the last paint left in contrainte4, fitted to
+    // its room, and the unit label the problem's units.
     void MajMaximum();
+    // The width in which the maximum label shows its text.
+    double PlaceMaximum() const;
     int HauteurBarreMenus() const;
     EtatVue::Rect Placement() const;
 

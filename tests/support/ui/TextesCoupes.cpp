@@ -1,12 +1,16 @@
 #include "tests/support/ui/TextesCoupes.h"
 
 #include "ui/grid/CTitreCol.h"
+#include "ui/services/TexteAjuste.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -14,6 +18,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -130,7 +135,54 @@ void parcourt(const QWidget& w, const QWidget& root, std::vector<TexteCoupe>& ou
             parcourt(*enfant, root, out);
 }
 
+// Whether the field shows text without scrolling it: the same picture with
+// the cursor at either end (read-only meanwhile, so that the cursor itself
+// is not drawn).
+bool montreEntier(QLineEdit& champ)
+{
+    const int curseur = champ.cursorPosition();
+    const bool lectureSeule = champ.isReadOnly();
+    champ.setReadOnly(true);
+    champ.setCursorPosition(0);
+    const QImage debut = champ.grab().toImage();
+    champ.setCursorPosition(static_cast<int>(champ.text().size()));
+    const QImage fin = champ.grab().toImage();
+    champ.setReadOnly(lectureSeule);
+    champ.setCursorPosition(curseur);
+    return debut == fin;
+}
+
 } // namespace
+
+std::vector<TexteCoupe> ChampsCoupes(QWidget& root)
+{
+    std::vector<TexteCoupe> out;
+    for (QLineEdit* champ : root.findChildren<QLineEdit*>()) {
+        if (champ->text().isEmpty() || !champ->isVisibleTo(&root))
+            continue;
+        const int tw = largeur(champ->font(), champ->text());
+        const double place = TexteAjuste::Place(*champ);
+        if (QFontMetricsF(champ->font()).horizontalAdvance(champ->text()) > place || !montreEntier(*champ))
+            out.push_back({chemin(*champ, root), champ->text(), tw, static_cast<int>(place)});
+    }
+    return out;
+}
+
+bool LuCommeNombre(const std::string& texte, double valeur)
+{
+    bool ok = false;
+    const double lu = QLocale::c().toDouble(QString::fromStdString(texte), &ok);
+    if (!ok)
+        return false;
+    const std::size_t e = texte.find_first_of("eE");
+    const std::string mantisse = texte.substr(0, e);
+    const std::size_t point = mantisse.find('.');
+    const int decimales = point == std::string::npos ? 0 : static_cast<int>(mantisse.size() - point - 1);
+    const int exposant = e == std::string::npos ? 0 : std::atoi(texte.c_str() + e + 1);
+    const double pas = std::pow(10.0, exposant - decimales);
+    // The last digit is rounded; a double's own rounding is allowed for too.
+    return std::fabs(lu - valeur) <= 0.5 * pas + 1e-15 * std::fabs(valeur);
+}
 
 std::vector<TexteCoupe> TextesCoupes(const QWidget& root)
 {

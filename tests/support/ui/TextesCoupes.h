@@ -22,5 +22,15 @@ struct TexteCoupe {
 // The texts of root and its visible descendants that do not fit.
 std::vector<TexteCoupe> TextesCoupes(const QWidget& root);
 
+// The line edits among root and its visible descendants that do not show
+// their text whole: wider in their font than the room a field shows text in
+// (TexteAjuste::Place), or scrolled (a picture of the field with its cursor
+// at the start differs from one with it at the end; the cursor is put back).
+std::vector<TexteCoupe> ChampsCoupes(QWidget& root);
+
+// Whether texte, a number as shown ("250.250", "-1.234500e+08"), reads as
+// valeur to the precision it shows: within half a unit of its last digit.
+bool LuCommeNombre(const std::string& texte, double valeur);
+
 // One line per text, for a test's failure message.
 std::string Decrit(const std::vector<TexteCoupe>& textes);

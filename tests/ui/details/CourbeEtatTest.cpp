@@ -4,6 +4,7 @@
 // cursor stands for and the curve's value there, with evenly and unevenly
 // spaced points.
 #include "tests/support/core/RecordingContext.h"
+#include "tests/support/ui/TextesCoupes.h"
 
 #include "common/Module1.h"
 #include "ui/details/CourbeEtat.h"
@@ -189,5 +190,50 @@ TEST_F(CourbeEtatTest, NothingButTheAxisWithoutACurve)
         EXPECT_TRUE(g.of(Kind::Text).empty());
         for (const auto& op : g.ops)
             EXPECT_EQ(op.colour, kNoir);
+    }
+}
+
+// Read-outs of numbers too wide for the canvas at the cursor's place, the
+// cursor at either end or in the middle: each read-out lies whole inside the
+// canvas, 2 pixels from its edges (7 pixels a character), and its number
+// reads as the value under the cursor to the digits it shows; one that fits
+// in the digit settings is written so.
+TEST_F(CourbeEtatTest, ReadOutsStayWholeInsideTheCanvas)
+{
+    struct Cas {
+        double valeur; // every point's value: the read-out is this number
+        int t, W;
+        const char* texte; // the bottom read-out when it is written whole
+    };
+    const Cas cas[] = {
+        {1000000000000000.4, 0, 669, "dv=1000000000000000.400mm"}, // 25 characters centred on column 80
+        {-10000000000000.002, 100, 669, "dv=-10000000000000.002mm"}, // and on column 589
+        {123468516.111, 50, 669, "dv=123468516.111mm"},
+        {-1e200, 0, 737, nullptr}, // 201 digits: exponential form
+        {1e200, 50, 160, nullptr},
+        {1.2345e8, 100, 120, nullptr}, // a canvas too narrow for the whole text
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.valeur << " t " << k.t << " W " << k.W);
+        CourbeEtat e = courbe(1000, [](double) { return 0.0; });
+        e.donnees.DefY.fill(k.valeur);
+        e.setT(k.t);
+        RecordingContext g;
+        e.Dessine(g, k.W, 159);
+        const auto textes = g.of(Kind::Text);
+        ASSERT_EQ(textes.size(), 2u);
+        for (const auto& texte : textes) {
+            EXPECT_GE(texte.v[0], 2) << texte.text;
+            EXPECT_LE(texte.v[0] + 7.0 * texte.text.size(), k.W - 2) << texte.text;
+        }
+        const std::string& bas = textes[1].text;
+        if (k.texte) {
+            EXPECT_EQ(bas, k.texte);
+        }
+        ASSERT_EQ(bas.rfind("dv=", 0), 0u) << bas;
+        ASSERT_EQ(bas.substr(bas.size() - 2), "mm") << bas;
+        const std::string nombre = bas.substr(3, bas.size() - 5);
+        EXPECT_TRUE(LuCommeNombre(nombre, k.valeur)) << bas;
+        EXPECT_TRUE(LuCommeNombre(textes[0].text.substr(2, textes[0].text.size() - 4), 10.0 * k.t)) << textes[0].text;
     }
 }

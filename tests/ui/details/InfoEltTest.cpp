@@ -325,6 +325,70 @@ TEST_F(InfoEltTest, WindowShowsNothingWhileTheResultsDoNotHold)
     EXPECT_GT(pixelsRouges(f), 300);
 }
 
+namespace {
+
+// Counts the times a window comes to the front.
+class Activations : public QObject {
+public:
+    explicit Activations(QWidget* w) { w->installEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            ++nombre;
+        return false;
+    }
+};
+
+} // namespace
+
+// A window left behind the document window follows it at once, never
+// brought to the front: the example cantilever in N and m (1000 long, -100
+// at its tip, node 1 clamped) shows end forces 100 / -100; the load becomes
+// -300, which clears the results; Compute shows three times the end values
+// and the deflection.
+TEST_F(InfoEltTest, AWindowLeftBehindFollowsEachComputeAndLossOfResults)
+{
+    Module1::PrefUniteLg = "m";
+    w = nouveau(22);
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
+    InfoElt2D* f = details<InfoElt2D>("1");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(champ(f, "Efy1"), "100.000");
+    ASSERT_EQ(champ(f, "Efy2"), "-100.000");
+    QCoreApplication::processEvents();
+    const double fleche = f->EtatCourbe().donnees.DefY[10];
+    ASSERT_LT(fleche, 0);
+
+    ASSERT_TRUE(devant(w));
+    Activations activations(f);
+    QTest::mouseClick(ctl(*w).ButEditFponct, Qt::LeftButton);
+    clique(*w, 3, 1);
+    tape(*w, "-300");
+    ASSERT_FALSE(w->itsContents->bCalcul);
+    QCoreApplication::processEvents();
+    for (const char* nom : {"Efx1", "Efy1", "Efm1", "Efx2", "Efy2", "Efm2"})
+        EXPECT_EQ(champ(f, nom), "") << "results lost: " << nom;
+    EXPECT_FALSE(f->EtatCourbe().Tracable());
+
+    QTest::mouseClick(ctl(*w).ButCalcul, Qt::LeftButton);
+    ASSERT_TRUE(w->itsContents->bCalcul);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* nom;
+        const char* texte;
+    } forces[] = {{"Efx1", "0.000"}, {"Efy1", "300.000"},  {"Efm1", "300000.000"},
+                  {"Efx2", "0.000"}, {"Efy2", "-300.000"}, {"Efm2", "0.000"}};
+    for (const auto& k : forces)
+        EXPECT_EQ(champ(f, k.nom), k.texte) << k.nom;
+    EXPECT_NEAR(f->EtatCourbe().donnees.DefY[10], 3 * fleche, 1e-12 * std::fabs(fleche));
+    EXPECT_EQ(f->EtatCourbe().donnees.uniteX, "m");
+    EXPECT_EQ(activations.nombre, 0);
+    EXPECT_NE(QApplication::activeWindow(), f);
+}
+
 // Two windows on one element are independent; File > Close closes the front
 // one only.
 TEST_F(InfoEltTest, WindowsAreIndependentAndFileCloseClosesTheFrontOne)

@@ -3,6 +3,7 @@
 #include "tests/ui/settings/ReglagesTestSupport.h"
 
 #include "tests/support/core/RecordingContext.h"
+#include "tests/support/ui/TextesCoupes.h"
 #include "ui/drawing/RampeCouleurs.h"
 #include "ui/settings/CodeCouleurs.h"
 #include "ui/settings/EtatCodeCouleurs.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <iomanip>
 
 using namespace doctest;
 
@@ -84,6 +86,31 @@ TEST_F(CodeCouleursTest, OkWithoutEditingKeepsTheTopToFullPrecision)
     w->itsContents->contrainte4 = 0.000123456789; // shows as 0.000
     codeCouleurs(*w, [&](CodeCouleurs& c) { c.boutonOK()->click(); });
     EXPECT_EQ(w->itsContents->contrainte4, 0.000123456789);
+}
+
+// Tops too wide for the field's 80 pixels in the digit settings (a maximum
+// von Mises stress in pascals among them): the field shows each whole, in
+// exponential form with as many digits as fit, one that fits as it is; OK
+// without typing stores the top the field was filled with, to the last bit.
+TEST_F(CodeCouleursTest, ATopTooWideForTheFieldIsShownWholeAndKeptWhole)
+{
+    QPointer<Fenetre1> w = nouveau(12);
+    for (const double top : {123468516.111, 75001875046876.17, 1000000000000000.4, 2.5}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << top);
+        w->itsContents->contrainte4 = top;
+        w->itsContents->contrainte5 = 0;
+        std::string vu;
+        std::vector<TexteCoupe> coupes;
+        codeCouleurs(*w, [&](CodeCouleurs& c) {
+            vu = c.champ()->text().toStdString();
+            coupes = ChampsCoupes(c);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_TRUE(coupes.empty()) << Decrit(coupes);
+        EXPECT_TRUE(LuCommeNombre(vu, top)) << vu;
+        EXPECT_EQ(vu == Module1::FormatNum(top), top == 2.5) << vu;
+        EXPECT_EQ(w->itsContents->contrainte4, top);
+    }
 }
 
 TEST_F(CodeCouleursTest, ATopOfZeroOrLessOrNotANumberIsRefused)

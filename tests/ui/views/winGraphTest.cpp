@@ -6,6 +6,7 @@
 // controls anchored to the right edge, and the views closing with their
 // document. Pictures of each window go to <build>/shots/vue-*.png.
 #include "tests/ui/DocumentTestSupport.h"
+#include "tests/support/ui/TextesCoupes.h"
 
 #include "ui/drawing/BandeCouleurs.h"
 #include "ui/drawing/cGraphique2D.h"
@@ -522,6 +523,35 @@ TEST_F(VueTest, TheMaximumLabelOpensTheColourScaleThenShowsTheNewTop)
     QTest::mouseClick(v->findChild<QLabel*>("Unite1"), Qt::LeftButton);
     QTest::mouseClick(v->findChild<QLabel*>("STcarre"), Qt::LeftButton);
     EXPECT_FALSE(p.bModif);
+}
+
+// Tops too wide for the 120-pixel label in the digit settings: the label
+// shows each whole in its room, in exponential form with as many digits as
+// fit, after the drawing's paint and after the click's plain form; a top
+// that fits is written in the digit settings.
+TEST_F(VueTest, TheMaximumLabelShowsATopTooWideForItWhole)
+{
+    auto* v = resultats<winGraph2D>(12);
+    ASSERT_TRUE(v);
+    ElemFin& p = *doc->itsContents;
+    auto* label = v->findChild<QLabel*>("TFContMax");
+    for (const double top : {75001875046876.17, 1000000000000000.4, -123456789012345.6, 250.25}) {
+        SCOPED_TRACE(testing::Message() << top);
+        p.contrainte5 = 0;
+        p.contrainte4 = top;
+        v->Etat().Pict().Refresh();
+        QTest::qWait(50);
+        std::vector<TexteCoupe> coupes = TextesCoupes(*v);
+        EXPECT_TRUE(coupes.empty()) << Decrit(coupes);
+        EXPECT_TRUE(LuCommeNombre(label->text().toStdString(), top)) << label->text().toStdString();
+        EXPECT_EQ(label->text().toStdString() == Module1::FormatNum(top), top == 250.25);
+
+        FenetresAnnexes::CodeCouleurs = [](const std::shared_ptr<ElemFin>&) {};
+        QTest::mouseClick(label, Qt::LeftButton);
+        coupes = TextesCoupes(*v);
+        EXPECT_TRUE(coupes.empty()) << Decrit(coupes);
+        EXPECT_TRUE(LuCommeNombre(label->text().toStdString(), top)) << label->text().toStdString();
+    }
 }
 
 // ---- placement and layout ------------------------------------------------------------
