@@ -505,7 +505,11 @@ std::string MotifNum()
 
 std::string FormatPlace(double value, const std::string& pattern, double place, const LargeurTexte& largeur)
 {
-    const std::string texte = Format(value, pattern);
+    return TextePlace(value, Format(value, pattern), place, largeur);
+}
+
+std::string TextePlace(double value, const std::string& texte, double place, const LargeurTexte& largeur)
+{
     if (largeur(texte) <= place)
         return texte;
     // Too wide for its room: never a part of it, which would read as

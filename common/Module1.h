@@ -136,6 +136,9 @@ double LongueurTexte(const std::string& text);
 // would read as another number. Non-finite values read "inf", "-inf" or
 // "nan", or '#' when too wide.
 std::string FormatPlace(double value, const std::string& pattern, double place, const LargeurTexte& largeur);
+// The same rule for a text of value made otherwise (NumToText's): texte
+// itself when it fits, else as FormatPlace.
+std::string TextePlace(double value, const std::string& texte, double place, const LargeurTexte& largeur);
 // The value formatted with pattern, right-aligned in width characters,
 // counted as characters: FormatPlace with LongueurTexte ("1.234500e+08" in
 // 12, '#' filling the width where nothing fits).

@@ -30,6 +30,7 @@ CaractBarre::CaractBarre() : FenetreEditeur(QString::fromStdString(Module1::Titr
     QPushButton* annuler =
         Bouton(this, "PushButton1", QString::fromStdString(Module1::FpAnnuler()), {564, 294, 80, 20});
     materiaux_ = PopMenuMateriaux(this, "PopMenuMaterial", {622, 28, 317, 20}, [this](int i) {
+        DocumentChange();
         editeur_.ChoisirMateriau(i);
         Montre();
     });
@@ -53,15 +54,23 @@ void CaractBarre::iCaractElem(Fenetre1& document, std::int64_t n)
 {
     setWindowTitle(QString::fromStdString(Module1::Titre81()) + QString::number(n));
     document_ = &document;
-    const std::shared_ptr<ElemFin> p = document.itsContents;
-    if (p) {
+    Places(editeur_, champs_);
+    if (const std::shared_ptr<ElemFin> p = document.itsContents)
         editeur_.Remplir(*p, n);
-        MontreUnites(*p);
-        sections_->SetUnite(QString::fromStdString(p->UniteLg));
-    }
+    DocumentChange();
     Montre();
     OuvreSurElement(document, [this] { return editeur_.Ligne(); });
     sections_->SelectionnePremiers();
+}
+
+void CaractBarre::DocumentChange()
+{
+    const std::shared_ptr<ElemFin> p = document_ ? document_->itsContents : nullptr;
+    if (!p)
+        return;
+    editeur_.SetUnites(*p);
+    MontreUnites(*p);
+    sections_->SetUnite(QString::fromStdString(p->UniteLg));
 }
 
 void CaractBarre::Montre()

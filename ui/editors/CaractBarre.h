@@ -7,8 +7,11 @@
 // A new window for every request, non-modal. It is bound to its document
 // and to the element's row: it closes when the document closes and when
 // rows of the elements table are inserted or deleted at or before its row.
+// It follows the document's units while it is open: its unit labels, and
+// the materials chosen are converted into the units of that moment.
 #pragma once
 
+#include "ui/document/SuitDocument.h"
 #include "ui/editors/EditeurBarre.h"
 #include "ui/editors/FenetreEditeur.h"
 
@@ -22,7 +25,7 @@ class PanneauSections;
 class QComboBox;
 class QLineEdit;
 
-class CaractBarre : public FenetreEditeur {
+class CaractBarre : public FenetreEditeur, public SuitDocument {
     Q_OBJECT
 
 public:
@@ -33,6 +36,9 @@ public:
     void iCaractElem(Fenetre1& document, std::int64_t n);
 
     const EditeurBarre& Editeur() const { return editeur_; }
+
+    // The document's units again.
+    void DocumentChange() override;
 
 protected:
     void Valider() override;

@@ -19,6 +19,7 @@ CaractPoutre::CaractPoutre() : FenetreEditeur(QString::fromStdString(Module1::Ti
     cadre->setObjectName(QStringLiteral("Placard1"));
     cadre->setGeometry(598, 58, 364, 195);
     materiaux_ = PopMenuMateriaux(this, "PopMenuMaterial", {610, 26, 317, 20}, [this](int i) {
+        DocumentChange();
         editeur_.ChoisirMateriau(i);
         Montre();
     });
@@ -160,12 +161,10 @@ void CaractPoutre::iCaractElem(Fenetre1& document, std::int64_t n)
 {
     setWindowTitle(QString::fromStdString(Module1::Titre81()) + QString::number(n));
     document_ = &document;
-    const std::shared_ptr<ElemFin> p = document.itsContents;
-    if (p) {
+    Places(editeur_, champs_);
+    if (const std::shared_ptr<ElemFin> p = document.itsContents)
         editeur_.Remplir(*p, n);
-        MontreUnites(*p);
-        sections_->SetUnite(QString::fromStdString(p->UniteLg));
-    }
+    DocumentChange();
     for (int i = 0; i < EditeurPoutre::kNombre; ++i) {
         const bool visible = editeur_.Visible(static_cast<EditeurPoutre::Champ>(i));
         for (QWidget* w : rangees_[i])
@@ -175,6 +174,16 @@ void CaractPoutre::iCaractElem(Fenetre1& document, std::int64_t n)
     Montre();
     OuvreSurElement(document, [this] { return editeur_.Ligne(); });
     sections_->SelectionnePremiers();
+}
+
+void CaractPoutre::DocumentChange()
+{
+    const std::shared_ptr<ElemFin> p = document_ ? document_->itsContents : nullptr;
+    if (!p)
+        return;
+    editeur_.SetUnites(*p);
+    MontreUnites(*p);
+    sections_->SetUnite(QString::fromStdString(p->UniteLg));
 }
 
 void CaractPoutre::Montre()

@@ -7,8 +7,11 @@
 // A new window for every request, non-modal. It is bound to its document
 // and to the element's row: it closes when the document closes and when
 // rows of the elements table are inserted or deleted at or before its row.
+// It follows the document's units while it is open: its unit labels, and
+// the materials chosen are converted into the units of that moment.
 #pragma once
 
+#include "ui/document/SuitDocument.h"
 #include "ui/editors/EditeurPoutre.h"
 #include "ui/editors/FenetreEditeur.h"
 
@@ -23,7 +26,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class CaractPoutre : public FenetreEditeur {
+class CaractPoutre : public FenetreEditeur, public SuitDocument {
     Q_OBJECT
 
 public:
@@ -34,6 +37,9 @@ public:
     void iCaractElem(Fenetre1& document, std::int64_t n);
 
     const EditeurPoutre& Editeur() const { return editeur_; }
+
+    // The document's units again.
+    void DocumentChange() override;
 
 protected:
     void Valider() override;

@@ -17,14 +17,19 @@ bool dansLaTable(const ElemFin& p, std::int64_t ligne)
 
 } // namespace
 
+void EditeurBarre::SetUnites(const ElemFin& p) { unites_ = {p.UniteF, p.UniteLg}; }
+
 void EditeurBarre::Remplir(const ElemFin& p, std::int64_t ligne)
 {
-    unites_ = {p.UniteF, p.UniteLg};
+    SetUnites(p);
     ligne_ = ligne;
     const bool lisible = dansLaTable(p, ligne);
     for (int c = 0; c < kNombre; ++c) {
         const double v = lisible ? p.cCONECu->Get(ligne, kColonnes[c]) : 0.0;
-        champs_[c].Remplir(v, c == Young ? Module1::NumToText(v) : Module1::FormatNum(v));
+        if (c == Young)
+            champs_[c].RemplirSimple(v);
+        else
+            champs_[c].RemplirNum(v);
     }
 }
 
@@ -33,7 +38,7 @@ void EditeurBarre::SetDimension(DimensionsSection::Champ d, const std::string& t
     dimensions_.SetTexte(d, texte);
     CalculSection s;
     if (dimensions_.Calculer(d, s))
-        champs_[Section].Remplir(s.A, Module1::FormatNum(s.A));
+        champs_[Section].RemplirNum(s.A);
     else
         champs_[Section].SetTexte("");
 }

@@ -4,12 +4,12 @@
 // shapes, the material list and OK's checks and writes.
 //
 // The modulus is shown in the plain number form, the area and density with
-// FormatNum; every field keeps the stored value at full precision while its
-// text is unchanged (ChampNombre).
+// FormatNum, each in the room of its field; every field keeps the stored
+// value at full precision while its text is unchanged (ChampValeur).
 #pragma once
 
-#include "ui/document/ChampNombre.h"
 #include "ui/editors/CalculSection.h"
+#include "ui/editors/ChampValeur.h"
 #include "ui/editors/ListeMateriaux.h"
 
 #include <array>
@@ -22,9 +22,15 @@ class EditeurBarre {
 public:
     enum Champ { Young, Section, Densite, kNombre };
 
+    // The room a field shows its values in (SetPlace of ChampValeur).
+    void SetPlace(Champ c, double place, Module1::LargeurTexte largeur) { champs_[c].SetPlace(place, largeur); }
+
     // Fills the fields from row ligne of the elements table (a row outside
     // the table reads as zeros).
     void Remplir(const ElemFin& p, std::int64_t ligne);
+    // The units of p now: the materials chosen from now on are converted
+    // into them.
+    void SetUnites(const ElemFin& p);
     std::int64_t Ligne() const { return ligne_; }
 
     const ChampNombre& Valeur(Champ c) const { return champs_[c]; }
@@ -37,7 +43,8 @@ public:
     void SetDimension(DimensionsSection::Champ d, const std::string& texte);
 
     // The user chooses row ligne (from 0) of the material list: the modulus
-    // in the units of the problem last filled from and the density.
+    // in the units of the problem last filled from (or SetUnites) and the
+    // density.
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK, as the beam editor's: all three fields must read as numbers (else
@@ -47,7 +54,7 @@ public:
 
 private:
     std::int64_t ligne_ = 0;
-    std::array<ChampNombre, kNombre> champs_;
-    ListeMateriaux::Unites unites_; // the problem's, from Remplir
+    std::array<ChampValeur, kNombre> champs_;
+    ListeMateriaux::Unites unites_; // the problem's, from Remplir or SetUnites
     DimensionsSection dimensions_;
 };

@@ -49,9 +49,11 @@ bool dansLaTable(const ElemFin& p, std::int64_t ligne)
 
 } // namespace
 
+void EditeurPoutre::SetUnites(const ElemFin& p) { unites_ = {p.UniteF, p.UniteLg}; }
+
 void EditeurPoutre::Remplir(const ElemFin& p, std::int64_t ligne)
 {
-    unites_ = {p.UniteF, p.UniteLg};
+    SetUnites(p);
     ligne_ = ligne;
     type_ = p.TypePb;
     const bool lisible = dansLaTable(p, ligne);
@@ -62,8 +64,10 @@ void EditeurPoutre::Remplir(const ElemFin& p, std::int64_t ligne)
     for (int i = 0; i < kNombre; ++i) {
         const auto c = static_cast<Champ>(i);
         const double v = c == InertieU && type_ == 23 ? cellule(InertieV) + cellule(InertieW) : cellule(c);
-        const bool simple = c == Young || c == Trans;
-        champs_[c].Remplir(v, simple ? Module1::NumToText(v) : Module1::FormatNum(v));
+        if (c == Young || c == Trans)
+            champs_[c].RemplirSimple(v);
+        else
+            champs_[c].RemplirNum(v);
     }
 }
 
@@ -79,7 +83,7 @@ void EditeurPoutre::Section_(const CalculSection& s)
     const std::pair<Champ, double> valeurs[] = {{Section, s.A}, {InertieU, s.Iu}, {InertieV, s.Iv}, {InertieW, s.Iw},
                                                 {FibreU, s.u},  {FibreV, s.v},    {FibreW, s.w}};
     for (const auto& [c, v] : valeurs)
-        champs_[c].Remplir(v, Module1::FormatNum(v));
+        champs_[c].RemplirNum(v);
 }
 
 void EditeurPoutre::SetDimension(DimensionsSection::Champ d, const std::string& texte)

@@ -8,12 +8,13 @@
 //     space frame (23): 3 E, 4 G, 5 A, 6 Iv, 7 Iw, 8 u, 9 v, 10 w, 11 density
 // Iu has no column: a space frame shows Iv + Iw for information. A plane
 // frame hides G, Iu, Iv, u and w. E and G are shown in the plain number
-// form, the other values with FormatNum; every field keeps the stored value
-// at full precision while its text is unchanged (ChampNombre).
+// form, the other values with FormatNum, each in the room of its field;
+// every field keeps the stored value at full precision while its text is
+// unchanged (ChampValeur).
 #pragma once
 
-#include "ui/document/ChampNombre.h"
 #include "ui/editors/CalculSection.h"
+#include "ui/editors/ChampValeur.h"
 #include "ui/editors/ListeMateriaux.h"
 
 #include <array>
@@ -26,9 +27,15 @@ class EditeurPoutre {
 public:
     enum Champ { Section, InertieU, InertieV, InertieW, FibreU, FibreV, FibreW, Young, Trans, Densite, kNombre };
 
+    // The room a field shows its values in (SetPlace of ChampValeur).
+    void SetPlace(Champ c, double place, Module1::LargeurTexte largeur) { champs_[c].SetPlace(place, largeur); }
+
     // Fills the fields from row ligne of the problem's elements table (a
     // row outside the table reads as zeros).
     void Remplir(const ElemFin& p, std::int64_t ligne);
+    // The units of p now (they may change while the window is open): the
+    // materials chosen from now on are converted into them.
+    void SetUnites(const ElemFin& p);
 
     std::int64_t Ligne() const { return ligne_; }
     std::int64_t TypePb() const { return type_; }
@@ -46,7 +53,8 @@ public:
     void SetDimension(DimensionsSection::Champ d, const std::string& texte);
 
     // The user chooses row ligne (from 0) of the material list: E and G in
-    // the units of the problem last filled from, and the density.
+    // the units of the problem last filled from (or SetUnites), and the
+    // density.
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK. Every field that is stored (and Iu, shown) must read as a number:
@@ -62,7 +70,7 @@ private:
 
     std::int64_t ligne_ = 0;
     std::int64_t type_ = 0;
-    std::array<ChampNombre, kNombre> champs_;
-    ListeMateriaux::Unites unites_; // the problem's, from Remplir
+    std::array<ChampValeur, kNombre> champs_;
+    ListeMateriaux::Unites unites_; // the problem's, from Remplir or SetUnites
     DimensionsSection dimensions_;
 };

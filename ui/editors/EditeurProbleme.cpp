@@ -33,13 +33,15 @@ bool EditeurProbleme::PoissonAdmis(std::int64_t type, double nu)
     return nu > bas && nu < haut;
 }
 
+void EditeurProbleme::SetUnites(const ElemFin& p) { unites_ = {p.UniteF, p.UniteLg}; }
+
 void EditeurProbleme::Remplir(const ElemFin& p)
 {
-    unites_ = {p.UniteF, p.UniteLg};
+    SetUnites(p);
     type_ = p.TypePb;
     const double valeurs[kNombre] = {p.Young, p.poisson, p.section, p.Densite};
     for (int c = 0; c < kNombre; ++c)
-        champs_[c].Remplir(valeurs[c], Module1::NumToText(valeurs[c]));
+        champs_[c].RemplirSimple(valeurs[c]);
 }
 
 void EditeurProbleme::ChoisirMateriau(std::int64_t ligne)

@@ -4,14 +4,14 @@
 // ratio, thickness (not for 52) and density, the material list and OK's
 // checks and writes.
 //
-// Every value is shown in the plain number form and kept at full precision
-// while its text is unchanged (ChampNombre). OK refuses what the problem's
+// Every value is shown in the plain number form, in the room of its field,
+// and kept at full precision while its text is unchanged (ChampValeur). OK refuses what the problem's
 // elasticity cannot take: a modulus or a thickness that is not positive, a
 // Poisson's ratio outside the open range of the type (PoissonAdmis); the
 // density is taken as typed.
 #pragma once
 
-#include "ui/document/ChampNombre.h"
+#include "ui/editors/ChampValeur.h"
 #include "ui/editors/ListeMateriaux.h"
 
 #include <array>
@@ -31,8 +31,14 @@ public:
     static void PlagePoisson(std::int64_t type, double& bas, double& haut);
     static bool PoissonAdmis(std::int64_t type, double nu);
 
+    // The room a field shows its values in (SetPlace of ChampValeur).
+    void SetPlace(Champ c, double place, Module1::LargeurTexte largeur) { champs_[c].SetPlace(place, largeur); }
+
     // Fills the fields from the problem.
     void Remplir(const ElemFin& p);
+    // The units of p now: the materials chosen from now on are converted
+    // into them.
+    void SetUnites(const ElemFin& p);
     std::int64_t TypePb() const { return type_; }
     // Whether the window has the thickness field (not for type 52).
     bool AvecEpaisseur() const { return type_ != 52; }
@@ -41,8 +47,8 @@ public:
     void SetTexte(Champ c, const std::string& texte) { champs_[c].SetTexte(texte); }
 
     // The user chooses row ligne (from 0) of the material list: modulus in
-    // the units of the problem last filled from, Poisson's ratio and
-    // density; never the thickness.
+    // the units of the problem last filled from (or SetUnites), Poisson's
+    // ratio and density; never the thickness.
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK: every field must read as a number its rule accepts, else one
@@ -53,6 +59,6 @@ public:
 
 private:
     std::int64_t type_ = 0;
-    std::array<ChampNombre, kNombre> champs_;
-    ListeMateriaux::Unites unites_; // the problem's, from Remplir
+    std::array<ChampValeur, kNombre> champs_;
+    ListeMateriaux::Unites unites_; // the problem's, from Remplir or SetUnites
 };

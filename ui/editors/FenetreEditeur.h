@@ -8,11 +8,15 @@
 #pragma once
 
 #include "ui/services/MenuClient.h"
+#include "ui/services/TexteAjuste.h"
 
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,6 +54,20 @@ protected:
     // Every unit label in the units of problem p (the window's document).
     void MontreUnites(const ElemFin& p);
     QLineEdit* Champ(QWidget* parent, const char* nom, const QRect& r);
+    // Gives each value field of editeur (champs, in the order of its
+    // fields; nullptr: none) its room: what the field shows without
+    // scrolling, in the pixels of its font.
+    template <class Editeur, std::size_t N>
+    static void Places(Editeur& editeur, const std::array<QLineEdit*, N>& champs)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!champs[i])
+                continue;
+            champs[i]->ensurePolished();
+            editeur.SetPlace(static_cast<typename Editeur::Champ>(i), TexteAjuste::Place(*champs[i]),
+                             TexteAjuste::Mesure(champs[i]->font()));
+        }
+    }
     QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QRect& r);
     // The material pop-up menu: the library's names, none chosen; choisir
     // (when given) runs with the row (from 0) the user chooses.

@@ -23,6 +23,7 @@ void FenetreProbleme::Branche()
                 [this, c](const QString& t) { editeur_.SetTexte(c, t.toStdString()); });
     }
     connect(materiaux_, &QComboBox::activated, this, [this](int i) {
+        DocumentChange();
         editeur_.ChoisirMateriau(i);
         Montre();
     });
@@ -30,18 +31,27 @@ void FenetreProbleme::Branche()
 
 void FenetreProbleme::init(const std::shared_ptr<ElemFin>& probleme)
 {
-    if (probleme_ && probleme_ != probleme)
+    if (probleme_)
         FenetresAnnexes::Detacher(probleme_.get(), this);
     probleme_ = probleme;
     if (!probleme_)
         return;
     FenetresAnnexes::Rattacher(probleme_.get(), this);
     Titre(probleme_->TypePb);
+    Places(editeur_, champs_);
     editeur_.Remplir(*probleme_);
     MontreUnites(*probleme_);
     Montre();
     RemplirListe(materiaux_);
     Selectionne(PremierChamp());
+}
+
+void FenetreProbleme::DocumentChange()
+{
+    if (!probleme_)
+        return;
+    editeur_.SetUnites(*probleme_);
+    MontreUnites(*probleme_);
 }
 
 void FenetreProbleme::Montre()

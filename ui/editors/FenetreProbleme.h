@@ -4,9 +4,12 @@
 // passed on to an EditeurProbleme, and OK storing what changed and closing,
 // or beeping and staying open with nothing stored. The window closes with
 // the document of its problem; after a stored change that document's window
-// drops the results it showed.
+// drops the results it showed. It follows the units of its problem while it
+// is open: its unit labels, and the materials chosen are converted into the
+// units of that moment.
 #pragma once
 
+#include "ui/document/SuitDocument.h"
 #include "ui/editors/EditeurProbleme.h"
 #include "ui/editors/FenetreEditeur.h"
 
@@ -17,7 +20,7 @@ class ElemFin;
 class QComboBox;
 class QLineEdit;
 
-class FenetreProbleme : public FenetreEditeur {
+class FenetreProbleme : public FenetreEditeur, public SuitDocument {
     Q_OBJECT
 
 public:
@@ -28,6 +31,9 @@ public:
 
     const EditeurProbleme& Editeur() const { return editeur_; }
     const std::shared_ptr<ElemFin>& Probleme() const { return probleme_; }
+
+    // The problem's units again.
+    void DocumentChange() override;
 
 protected:
     void Valider() override;

@@ -1,7 +1,7 @@
 #include "ui/editors/ListeMateriaux.h"
 
 #include "common/Module1.h"
-#include "ui/document/ChampNombre.h"
+#include "ui/editors/ChampValeur.h"
 
 #include <algorithm>
 #include <cctype>
@@ -66,12 +66,12 @@ bool ListeMateriaux::Remplir(std::int64_t ligne, const Unites& u, const Champs& 
     if (!Choisir(ligne, u, m))
         return false;
     if (champs.young)
-        champs.young->Remplir(m.young, Module1::NumToText(m.young));
+        champs.young->RemplirSimple(m.young);
     if (champs.trans)
-        champs.trans->Remplir(m.trans, Module1::NumToText(m.trans));
+        champs.trans->RemplirSimple(m.trans);
     if (champs.poisson)
-        champs.poisson->Remplir(m.poisson, Module1::NumToText(m.poisson));
+        champs.poisson->RemplirSimple(m.poisson);
     if (champs.densite)
-        champs.densite->Remplir(m.densite, Module1::FormatNum(m.densite));
+        champs.densite->RemplirNum(m.densite);
     return true;
 }

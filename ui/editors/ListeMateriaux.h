@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class ChampNombre;
+class ChampValeur;
 
 class ListeMateriaux {
 public:
@@ -42,14 +42,15 @@ public:
     // The fields of a window that a material fills; nullptr: the window has
     // no such field.
     struct Champs {
-        ChampNombre* young = nullptr;
-        ChampNombre* trans = nullptr;
-        ChampNombre* poisson = nullptr;
-        ChampNombre* densite = nullptr;
+        ChampValeur* young = nullptr;
+        ChampValeur* trans = nullptr;
+        ChampValeur* poisson = nullptr;
+        ChampValeur* densite = nullptr;
     };
     // The user chooses list row ligne: each field given receives the
     // material's value (the moduli in the units u), the moduli and
-    // Poisson's ratio in the plain number form, the density with FormatNum.
+    // Poisson's ratio in the plain number form, the density with FormatNum,
+    // each in the room of its field.
     // Nothing changes when the row is not a material of the library (false).
     static bool Remplir(std::int64_t ligne, const Unites& u, const Champs& champs);
     // The number of materials the library holds (its cell (0, 0)).

@@ -115,9 +115,15 @@ EtatPreferences::Issue EtatPreferences::Valider(ElemFin& p, const ChampsPreferen
     issue.accepte = true;
     const std::string& uniteF = unitesF[static_cast<std::size_t>(c.ligneUniteF)];
     const std::string& uniteLg = unitesLg[static_cast<std::size_t>(c.ligneUniteLg)];
-    issue.unitesChangees = uniteF != p.UniteF || uniteLg != p.UniteLg;
-    p.UniteF = uniteF;
-    p.UniteLg = uniteLg;
+    // Unit names are compared without regard to case: a document's "kg"
+    // is the menu's "Kg" and keeps its name as its file spells it.
+    const bool forceChangee = !memeTexte(uniteF, p.UniteF);
+    const bool longueurChangee = !memeTexte(uniteLg, p.UniteLg);
+    issue.unitesChangees = forceChangee || longueurChangee;
+    if (forceChangee)
+        p.UniteF = uniteF;
+    if (longueurChangee)
+        p.UniteLg = uniteLg;
     // The units confirmed are also those of the next new document.
     Module1::PrefUniteF = uniteF;
     Module1::PrefUniteLg = uniteLg;

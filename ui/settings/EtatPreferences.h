@@ -48,8 +48,10 @@ public:
     // OK: checks the three text fields first (whole numbers; digit counts
     // within the range the number formats support); when one is refused,
     // beeps and stores nothing. Otherwise stores every value: the units into
-    // p and into the program's units for new documents. No stored number is
-    // converted and the problem's flags are left alone: whether a change of
-    // unit makes p's results stale is the window's business (unitesChangees).
+    // p (a unit that differs from p's in letter case only is no change: p
+    // keeps its name) and into the program's units for new documents. No
+    // stored number is converted and the problem's flags are left alone:
+    // whether a change of unit makes p's results stale is the window's
+    // business (unitesChangees).
     static Issue Valider(ElemFin& p, const ChampsPreferences& c);
 };

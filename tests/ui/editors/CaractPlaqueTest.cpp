@@ -110,11 +110,12 @@ TEST_F(CaractPlaqueTest, CancelAMaterialAndAZeroThicknessStoreNothing)
     QPointer<Fenetre1> d = document(41);
     std::shared_ptr<ElemFin> p = d->itsContents;
     QPointer<CaractPlaque> e = parDoubleClic<CaractPlaque>(d);
+    const QString epaisseur = texte(e, "TFEpaisseur");
     choisitMateriau(e, 0);
     EXPECT_EQ(texte(e, "TFyoung"), "216000");
     EXPECT_EQ(texte(e, "TFpoisson"), "0.29");
     EXPECT_EQ(texte(e, "TFdensite"), "7.800");
-    EXPECT_EQ(texte(e, "TFEpaisseur"), QString::fromStdString(Module1::NumToText(1.0 / 3.0)));
+    EXPECT_EQ(texte(e, "TFEpaisseur"), epaisseur);
     saisit(e, "TFEpaisseur", "0");
     recorder().clear();
     touche(Qt::Key_Return);
@@ -156,7 +157,8 @@ TEST_F(CaractPlaqueTest, OneWindowFollowsTheDocumentThatAsksAndClosesWithIt)
     EXPECT_EQ(controle<QLabel>(e, "UniteEpaisseur")->text(), "cm");
     // A library modulus (N/mm2) comes in b's units.
     choisitMateriau(e, 0);
-    EXPECT_EQ(texte(e, "TFyoung"), QString::fromStdString(Module1::NumToText(216000 * 1e6 / (9.81 * 100 * 100))));
+    const double kgcm2 = 216000 * 1e6 / (9.81 * 100 * 100);
+    EXPECT_NEAR(texte(e, "TFyoung").toDouble(), kgcm2, 1e-6 * kgcm2);
     saisit(e, "TFyoung", "1000");
     // The menu command marks the document modified, as it always has.
     EXPECT_TRUE(b->itsContents->bModif);
