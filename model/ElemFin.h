@@ -31,11 +31,14 @@
 //                  leaves the problem and the program-wide settings as they
 //                  were; let it pass to the caller. What iElemFin set is the
 //                  yardstick: a file whose type code, NDIM, NNEL or NDLN
-//                  differ, or whose user tables are narrower than the
-//                  class's own, is refused; so is a computed file whose
-//                  element matrices lack the sizes TaillesMatricesFichier()
-//                  asks for, whose references break ReglesColonnes(), or
-//                  whose results are not all finite.)
+//                  differ, whose user tables are narrower than the
+//                  class's own, or that holds a number that is not finite
+//                  (the triangulated system aside), is refused; so is a
+//                  computed file whose element matrices lack the sizes
+//                  TaillesMatricesFichier() asks for, whose references
+//                  break ReglesColonnes(), whose equation numbers do not
+//                  name each equation once, or whose results are not all
+//                  finite.)
 //   constDonnees() rebuilds cCORG, cCONEC, cFEXT, cREAC and NNT, NELT, NFEXT,
 //                  NREAC from the user tables; when Pesanteur != 0 gives each
 //                  node its share of the weight with addPoids(node, w).
