@@ -27,6 +27,8 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -40,6 +42,12 @@ std::int64_t addTrunc(std::int64_t count, double flag)
     if (!std::isfinite(s) || std::fabs(s) >= IndexConv::kLimit)
         return count;
     return static_cast<std::int64_t>(s);
+}
+
+// x is a whole number from lo to hi (all far below 2^53).
+bool wholeIn(double x, std::int64_t lo, std::int64_t hi)
+{
+    return x >= static_cast<double>(lo) && x <= static_cast<double>(hi) && x == std::trunc(x);
 }
 
 } // namespace
@@ -413,12 +421,50 @@ std::vector<ElemFin::RegleColonne> ElemFin::ReglesColonnes() const
 {
     std::vector<RegleColonne> regles;
     for (std::int64_t c = 1; c <= NNEL; ++c)
+        regles.push_back({TableStockee::Elements, c, Renvoi::NoeudUtilisateur});
+    regles.push_back({TableStockee::Charges, 1, Renvoi::NoeudUtilisateur});
+    regles.push_back({TableStockee::ChargesReparties, 1, Renvoi::ElementUtilisateur});
+    regles.push_back({TableStockee::Appuis, 1, Renvoi::NoeudUtilisateur});
+    for (std::int64_t c = 1; c <= NNEL; ++c)
         regles.push_back({TableStockee::ElementsTravail, c, Renvoi::NoeudTravail});
     regles.push_back({TableStockee::ChargesTravail, 1, Renvoi::NoeudTravail});
     regles.push_back({TableStockee::AppuisTravail, 1, Renvoi::NoeudTravail});
     return regles;
 }
 bool ElemFin::VerifDDL() { return true; }
+
+bool ElemFin::RenvoisCalculables()
+{
+    const std::vector<RegleColonne> regles = ReglesColonnes();
+    const struct {
+        TableStockee table;
+        const std::shared_ptr<cArray>& lignes;
+        std::int64_t nombre;
+        std::string (*message)(std::string_view);
+    } tables[] = {
+        {TableStockee::Elements, cCONECu, NELTu, Module1::erreur17},
+        {TableStockee::Charges, cFEXTu, NFEXTu, Module1::erreur20},
+        {TableStockee::ChargesReparties, cFREPu, NFREPu, Module1::erreur25},
+        {TableStockee::Appuis, cREACu, NREACu, Module1::erreur08},
+    };
+    for (const auto& t : tables) {
+        if (!t.lignes)
+            continue;
+        const std::int64_t nombre = std::min(t.nombre, t.lignes->NbLignes());
+        for (std::int64_t l = 1; l <= nombre; ++l)
+            for (const RegleColonne& r : regles) {
+                if (r.table != t.table
+                    || (r.renvoi != Renvoi::NoeudUtilisateur && r.renvoi != Renvoi::ElementUtilisateur))
+                    continue;
+                const std::int64_t dernier = r.renvoi == Renvoi::NoeudUtilisateur ? NNTu : NELTu;
+                if (!wholeIn(t.lignes->Lire(l, r.colonne), 1, dernier)) {
+                    Module1::MessageErreur1(t.message({}), l);
+                    return false;
+                }
+            }
+    }
+    return true;
+}
 
 // ---- the solve ---------------------------------------------------------------
 
@@ -550,9 +596,11 @@ std::int64_t ElemFin::CalculSysteme()
 
     if (PrefVerifData == 1 && !VerifData())
         return finish(0);
-    // An element without any stiffness stops the solve whatever the check
-    // setting; with the checks on it speaks only after them.
-    if (!ElementsCalculables())
+    // A reference that names no row, or an element without any stiffness,
+    // stops the solve whatever the check setting; with the checks on they
+    // speak only after them. A document's results are thus always those of
+    // user tables that name only what exists, as its data file must.
+    if (!RenvoisCalculables() || !ElementsCalculables())
         return finish(0);
 
     win->setMessage(Module1::Message02());
@@ -1116,12 +1164,6 @@ void checkWidth(const cArray& t, std::int64_t minColumns, const char* what)
         refuse(std::string("table too narrow: ") + what);
 }
 
-// x is a whole number from lo to hi (all far below 2^53).
-bool wholeIn(double x, std::int64_t lo, std::int64_t hi)
-{
-    return x >= static_cast<double>(lo) && x <= static_cast<double>(hi) && x == std::trunc(x);
-}
-
 // The sizes that the matrix block at the reader's position announces must be
 // rows x cols: checked before the block is read, so that no size a damaged
 // file claims sizes anything.
@@ -1425,18 +1467,19 @@ void ElemFin::ValiderDonnees(const DocumentLu& f) const
     checkWidth(*f.frep, minWidth(cFREPu, 1), "distributed loads");
     if (f.corp)
         checkWidth(*f.corp, minWidth(cCORP, 2), "perimeter");
-    checkFinite(*f.elems, 1, f.nnel, "elements");
-    checkFinite(*f.fext, 1, 1, "point loads");
-    checkFinite(*f.frep, 1, 1, "distributed loads");
-    checkFinite(*f.reac, 1, 1, "supports");
-    // The references of the user tables: a solve rewrites them, but a
-    // number that is not finite is no reference any solve writes.
-    for (const RegleColonne& r : ReglesColonnes()) {
-        if (r.table == TableStockee::Noeuds)
-            checkFinite(*f.nodes, r.colonne, r.colonne, "node links");
-        else if (r.table == TableStockee::Elements)
-            checkFinite(*f.elems, r.colonne, r.colonne, "element links");
-    }
+    // The program stores no number that is not finite: typing and pasting
+    // refuse them, and so does every field. One in a user table or among the
+    // stored values is damage, whether the file holds results or not (the
+    // references that a solve rewrites, and those that a solve would refuse,
+    // included: an uncomputed file keeps them for the checks of its solve).
+    for (const std::shared_ptr<cArray>& t : {f.nodes, f.elems, f.fext, f.frep, f.reac, f.corp})
+        if (t)
+            checkFinite(*t, 1, t->NbColonnes(), "user tables");
+    for (const double x :
+         {f.ampli, f.c0, f.c1, f.c2, f.c3, f.c4, f.c5, f.young, f.section, f.densite, f.fibreexty, f.fibreextz, f.trans,
+          f.poisson, f.pesanteur, f.inertiex, f.inertiey, f.inertiez, f.tailleMaille})
+        if (!std::isfinite(x))
+            refuse("stored value that is not finite");
 }
 
 void ElemFin::ValiderNumerotation(DocumentLu& f) const
@@ -1447,20 +1490,31 @@ void ElemFin::ValiderNumerotation(DocumentLu& f) const
         || f.ivk->NbColonnes() != 1)
         refuse("equation numbers do not fit the working nodes");
     checkFinite(*f.ivk, 1, 1, "equation numbers");
+    const std::int64_t lignes = f.ivk->NbLignes();
     std::int64_t neq = 0, nbloc = 0;
-    for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
-        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
-        if (e > 0)
+    for (std::int64_t r = 1; r <= lignes; ++r) {
+        const double x = f.ivk->GetFast(r, 1);
+        if (x != std::trunc(x))
+            refuse("equation number that is not whole");
+        if (x > 0)
             ++neq;
-        else if (e < 0)
+        else if (x < 0)
             ++nbloc;
         else
             refuse("equation number 0");
     }
-    for (std::int64_t r = 1; r <= f.ivk->NbLignes(); ++r) {
-        const std::int64_t e = IndexConv::toIndex(f.ivk->GetFast(r, 1));
-        if (e > neq || e < -nbloc)
+    // Each number named once: with neq + nbloc rows, each inside its range
+    // and none twice, every one of them is there.
+    std::vector<char> nomme(static_cast<std::size_t>(lignes) + 1, 0);
+    for (std::int64_t r = 1; r <= lignes; ++r) {
+        const double x = f.ivk->GetFast(r, 1);
+        if (x > static_cast<double>(neq) || x < static_cast<double>(-nbloc))
             refuse("equation number out of range");
+        // Free equations at 1..neq, blocked ones at neq + 1..neq + nbloc.
+        const auto k = static_cast<std::size_t>(x > 0 ? x : static_cast<double>(neq) - x);
+        if (nomme[k])
+            refuse("equation number named twice");
+        nomme[k] = 1;
     }
     f.neq = neq;
     f.nbloc = nbloc;
@@ -1483,6 +1537,9 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
         switch (t) {
         case TableStockee::Noeuds: return *f.nodes;
         case TableStockee::Elements: return *f.elems;
+        case TableStockee::Charges: return *f.fext;
+        case TableStockee::ChargesReparties: return *f.frep;
+        case TableStockee::Appuis: return *f.reac;
         case TableStockee::NoeudsTravail: return *f.corg;
         case TableStockee::ElementsTravail: return *f.conec;
         case TableStockee::ChargesTravail: return *f.wfext;
@@ -1516,6 +1573,7 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
             const double x = t.GetFast(l, r.colonne);
             bool bon = false;
             switch (r.renvoi) {
+            case Renvoi::NoeudUtilisateur: bon = wholeIn(x, 1, f.nntu); break;
             case Renvoi::NoeudTravail: bon = wholeIn(x, 1, f.nnt); break;
             case Renvoi::ElementUtilisateur: bon = wholeIn(x, 1, f.neltu); break;
             case Renvoi::NoeudTravailDuNoeud:
@@ -1537,15 +1595,11 @@ void ElemFin::ValiderResultats(const DocumentLu& f) const
     }
     if (f.temps < 0)
         refuse("negative solving time");
-    // A solve stores only finite numbers: the displacements, the element
-    // matrices, and the problem-wide values the results are made of.
+    // A solve stores only finite numbers: the displacements and the element
+    // matrices (the problem-wide values are checked with the data).
     checkFinite(*f.uno, 1, 1, "displacements");
     for (const auto& m : {f.b, f.bt, f.vee, f.vke, f.d})
         checkFinite(*m, 1, m->NbColonnes(), "element matrices");
-    for (const double x : {f.young, f.section, f.densite, f.fibreexty, f.fibreextz, f.trans, f.poisson, f.inertiex,
-                           f.inertiey, f.inertiez})
-        if (!std::isfinite(x))
-            refuse("problem-wide value that is not finite");
     // Element matrices that the class reads as stored.
     const MatricesElement tailles = TaillesMatricesFichier();
     auto checkSize = [](const matrice& m, const TailleMatrice& t, const char* what) {

@@ -31,11 +31,14 @@
 //                  leaves the problem and the program-wide settings as they
 //                  were; let it pass to the caller. What iElemFin set is the
 //                  yardstick: a file whose type code, NDIM, NNEL or NDLN
-//                  differ, or whose user tables are narrower than the
-//                  class's own, is refused; so is a computed file whose
-//                  element matrices lack the sizes TaillesMatricesFichier()
-//                  asks for, whose references break ReglesColonnes(), or
-//                  whose results are not all finite.)
+//                  differ, whose user tables are narrower than the
+//                  class's own, or that holds a number that is not finite
+//                  (the triangulated system aside), is refused; so is a
+//                  computed file whose element matrices lack the sizes
+//                  TaillesMatricesFichier() asks for, whose references
+//                  break ReglesColonnes(), whose equation numbers do not
+//                  name each equation once, or whose results are not all
+//                  finite.)
 //   constDonnees() rebuilds cCORG, cCONEC, cFEXT, cREAC and NNT, NELT, NFEXT,
 //                  NREAC from the user tables; when Pesanteur != 0 gives each
 //                  node its share of the weight with addPoids(node, w).
@@ -198,7 +201,8 @@ public:
     // The solve, in named steps: size (DimMatCalcul), number (ConstIVK),
     // assemble (ConstRaid), loads (ConstForce), the size of the factor
     // (SystemeCreux::Analyser), factor and solve (cVKG->Resolution), results
-    // into cUNO. 0 when a data check, ElementsCalculables, the sizing or a
+    // into cUNO. 0 when a data check, a reference of the user tables that
+    // names no row (see ReglesColonnes), ElementsCalculables, the sizing or a
     // factor too large for memory ("Memory insufficient.") stopped it, 1 when
     // the system was built and factored (the outcome is bCalcul: false, after
     // "An error occurred during calculation.", also when the results would
@@ -351,10 +355,22 @@ protected:
     virtual std::int64_t ElementsContrainteMax() const;
     virtual void ContrainteElement(std::int64_t i, std::vector<double>& v);
 
-    // The stored tables whose columns hold numbers of rows of other tables.
-    enum class TableStockee { Noeuds, Elements, NoeudsTravail, ElementsTravail, ChargesTravail, AppuisTravail };
+    // The stored tables whose columns hold numbers of rows of other tables:
+    // the user tables, then the working ones.
+    enum class TableStockee {
+        Noeuds,
+        Elements,
+        Charges,
+        ChargesReparties,
+        Appuis,
+        NoeudsTravail,
+        ElementsTravail,
+        ChargesTravail,
+        AppuisTravail
+    };
     // What such a column points into.
     enum class Renvoi {
+        NoeudUtilisateur, // a user node, 1..NNTu
         NoeudTravail, // a working node, 1..NNT
         ElementUtilisateur, // a user element, 1..NELTu
         // a user node's working node: 1..NNT for a node that an element
@@ -373,19 +389,29 @@ protected:
         std::int64_t morceaux = 1;
     };
     // The one table of the references that the stored tables hold, for the
-    // checks of a data file. Here: the node numbers of the working elements
-    // (columns 1 to NNEL), of the working point loads and of the working
-    // supports (column 1); a class whose tables hold other references adds
-    // its own rules to these.
+    // solve and the checks of a data file. Here: the node numbers of the
+    // user elements (columns 1 to NNEL), point loads and supports (column 1)
+    // and the element numbers of the distributed loads (column 1), then the
+    // same node numbers in the working tables; a class whose tables hold
+    // other references adds its own rules to these.
     //
-    // GetFrom0 refuses any file with a number that is not finite in a
-    // column of the user tables that a rule names, and a computed file with
-    // a reference that is not a whole number inside the table it points
-    // into. Every other column of the working tables holds values, and a
-    // computed file must keep them finite.
+    // GetFrom0 refuses any file with a number that is not finite in a user
+    // table, and a computed file with a reference that is not a whole number
+    // inside the table it points into. Every other column of the working
+    // tables holds values, and a computed file must keep them finite.
+    // CalculSysteme, whatever the check setting, refuses user tables whose
+    // references to user nodes and elements are not such numbers: the
+    // results are only ever computed from tables that name what exists.
     virtual std::vector<RegleColonne> ReglesColonnes() const;
 
 private:
+    // The user tables' references to user nodes and elements (the rules of
+    // ReglesColonnes on those tables): each a whole number inside its table.
+    // The solve asks this whatever the check setting, after the data checks
+    // when they are on; false after the check's message for the first row
+    // refused (elements, point loads, distributed loads, supports in turn).
+    bool RenvoisCalculables();
+
     // The data file is read in three steps (GetFrom0): the values as the
     // file holds them, brought up to today's form; the checks that refuse a
     // damaged file (the user tables, then the results of a computed file);
@@ -394,7 +420,8 @@ private:
     DocumentLu LireDocument(BinaryReader& in) const;
     void ValiderDonnees(const DocumentLu& f) const;
     // Checks the equation numbers of a computed file as soon as they are
-    // read, and keeps their counts of free and blocked equations.
+    // read (each free and each blocked number named once, by a whole
+    // number), and keeps their counts of free and blocked equations.
     void ValiderNumerotation(DocumentLu& f) const;
     void ValiderResultats(const DocumentLu& f) const;
     // Builds the results of a computed file with its data (ResultatsFinis)

@@ -526,6 +526,7 @@ TEST_F(Plaque, SystemSizesComeFromTheNumbering)
         {"the example", {{1, 1, 1, 1}, {3, 1, 1, 1}}, 6},
         {"a flag of 2 blocks nothing", {{1, 1, 1, 2}, {3, 1, 1, 1}}, 5},
         {"two rows on one node", {{1, 1, 1, 1}, {1, 1, 1, 1}, {3, 0, 0, 1}}, 4},
+        // Sized as any other; Compute refuses it.
         {"a row on a node that does not exist", {{1, 1, 1, 1}, {7, 1, 1, 1}}, 3},
     };
     for (const Cas& c : cas) {
@@ -543,8 +544,9 @@ TEST_F(Plaque, SystemSizesComeFromTheNumbering)
         EXPECT_EQ(q->cVKR->NbLignes(), c.bloques);
         EXPECT_EQ(q->cVKR->NbColonnes(), neq);
         EXPECT_EQ(q->cUNO->NbLignes(), neq);
-        EXPECT_EQ(q->CalculSysteme(), 1);
-        EXPECT_TRUE(q->bCalcul);
+        const bool existe = c.appuis.back()[0] <= 4;
+        EXPECT_EQ(q->CalculSysteme(), existe ? 1 : 0);
+        EXPECT_EQ(q->bCalcul, existe);
     }
 }
 
@@ -671,11 +673,10 @@ TEST_F(Plaque, ReactionsBalanceLoadsOnBlockedComponents)
 
 TEST_F(Plaque, ReactionRowsFollowTheSupportsTable)
 {
-    // Node 3 listed first, node 1 typed with a fraction; a row that blocks
-    // nothing shows three zeros.
+    // Node 3 listed first; a row that blocks nothing shows three zeros.
     grille(*p, 1, 1, 50, 100);
     charges(*p, {{4, 0, 0, 50}, {2, 0, 0, 50}});
-    appuis(*p, {{3, 1, 1, 1}, {1.7, 1, 1, 1}, {4, 0, 0, 0}});
+    appuis(*p, {{3, 1, 1, 1}, {1, 1, 1, 1}, {4, 0, 0, 0}});
     p->PrefVerifData = 0;
     ASSERT_EQ(p->CalculSysteme(), 1);
     p->Reactions();

@@ -683,6 +683,92 @@ TEST_F(ElemFinFile, InconsistentResultsAreRefused)
     }
 }
 
+// The user tables of a computed file are what its results were computed
+// from: a node number there that is not a whole number of a node (of 3) makes
+// it damaged. Saved before any solve, the same numbers read: the checks of
+// the next solve see them.
+TEST_F(ElemFinFile, UserReferencesOfAComputedFileNameExistingRows)
+{
+    struct {
+        const char* why;
+        std::function<void(Ressort&, double)> put;
+    } columns[] = {
+        {"support node", [](Ressort& q, double x) { q.cREACu->Put(1, 1, x); }},
+        {"point load node", [](Ressort& q, double x) { q.cFEXTu->Put(1, 1, x); }},
+        {"spring's first node", [](Ressort& q, double x) { q.cCONECu->Put(1, 1, x); }},
+        {"spring's second node", [](Ressort& q, double x) { q.cCONECu->Put(2, 2, x); }},
+    };
+    for (const auto& c : columns)
+        for (const double x : {2.5, 0.0, -1.0, 4.0, 1e308}) {
+            const std::string why = std::string(c.why) + " " + std::to_string(x);
+            auto q = newRessort();
+            ASSERT_EQ(q->CalculSysteme(), 1);
+            c.put(*q, x);
+            refusedLeavesAllAsItWas(save(*q), why.c_str());
+            q->bCalcul = false;
+            auto r = newRessort();
+            open(*r, save(*q));
+            EXPECT_FALSE(r->bCalcul) << why;
+        }
+}
+
+// The program never writes a number that is not finite: one anywhere in a
+// user table or among the stored values makes a file damaged, with its
+// results or without.
+TEST_F(ElemFinFile, ANumberThatIsNotFiniteIsRefusedWithOrWithoutResults)
+{
+    struct {
+        const char* why;
+        std::function<void(Ressort&, double)> put;
+    } places[] = {
+        {"node coordinate", [](Ressort& q, double x) { q.cCORGu->Put(1, 1, x); }},
+        {"support flag", [](Ressort& q, double x) { q.cREACu->Put(1, 3, x); }},
+        {"spring's weight", [](Ressort& q, double x) { q.cCONECu->Put(2, 5, x); }},
+        {"load", [](Ressort& q, double x) { q.cFEXTu->Put(1, 2, x); }},
+        {"magnification", [](Ressort& q, double x) { q.ampli = x; }},
+        {"colour scale's top", [](Ressort& q, double x) { q.contrainte4 = x; }},
+        {"unused problem-wide value", [](Ressort& q, double x) { q.fibreextz = x; }},
+        {"mesh step", [](Ressort& q, double x) { q.TailleMaille = x; }},
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& c : places)
+        for (const double x : {std::nan(""), inf, -inf})
+            for (const bool computed : {true, false}) {
+                const std::string why = std::string(c.why) + " " + std::to_string(x) + (computed ? ", computed" : "");
+                auto q = newRessort();
+                ASSERT_EQ(q->CalculSysteme(), 1);
+                q->bCalcul = computed;
+                c.put(*q, x);
+                refusedLeavesAllAsItWas(save(*q), why.c_str());
+            }
+}
+
+// Each free equation 1..4 and blocked row -1..-2 of the example is named
+// once, by a whole number.
+TEST_F(ElemFinFile, EquationNumbersNotWholeOrNamedTwiceAreRefused)
+{
+    auto p = newRessort();
+    ASSERT_EQ(p->CalculSysteme(), 1);
+    std::vector<double> numbers;
+    for (std::int64_t d = 1; d <= p->cIVK->NbLignes(); ++d)
+        numbers.push_back(p->cIVK->Get(d, 1));
+    ASSERT_EQ(numbers, (std::vector<double>{-1, -2, 1, 2, 3, 4}));
+    struct {
+        const char* why;
+        std::int64_t row;
+        double number;
+    } cases[] = {
+        {"free number 2.5 for 3", 5, 2.5},  {"free number 2 twice", 5, 2},           {"free number 3.5 for 4", 6, 3.5},
+        {"blocked number -1 twice", 2, -1}, {"blocked number -1.5 for -2", 2, -1.5},
+    };
+    for (const auto& c : cases) {
+        auto q = newRessort();
+        ASSERT_EQ(q->CalculSysteme(), 1);
+        q->cIVK->Put(c.row, 1, c.number);
+        refusedLeavesAllAsItWas(save(*q), c.why);
+    }
+}
+
 // A spring class that reads its element stiffness and end displacements as a
 // computed file left them (4 x 4 and 4 x 1, as its sizing makes them), the
 // way the triangle classes read their strain and elasticity matrices.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -401,10 +402,10 @@ TEST_F(ElemFinSolve, ChecksRunOnlyWhenTheSwitchIsOne)
 {
     for (std::int64_t sw : {0, 2, -1}) {
         auto p = newRessort();
-        // A support row on a node that does not exist: the checks would
-        // refuse it; without them it blocks nothing and says nothing.
+        // Two support rows on one node: the checks would refuse them;
+        // without them the node is blocked once and nothing is said.
         p->setData({{0, 0}, {100, 0}, {200, 0}}, {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}}, {{3, 100, -50}},
-                   {{1, 1, 1}, {7, 1, 1}});
+                   {{1, 1, 1}, {1, 1, 1}});
         p->PrefVerifData = sw;
         rec().clear();
         EXPECT_EQ(p->CalculSysteme(), 1);
@@ -414,22 +415,74 @@ TEST_F(ElemFinSolve, ChecksRunOnlyWhenTheSwitchIsOne)
     }
 }
 
-TEST_F(ElemFinSolve, ElementOnMissingNodeIsDroppedWithABeep)
+// A node or element number of the user tables that is not a whole number of
+// a row stops Compute, checks on or off, with the message of the table's
+// check for its row: the results are never those of a row that names
+// nothing, or of another row than the grid shows (2.5 would be node 2).
+TEST_F(ElemFinSolve, ReferencesThatNameNoRowStopComputeWhateverTheCheckSetting)
+{
+    struct {
+        const char* table;
+        std::function<void(Ressort&, double)> put;
+        std::string message;
+        double past; // one past the last row it may name
+    } cases[] = {
+        {"spring", [](Ressort& p, double x) { p.cCONECu->Put(2, 2, x); }, "A elem is fixed with a impossible node.: 2",
+         4},
+        {"point load", [](Ressort& p, double x) { p.cFEXTu->Put(1, 1, x); },
+         "A point load has a impossible node number.: 1", 4},
+        {"distributed load",
+         [](Ressort& p, double x) {
+             p.NFREPu = 1;
+             p.cFREPu->AddLigne(1);
+             p.cFREPu->Put(1, 1, x);
+         },
+         "A repartee force has a impossible elem number.: 1", 3},
+        {"support", [](Ressort& p, double x) { p.cREACu->Put(1, 1, x); },
+         "A reaction has an impossible number of node: 1", 4},
+    };
+    for (const auto& c : cases)
+        for (const double x : {2.5, 0.0, -1.0, c.past, 1e308})
+            for (const std::int64_t checks : {0, 1}) {
+                // With the checks on, they refuse a row outside the table
+                // first (and a support row of node 0 leaves no node held).
+                if (checks == 1 && x != 2.5)
+                    continue;
+                const std::string why =
+                    std::string(c.table) + " " + std::to_string(x) + ", checks " + std::to_string(checks);
+                auto p = newRessort();
+                c.put(*p, x);
+                p->PrefVerifData = checks;
+                rec().clear();
+                EXPECT_EQ(p->CalculSysteme(), 0) << why;
+                EXPECT_FALSE(p->bCalcul) << why;
+                EXPECT_EQ(rec().messages, std::vector<std::string>{c.message}) << why;
+            }
+}
+
+TEST_F(ElemFinSolve, ElementOnMissingNodeIsRefusedAndDroppedByTheAssembly)
 {
     auto p = newRessort();
     p->PrefVerifData = 0;
     p->setData({{0, 0}, {100, 0}, {200, 0}}, {{1, 2, 1000, 500, 0}, {2, 3, 2000, 1000, 0}, {3, 9, 5000, 5000, 0}},
                {{3, 100, -50}}, {{1, 1, 1}});
+    // Compute refuses it, checks or not: no results name a node that does
+    // not exist.
     rec().clear();
-    EXPECT_EQ(p->CalculSysteme(), 1);
-    EXPECT_TRUE(p->bCalcul);
-    EXPECT_GT(rec().beeps, 1);
-    // Only the coefficients that touch node 9 are dropped: spring 3-9 still
-    // ties node 3 to the ground (5000 on its diagonal).
-    //   x: [3000 -2000; -2000 7000] u = [0; 100]  ->  u3 = 300000 / 17e6
-    //   y: [1500 -1000; -1000 6000] u = [0; -50]  ->  u3 = -75000 / 8e6
-    EXPECT_NEAR(p->FindDeplacement(3, 1), 300000.0 / 17e6, 1e-12);
-    EXPECT_NEAR(p->FindDeplacement(3, 2), -75000.0 / 8e6, 1e-12);
+    EXPECT_EQ(p->CalculSysteme(), 0);
+    EXPECT_FALSE(p->bCalcul);
+    EXPECT_EQ(rec().messages, std::vector<std::string>{"A elem is fixed with a impossible node.: 3"});
+    // The assembly itself drops only the coefficients that touch node 9,
+    // with a beep: spring 3-9 still ties node 3 to the ground (5000 on its
+    // diagonals; free equations ux2, uy2, ux3, uy3).
+    ASSERT_TRUE(p->DimMatCalcul());
+    p->ConstIVK();
+    rec().clear();
+    p->ConstRaid();
+    EXPECT_GT(rec().beeps, 0);
+    EXPECT_EQ(p->cVKG->Get(3, 3), 7000.0);
+    EXPECT_EQ(p->cVKG->Get(4, 4), 6000.0);
+    EXPECT_EQ(p->cVKG->Get(1, 1), 3000.0);
 }
 
 // A class whose working data is too large for memory: the solve takes the
