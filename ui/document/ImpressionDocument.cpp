@@ -76,6 +76,10 @@ Bande calculeBande(const cArray& t, std::int64_t premiere, double W)
     return b;
 }
 
+// A cell's text ends this far inside its right border and starts at least
+// this far inside its left one.
+constexpr double kMargeCellule = 5;
+
 bool dansPlage(const ContexteImpression& g, std::int64_t page) { return page >= g.FirstPage() && page <= g.LastPage(); }
 
 } // namespace
@@ -215,6 +219,7 @@ void ImpressionDocument::PrintContenuTableau(ContexteImpression& g, const cArray
 {
     const double h = g.TextHeight();
     const Bande bande = calculeBande(table, premiere, g.Width());
+    const Module1::LargeurTexte mesure = [&g](const std::string& s) { return g.TextWidth(s); };
     const std::int64_t lignes = table.NbLignes();
     for (std::int64_t r = 1; r <= lignes; ++r) {
         if (h * static_cast<double>(ligne) > g.Height()) {
@@ -228,9 +233,13 @@ void ImpressionDocument::PrintContenuTableau(ContexteImpression& g, const cArray
             g.DrawLine(15, y0, 15, y1);
             double x = 15;
             for (const ColonneBande& c : bande.colonnes) {
-                const std::string texte = c.colonne == 0 ? std::to_string(r) : table.Printf(r, c.colonne);
+                // A cell's text is chosen for its room in the printer's font:
+                // the column less the margin on both sides, so that it never
+                // runs into the cell on its left.
+                const double marge = c.colonne == 0 ? 10 : kMargeCellule;
+                const std::string texte =
+                    c.colonne == 0 ? std::to_string(r) : table.PrintfPlace(r, c.colonne, c.largeur - 2 * marge, mesure);
                 const double t = std::floor(g.TextWidth(texte));
-                const double marge = c.colonne == 0 ? 10 : 5;
                 if (c.coupee)
                     g.Clip(x, y0 - 2, c.largeur, y1 - y0 + 4);
                 g.DrawString(texte, x + c.largeur - t - marge, base);
