@@ -204,9 +204,21 @@ TEST_F(PrintTest, AWideTableIsPrintedInBandsOfColumns)
 
 // A number wider than its cell is printed in the room between the cell's
 // margins of 5: 60 - 10 = 50 units, 8 characters of 6 here, in exponential
-// form with the digits that fit.
+// form with the digits that fit. The same in a font that sets "e+" 4 units
+// wider than its two letters: still within the borders.
 TEST_F(PrintTest, ANumberWiderThanItsCellIsPrintedWithinItsBorders)
 {
+    class Crenage : public Enregistreur {
+    public:
+        using Enregistreur::Enregistreur;
+        double TextWidth(const std::string& t) const override
+        {
+            double w = Enregistreur::TextWidth(t);
+            for (std::size_t i = t.find("e+"); i != std::string::npos; i = t.find("e+", i + 1))
+                w += 4;
+            return w;
+        }
+    };
     const struct {
         double valeur;
         const char* texte;
@@ -217,13 +229,22 @@ TEST_F(PrintTest, ANumberWiderThanItsCellIsPrintedWithinItsBorders)
     for (std::size_t r = 0; r < std::size(cas); ++r)
         t->Put(static_cast<std::int64_t>(r) + 1, 1, cas[r].valeur);
     Enregistreur g(600, 800);
-    std::int64_t page = 1, ligne = 3;
-    ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
-    for (const auto& c : cas) {
-        const auto* x = g.texte(c.texte);
-        ASSERT_NE(x, nullptr) << c.texte;
-        EXPECT_GE(x->x, 15 + 80 + 5) << c.texte;
-        EXPECT_LE(x->x + g.TextWidth(c.texte), 15 + 80 + 60 - 5) << c.texte;
+    Crenage k(600, 800);
+    for (Enregistreur* e : {&g, static_cast<Enregistreur*>(&k)}) {
+        std::int64_t page = 1, ligne = 3;
+        ImpressionDocument(*w).PrintArray(*e, *t, page, ligne);
+        const std::vector<std::string> textes = e->textes();
+        // The titles, then the row number and the value of each row.
+        ASSERT_EQ(textes.size(), 2 + 2 * std::size(cas));
+        for (std::size_t r = 0; r < std::size(cas); ++r) {
+            const std::string& s = textes[3 + 2 * r];
+            if (e == &g) {
+                EXPECT_EQ(s, cas[r].texte);
+            }
+            const auto* x = e->texte(s);
+            EXPECT_GE(x->x, 15 + 80 + 5) << s;
+            EXPECT_LE(x->x + e->TextWidth(s), 15 + 80 + 60 - 5) << s;
+        }
     }
 }
 
