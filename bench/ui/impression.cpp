@@ -6,8 +6,11 @@
 // the printer's font and draws nothing, and into a PDF file. Prints the best
 // of three runs of each and the ratio of too wide to fitting.
 //
-//     bench_impression [rows] [folder]   (default 20000 and /tmp; the PDF
-//                                         file is removed)
+//     bench_impression [rows] [folder] [fitting|wide]
+//
+// Default 20000 rows in /tmp (the PDF file is removed). With fitting or
+// wide, only that table is printed, once into a PDF file and nothing
+// reported: for timing the whole process.
 #include "data/cArray.h"
 #include "ui/document/ContexteImpressionQt.h"
 #include "ui/document/Fenetre1.h"
@@ -100,6 +103,24 @@ int main(int argc, char** argv)
 
     auto* w = new Fenetre1();
     w->setWindowTitle(QStringLiteral("bench"));
+    const std::string seul = argc > 3 ? argv[3] : "";
+    if (seul == "fitting" || seul == "wide") {
+        const auto t = tableau(lignes, seul == "fitting" ? 1234.567 : 1234567890123456.7);
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            ContexteImpressionQt g(printer);
+            std::int64_t page = 1, ligne = 1;
+            ImpressionDocument impression(*w);
+            impression.PrintEntetePage(g, page, ligne);
+            impression.PrintArray(g, *t, page, ligne);
+        }
+        QFile::remove(pdf);
+        delete w;
+        platform::install(nullptr);
+        return 0;
+    }
     const auto ajuste = tableau(lignes, 1234.567);
     const auto large = tableau(lignes, 1234567890123456.7);
 
@@ -114,7 +135,6 @@ int main(int argc, char** argv)
     std::printf("into a PDF file:         fitting %.3f s, too wide %.3f s, ratio %.2f\n", pAjuste, pLarge,
                 pLarge / pAjuste);
 
-    w->close();
     delete w;
     platform::install(nullptr);
     return 0;
