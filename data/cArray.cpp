@@ -138,6 +138,17 @@ std::string cArray::PrintfChamp(std::int64_t i, std::int64_t j) const
     return TexteCellule(i, j, Module1::FormatCellChamp);
 }
 
+std::string cArray::PrintfPlace(std::int64_t i, std::int64_t j, double place,
+                                const Module1::LargeurTexte& largeur) const
+{
+    const double x = Get(i, j);
+    const std::string code = entryOr(FormatCol, j, std::string());
+    // A code of no width shows nothing, as in Printf.
+    if (CodeWidth(code) <= 0)
+        return {};
+    return Module1::FormatPlace(x, code.size() > 2 ? code.substr(2) : std::string(), place, largeur);
+}
+
 void cArray::Copie(const cArray& source)
 {
     if (&source == this)

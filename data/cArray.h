@@ -15,6 +15,7 @@
 // the range given below leaves the table unchanged (and makes no beep).
 #pragma once
 
+#include "common/Module1.h"
 #include "data/matrice.h"
 
 #include <cstdint>
@@ -75,6 +76,12 @@ public:
     // format, without padding (Module1::FormatCellChamp); empty for an empty
     // code.
     std::string PrintfChamp(std::int64_t i, std::int64_t j) const;
+    // The same cell for a room of place, as wide as largeur measures it (the
+    // pixels of the font a cell is painted or printed with): the value in
+    // its column's pattern when that fits, else in exponential form with as
+    // many digits as fit, else '#' (Module1::FormatPlace). No padding; empty
+    // where Printf is (an empty code or one of no width).
+    std::string PrintfPlace(std::int64_t i, std::int64_t j, double place, const Module1::LargeurTexte& largeur) const;
     // Makes this table an exact copy of source (cells, counts, lists, flag,
     // kind, type); NbreErreurs stays.
     virtual void Copie(const cArray& source);

@@ -239,6 +239,13 @@ TEST_F(Table, CellTexts)
     EXPECT_EQ(t.Printf(1, 2), "####"); // too wide, even in exponential form
     EXPECT_EQ(t.PrintfChamp(1, 2), "-1.500"); // the edit field has room
     EXPECT_EQ(t.Printf(1, 3), ""); // empty code: empty text
+    // In a room measured in pixels (7 a character here) the room decides,
+    // not the column's characters; no padding.
+    const Module1::LargeurTexte sept = [](const std::string& s) { return 7.0 * static_cast<double>(s.size()); };
+    EXPECT_EQ(t.PrintfPlace(1, 1, 35, sept), "3.142");
+    EXPECT_EQ(t.PrintfPlace(1, 1, 34, sept), "####"); // not even "3e+00"
+    EXPECT_EQ(t.PrintfPlace(1, 2, 42, sept), "-1.500");
+    EXPECT_EQ(t.PrintfPlace(1, 3, 100, sept), "");
     EXPECT_EQ(recorder().beeps, 0);
 
     EXPECT_EQ(t.Printf(2, 1), "       0.000"); // outside: beep, then 0

@@ -12,8 +12,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,55 @@ Bande calculeBande(const cArray& t, std::int64_t premiere, double W)
     }
     return b;
 }
+
+// A cell's text ends this far inside its right border and starts at least
+// this far inside its left one.
+constexpr double kMargeCellule = 5;
+
+// The width of the cells' texts in the printer's font. A number's text is
+// made of a few characters (digits, sign, point, exponent, '#'); when the
+// font sets no pair of them closer or further apart than their advances
+// (checked once), such a text is as wide as the sum of its characters'
+// advances, which is far quicker than measuring it whole, and choosing the
+// text of a number too wide for its cell measures several. Any other text
+// is measured whole.
+class LargeurCellules {
+public:
+    explicit LargeurCellules(const ContexteImpression& g) : g_(g)
+    {
+        avances_.fill(-1);
+        static constexpr std::string_view kCaracteres = "0123456789+-.,e#";
+        for (char c : kCaracteres)
+            avances_[static_cast<unsigned char>(c)] = g.TextWidth(std::string(1, c));
+        for (char a : kCaracteres)
+            for (char b : kCaracteres) {
+                const double somme = avances_[static_cast<unsigned char>(a)] + avances_[static_cast<unsigned char>(b)];
+                if (std::fabs(g.TextWidth(std::string{a, b}) - somme) > 1e-9 * std::max(1.0, somme))
+                    return;
+            }
+        additive_ = true;
+    }
+
+    double operator()(const std::string& s) const
+    {
+        if (!additive_)
+            return g_.TextWidth(s);
+        double somme = 0;
+        for (char c : s) {
+            const double a =
+                static_cast<unsigned char>(c) < avances_.size() ? avances_[static_cast<unsigned char>(c)] : -1;
+            if (a < 0)
+                return g_.TextWidth(s);
+            somme += a;
+        }
+        return somme;
+    }
+
+private:
+    const ContexteImpression& g_;
+    std::array<double, 128> avances_{};
+    bool additive_ = false;
+};
 
 bool dansPlage(const ContexteImpression& g, std::int64_t page) { return page >= g.FirstPage() && page <= g.LastPage(); }
 
@@ -215,6 +266,8 @@ void ImpressionDocument::PrintContenuTableau(ContexteImpression& g, const cArray
 {
     const double h = g.TextHeight();
     const Bande bande = calculeBande(table, premiere, g.Width());
+    const LargeurCellules largeur(g);
+    const Module1::LargeurTexte mesure = [&largeur](const std::string& s) { return largeur(s); };
     const std::int64_t lignes = table.NbLignes();
     for (std::int64_t r = 1; r <= lignes; ++r) {
         if (h * static_cast<double>(ligne) > g.Height()) {
@@ -228,9 +281,13 @@ void ImpressionDocument::PrintContenuTableau(ContexteImpression& g, const cArray
             g.DrawLine(15, y0, 15, y1);
             double x = 15;
             for (const ColonneBande& c : bande.colonnes) {
-                const std::string texte = c.colonne == 0 ? std::to_string(r) : table.Printf(r, c.colonne);
-                const double t = std::floor(g.TextWidth(texte));
-                const double marge = c.colonne == 0 ? 10 : 5;
+                // A cell's text is chosen for its room in the printer's font:
+                // the column less the margin on both sides, so that it never
+                // runs into the cell on its left.
+                const double marge = c.colonne == 0 ? 10 : kMargeCellule;
+                const std::string texte =
+                    c.colonne == 0 ? std::to_string(r) : table.PrintfPlace(r, c.colonne, c.largeur - 2 * marge, mesure);
+                const double t = std::floor(largeur(texte));
                 if (c.coupee)
                     g.Clip(x, y0 - 2, c.largeur, y1 - y0 + 4);
                 g.DrawString(texte, x + c.largeur - t - marge, base);

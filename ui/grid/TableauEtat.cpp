@@ -394,9 +394,12 @@ TableauEtat::Dessin TableauEtat::Plan(std::int64_t w, std::int64_t h,
             const std::int64_t rr = l + LargeurColonne(c);
             if (!(rr > 0 && l < w))
                 continue;
-            std::string s = Data->Printf(r, c);
+            // The text is chosen for the room between the margins, so that it
+            // never reaches the line on either side.
+            const auto place = static_cast<double>(LargeurColonne(c) - 2 * kMargeTexte);
+            std::string s = Data->PrintfPlace(r, c, place, largeurTexte);
             const double tw = std::trunc(largeurTexte(s));
-            d.textes.push_back({static_cast<double>(rr) - tw - 2.0,
+            d.textes.push_back({static_cast<double>(rr - kMargeTexte) - tw,
                                 static_cast<double>(top + bottom) / 2.0 + hauteurTexte / 2.0, r, c, std::move(s)});
         }
     }

@@ -84,7 +84,9 @@ public:
     virtual void ITableau(std::shared_ptr<cArray> table);
     // Value of cell (row, column) (the table beeps and gives 0 outside).
     virtual double Get(std::int64_t row, std::int64_t column) const;
-    // Display text of cell (row, column): the table's Printf, the text painted.
+    // Display text of cell (row, column) counted in characters: the table's
+    // Printf, for where no font is known. The grid paints the text chosen
+    // for the cell's room in the pixels of its font (Plan).
     virtual std::string GetStr(std::int64_t row, std::int64_t column) const;
     // Text of cell (row, column) for the edit field: the whole number, which
     // the column may be too narrow to show (the table's PrintfChamp).
@@ -170,6 +172,11 @@ public:
         std::vector<Trait> traits; // grid lines: vertical ones, then horizontal
         std::vector<Texte> textes; // row by row, left to right
     };
+    // A cell's text keeps this many pixels from the lines on either side:
+    // it is right-aligned kMargeTexte inside its column's right line and
+    // chosen for the width less both margins (the table's PrintfPlace), so
+    // that it never starts left of kMargeTexte inside the left line.
+    static constexpr std::int64_t kMargeTexte = 2;
     // largeurTexte gives a text's width in pixels, hauteurTexte the font's
     // text height.
     Dessin Plan(std::int64_t w, std::int64_t h, const std::function<double(const std::string&)>& largeurTexte,

@@ -192,15 +192,60 @@ TEST_F(PrintTest, AWideTableIsPrintedInBandsOfColumns)
     std::int64_t page = 1, ligne = 3;
     ImpressionDocument(*w).PrintArray(g, *t, page, ligne);
     // Band 1: row numbers, A, B (15 + 280 = 295 <= 300); band 2: C alone.
-    const std::vector<std::string> attendus = {"T", "A",      "B",      "1", "   101", "   102",
-                                               "2", "   201", "   202", "C", "   103", "   203"};
+    const std::vector<std::string> attendus = {"T", "A", "B", "1", "101", "102", "2", "201", "202", "C", "103", "203"};
     EXPECT_EQ(g.textes(), attendus);
     // Each band: header, two rows, one blank line.
     EXPECT_EQ(ligne, 3 + 4 + 4);
     EXPECT_DOUBLE_EQ(g.texte("C")->y, 70);
     EXPECT_DOUBLE_EQ(g.texte("C")->x, 15 + (100 - 6) / 2.0);
-    EXPECT_DOUBLE_EQ(g.texte("   203")->x, 15 + 100 - 36 - 5);
+    EXPECT_DOUBLE_EQ(g.texte("203")->x, 15 + 100 - 18 - 5);
     EXPECT_DOUBLE_EQ(g.texte("2")->x, 15 + 80 - 6 - 10);
+}
+
+// A number wider than its cell is printed in the room between the cell's
+// margins of 5: 60 - 10 = 50 units, 8 characters of 6 here, in exponential
+// form with the digits that fit. The same in a font that sets "e+" 4 units
+// wider than its two letters: still within the borders.
+TEST_F(PrintTest, ANumberWiderThanItsCellIsPrintedWithinItsBorders)
+{
+    class Crenage : public Enregistreur {
+    public:
+        using Enregistreur::Enregistreur;
+        double TextWidth(const std::string& t) const override
+        {
+            double w = Enregistreur::TextWidth(t);
+            for (std::size_t i = t.find("e+"); i != std::string::npos; i = t.find("e+", i + 1))
+                w += 4;
+            return w;
+        }
+    };
+    const struct {
+        double valeur;
+        const char* texte;
+    } cas[] = {{12.5, "12.500"},    {1e12, "1.00e+12"}, {-1234567890, "-1.2e+09"}, {123468516.111, "1.23e+08"},
+               {1e300, "1.0e+300"}, {-1e300, "-1e+300"}};
+    auto t = table({80, 60}, static_cast<std::int64_t>(std::size(cas)));
+    t->FormatCol[1] = "16-##########0.000";
+    for (std::size_t r = 0; r < std::size(cas); ++r)
+        t->Put(static_cast<std::int64_t>(r) + 1, 1, cas[r].valeur);
+    Enregistreur g(600, 800);
+    Crenage k(600, 800);
+    for (Enregistreur* e : {&g, static_cast<Enregistreur*>(&k)}) {
+        std::int64_t page = 1, ligne = 3;
+        ImpressionDocument(*w).PrintArray(*e, *t, page, ligne);
+        const std::vector<std::string> textes = e->textes();
+        // The titles, then the row number and the value of each row.
+        ASSERT_EQ(textes.size(), 2 + 2 * std::size(cas));
+        for (std::size_t r = 0; r < std::size(cas); ++r) {
+            const std::string& s = textes[3 + 2 * r];
+            if (e == &g) {
+                EXPECT_EQ(s, cas[r].texte);
+            }
+            const auto* x = e->texte(s);
+            EXPECT_GE(x->x, 15 + 80 + 5) << s;
+            EXPECT_LE(x->x + e->TextWidth(s), 15 + 80 + 60 - 5) << s;
+        }
+    }
 }
 
 TEST_F(PrintTest, AColumnWiderThanThePageIsPrintedAloneAndClipped)

@@ -750,15 +750,16 @@ TEST_F(GridTest, PaintPlanAtTwoScrollOffsets)
     EXPECT_EQ(vx, (std::vector<std::int64_t>{60, 140}));
     EXPECT_EQ(hy, (std::vector<std::int64_t>{20, 40, 60}));
     // Texts of rows 1..4 (row 4 starts at 60 < 70), all three columns
-    // (column 3 starts at 140 < 150); each 12 characters (84 pixels) ending
-    // 2 pixels inside its cell, baseline at the row's middle + 7.
+    // (column 3 starts at 140 < 150); each the number without padding, 5
+    // characters (35 pixels) ending 2 pixels inside its cell, baseline at the
+    // row's middle + 7.
     ASSERT_EQ(d.textes.size(), 12u);
-    EXPECT_EQ(d.textes[0].text, "       11.00");
-    EXPECT_DOUBLE_EQ(d.textes[0].x, 60 - 84 - 2);
+    EXPECT_EQ(d.textes[0].text, "11.00");
+    EXPECT_DOUBLE_EQ(d.textes[0].x, 60 - 35 - 2);
     EXPECT_DOUBLE_EQ(d.textes[0].y, 10 + 7);
     EXPECT_EQ(d.textes[4].row, 2);
     EXPECT_EQ(d.textes[4].column, 2);
-    EXPECT_DOUBLE_EQ(d.textes[4].x, 140 - 84 - 2);
+    EXPECT_DOUBLE_EQ(d.textes[4].x, 140 - 35 - 2);
     EXPECT_DOUBLE_EQ(d.textes[4].y, 30 + 7);
 
     // Scrolled to Xpos 70, Ypos 15: row 1 shows its lower 5 pixels, column 1
@@ -778,12 +779,12 @@ TEST_F(GridTest, PaintPlanAtTwoScrollOffsets)
     EXPECT_EQ(d.textes[0].row, 1);
     EXPECT_EQ(d.textes[0].column, 2);
     EXPECT_DOUBLE_EQ(d.textes[0].y, -5 + 7);
-    EXPECT_DOUBLE_EQ(d.textes[0].x, 70 - 84 - 2);
+    EXPECT_DOUBLE_EQ(d.textes[0].x, 70 - 35 - 2);
     EXPECT_EQ(d.textes.back().row, 5);
     EXPECT_EQ(d.textes.back().column, 3);
     EXPECT_DOUBLE_EQ(d.textes.back().y, 75 + 7);
     for (const auto& tx : d.textes)
-        EXPECT_EQ(tx.text, g.GetStr(tx.row, tx.column));
+        EXPECT_EQ("       " + tx.text, g.GetStr(tx.row, tx.column));
 }
 
 TEST_F(GridTest, PaintPlanEdgeCases)
@@ -814,13 +815,17 @@ TEST_F(GridTest, PaintPlanEdgeCases)
     // Horizontal lines stop at the last row's bottom (160).
     EXPECT_EQ(d.traits.back().y1, 160);
 
-    // A text wider than its column starts left of the column.
+    // A number wider than its column (10 characters: 70 pixels) is shown
+    // with the digits that fit between the margins, 60 - 2 x 2 = 56 pixels
+    // (8 characters), its left end 2 pixels inside the column.
     auto narrow = table(1, {60});
-    narrow->FormatCol[1] = "10-########0"; // 10 characters: 70 pixels
+    narrow->FormatCol[1] = "10-########0";
+    narrow->Put(1, 1, 1234567890);
     Grille n(narrow);
     d = n.Plan(100, 40, largeur, 14);
     ASSERT_EQ(d.textes.size(), 1u);
-    EXPECT_DOUBLE_EQ(d.textes[0].x, -12);
+    EXPECT_EQ(d.textes[0].text, "1.23e+09");
+    EXPECT_DOUBLE_EQ(d.textes[0].x, 2);
 
     // No current cell: no highlight.
     g.xCell = 0;

@@ -22,6 +22,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <tuple>
 #include <memory>
 #include <vector>
@@ -200,34 +202,117 @@ TEST_F(GridWidgetTest, PaintsTheTableAtTwoScrollOffsets)
     checkText(img, 4, 2, "offset 70, 15");
 }
 
-TEST_F(GridWidgetTest, AWideTextSpillsLeftOverItsNeighbourAndLinesRunFullHeight)
+// The number a text shows and the step of its last digit; false when the
+// text is not a number ('#', empty).
+bool litNombre(const std::string& s, double& valeur, double& pas)
 {
-    // Column 1 100 pixels wide showing "0.0" near its right edge; column 2
-    // only 30 wide showing a 9-digit number, which is drawn from left of its
-    // column, over column 1, unclipped. 2 rows in a 150-pixel-high grid.
+    char* fin = nullptr;
+    valeur = std::strtod(s.c_str(), &fin);
+    if (s.empty() || fin != s.c_str() + s.size())
+        return false;
+    const std::size_t e = s.find('e');
+    const std::string mantisse = s.substr(0, e);
+    const std::size_t point = mantisse.find('.');
+    const int decimales = point == std::string::npos ? 0 : static_cast<int>(mantisse.size() - point - 1);
+    const int exposant = e == std::string::npos ? 0 : std::stoi(s.substr(e + 1));
+    pas = std::pow(10.0, exposant - decimales);
+    return true;
+}
+
+// v in exponential form with d decimals ("1.00e+12"), as printf writes it.
+std::string exponentielle(double v, int d)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", d, v);
+    return buf;
+}
+
+// A number in a column too narrow for its whole text: the grid shows it in
+// the pixels of its font between the column's lines, its leading digits and
+// sign included: the whole text where it fits, else the exponential form
+// with as many digits as fit, '#' only where not even one digit does. The
+// columns on either side show nothing, so any ink there is the number's.
+TEST_F(GridWidgetTest, ANumberStaysBetweenItsColumnsLinesAndReadsAsItself)
+{
+    Host host;
+    host.resize(320, 50);
+    CTableau grid(&host);
+    grid.setGeometry(10, 10, 300, 30);
+    host.show();
+    const QFontMetricsF fm(grid.font());
+    const auto largeur = [&](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); };
+    const std::string motif = "-######0.000";
+    // The narrowest column that shows v whole: its text and 2 pixels each side.
+    const auto juste = [&](double v) {
+        return static_cast<std::int64_t>(std::ceil(largeur(Module1::Format(v, motif)))) + 4;
+    };
+    struct Cas {
+        std::int64_t largeur;
+        double valeur;
+    };
+    std::vector<Cas> cas;
+    for (double v : {1234.5, -98765.4321})
+        for (std::int64_t d : {0, -1})
+            cas.push_back({juste(v) + d, v});
+    for (std::int64_t w : {24, 40, 60, 91, 95, 130})
+        for (double v : {1e12, -1e12, 1e15, -1e15, -1234567890.0, 123468516.111, 1e300, -1e300})
+            cas.push_back({w, v});
+
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.valeur << " in " << c.largeur << " px");
+        auto t = table(1, {50, c.largeur, 50});
+        t->FormatCol = {"", "", "12" + motif, ""};
+        t->Put(1, 2, c.valeur);
+        grid.ITableau(t);
+        grid.xCell = grid.PrevXcell = 0; // no highlight
+        const std::int64_t gauche = 50;
+        const std::int64_t droite = 50 + c.largeur;
+
+        const TableauEtat::Dessin d = grid.Plan(grid.width(), grid.height(), largeur, fm.height());
+        ASSERT_EQ(d.textes.size(), 3u);
+        const std::string s = d.textes[1].text;
+        EXPECT_GT(d.textes[1].x, gauche);
+        EXPECT_LT(d.textes[1].x + largeur(s), droite);
+        const double place = static_cast<double>(c.largeur - 4);
+        double lu = 0, pas = 0;
+        if (largeur(Module1::Format(c.valeur, motif)) <= place) {
+            EXPECT_EQ(s, Module1::Format(c.valeur, motif));
+        } else if (largeur(exponentielle(c.valeur, 0)) <= place) {
+            ASSERT_TRUE(litNombre(s, lu, pas)) << s;
+            EXPECT_NE(s.find('e'), std::string::npos) << s;
+            EXPECT_LE(std::fabs(lu - c.valeur), 0.5 * pas * (1 + 1e-12)) << s;
+            // One digit more would not fit.
+            const std::size_t point = s.find('.');
+            const int decimales = point == std::string::npos ? 0 : static_cast<int>(s.find('e') - point - 1);
+            EXPECT_GT(largeur(exponentielle(c.valeur, decimales + 1)), place) << s;
+        } else {
+            EXPECT_FALSE(s.empty());
+            EXPECT_EQ(s.find_first_not_of('#'), std::string::npos) << s;
+        }
+
+        // On the screen: ink inside the column, none in its neighbours.
+        const QImage img = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int x0 = 10, y0 = 10;
+        EXPECT_FALSE(
+            darkBox(img, x0 + static_cast<int>(gauche) + 1, y0 + 1, x0 + static_cast<int>(droite), y0 + 20).empty());
+        EXPECT_TRUE(darkBox(img, x0 + 1, y0 + 1, x0 + static_cast<int>(gauche), y0 + 20).empty()) << s;
+        EXPECT_TRUE(darkBox(img, x0 + static_cast<int>(droite) + 1, y0 + 1, x0 + static_cast<int>(droite) + 50, y0 + 20)
+                        .empty())
+            << s;
+    }
+}
+
+TEST_F(GridWidgetTest, LinesRunTheFullHeightBelowTheLastRow)
+{
+    // 2 rows in a 150-pixel-high grid.
     Host host;
     host.resize(160, 170);
     CTableau grid(&host);
     grid.setGeometry(10, 10, 140, 150);
-    auto t = table(2, {100, 30});
-    t->FormatCol[2] = "12-#########0";
-    t->Put(1, 1, 0.0);
-    t->Put(1, 2, 123456789.0);
-    grid.ITableau(t);
+    grid.ITableau(table(2, {100, 30}));
     grid.xCell = grid.PrevXcell = 0; // no highlight
     host.show();
-    const QImage img = shot(host, "spill");
-
-    const QFontMetricsF fm(grid.font());
-    const double digits = fm.horizontalAdvance(QStringLiteral("123456789"));
-    ASSERT_GT(digits, 45.0) << "the test needs a text wider than its column";
-    // The number's glyphs end 2 pixels inside column 2 (x 130) and start
-    // about digits pixels further left, well inside column 1.
-    const Box b = darkBox(img, 10 + 1, 11, 10 + 130, 29);
-    ASSERT_FALSE(b.empty());
-    const double left0 = fm.horizontalAdvance(QString::fromStdString(grid.GetStr(1, 1)).trimmed());
-    EXPECT_LT(b.left, 10 + 100 - 2 - left0 - 5) << "the number is drawn over column 1";
-    EXPECT_NEAR(b.left, 10 + 130 - 2 - digits, 3.0);
+    const QImage img = shot(host, "lines");
     // The vertical lines run the whole height of the control, below the last
     // row too; no horizontal line below the last row's bottom (y 40).
     for (int y : {15, 60, 120, 158})
