@@ -4,6 +4,7 @@
 #include "ui/services/Pictures.h"
 #include "ui/services/QuarnelFileTypes.h"
 #include "ui/services/RetenueSaisie.h"
+#include "ui/services/TexteAjuste.h"
 #include "common/Module1.h"
 #include "common/TextesAjoutes.h"
 #include "mesh/maillage.h"
@@ -637,7 +638,7 @@ void Fenetre1::MajWin()
                        static_cast<QWidget*>(FdPasMaille), static_cast<QWidget*>(UniteMaille),
                        static_cast<QWidget*>(PlacardMaillage)})
         w->setVisible(maillage);
-    FdPasMaille->setText(qs(Module1::NumToText(p.TailleMaille)));
+    MontrePasMaille();
     ButGraphData->setEnabled(VueDisponible());
     Calculfait(p.bCalcul);
     Menu::Shared().Refresh();
@@ -1207,7 +1208,7 @@ void Fenetre1::FdPasMaille_FocusLost()
         return;
     ElemFin& p = *itsContents;
     std::string texte = FdPasMaille->text().toStdString();
-    if (texte == Module1::NumToText(p.TailleMaille))
+    if (texte == TextePasMaille(p.TailleMaille))
         return;
     double pas = 0;
     if (CollageTexte::LitNombre(texte, pas)) {
@@ -1220,7 +1221,25 @@ void Fenetre1::FdPasMaille_FocusLost()
         }
     }
     platform::get().beep();
-    FdPasMaille->setText(qs(Module1::NumToText(p.TailleMaille)));
+    MontrePasMaille();
+}
+
+std::string Fenetre1::TextePasMaille(double pas) const
+{
+    // The step as typed when it fits the field, else in exponential form:
+    // never its last digits alone. Left untouched, the field stands for the
+    // step as stored.
+    return Module1::TextePlace(pas, Module1::NumToText(pas), TexteAjuste::Place(*FdPasMaille),
+                               TexteAjuste::Mesure(FdPasMaille->font()));
+}
+
+void Fenetre1::MontrePasMaille()
+{
+    if (!itsContents)
+        return;
+    FdPasMaille->ensurePolished();
+    FdPasMaille->setText(qs(TextePasMaille(itsContents->TailleMaille)));
+    FdPasMaille->setCursorPosition(0);
 }
 
 // ---- flags and lines -------------------------------------------------------------------------------

@@ -131,6 +131,9 @@ public:
     void ButEditPerimetre_Pressed();
     void ButMaillage_Pressed();
     void FdPasMaille_FocusLost();
+    // The mesh step's text in its field, and the field filled with it.
+    std::string TextePasMaille(double pas) const;
+    void MontrePasMaille();
 
     // ---- window events ---------------------------------------------------------------
     void Event_Resized();

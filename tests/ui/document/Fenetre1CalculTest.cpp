@@ -5,14 +5,19 @@
 #include "tests/ui/DocumentTestSupport.h"
 
 #include "ui/grid/FDemandeNum.h"
+#include "ui/services/TexteAjuste.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QFontMetricsF>
 #include <QPushButton>
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <cstdlib>
 
 using namespace doctest;
 
@@ -294,6 +299,38 @@ TEST_F(Fenetre1CalculTest, TheMeshStepIsStoredOnlyWhenFiniteAndPositive)
     EXPECT_EQ(p->TailleMaille, 12.5);
     EXPECT_TRUE(p->bModif);
     EXPECT_FALSE(p->bCalcul);
+}
+
+TEST_F(Fenetre1CalculTest, AMeshStepTooLongForItsFieldIsShownWholeAndKeptAsStored)
+{
+    w = nouveau(31);
+    ASSERT_TRUE(w);
+    auto p = w->itsContents;
+    QLineEdit& champ = *ctl(*w).FdPasMaille;
+    // Steps a file may hold, whose shortest text is wider than the field.
+    for (const double pas : {0.1 + 0.2, 123456789.123456789, 2.5e-300}) {
+        SCOPED_TRACE(pas);
+        p->TailleMaille = pas;
+        p->bModif = false;
+        w->MajWin();
+        const QString t = champ.text();
+        EXPECT_LE(QFontMetricsF(champ.font()).horizontalAdvance(t), TexteAjuste::Place(champ)) << t.toStdString();
+        // It reads as the step to its last digit, in exponential form.
+        const std::string texte = t.toStdString();
+        const std::size_t e = texte.find('e');
+        ASSERT_NE(e, std::string::npos) << texte;
+        const std::size_t point = texte.find('.');
+        const int decimales = point == std::string::npos ? 0 : static_cast<int>(e - point - 1);
+        const double pasDuTexte = std::pow(10.0, std::stoi(texte.substr(e + 1)) - decimales);
+        EXPECT_LE(std::fabs(std::strtod(texte.c_str(), nullptr) - pas), 0.5 * pasDuTexte) << texte;
+        // Passing through the field keeps the step as stored.
+        recorder().clear();
+        champ.setFocus();
+        ctl(*w).EditCell->setFocus();
+        EXPECT_EQ(recorder().beeps, 0);
+        EXPECT_EQ(p->TailleMaille, pas);
+        EXPECT_FALSE(p->bModif);
+    }
 }
 
 TEST_F(Fenetre1CalculTest, MeshingReplacesTheNodesAndElementsAndMarksTheDocument)
