@@ -4,6 +4,14 @@
 
 #include <cmath>
 
+bool CalculSection::Fini() const
+{
+    for (double x : {A, Iu, Iv, Iw, u, v, w})
+        if (!std::isfinite(x))
+            return false;
+    return true;
+}
+
 CalculSection CalculSection::Rond(double D)
 {
     CalculSection s;

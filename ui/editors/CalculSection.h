@@ -14,7 +14,9 @@
 // Nothing refuses a dimension: a negative one, or a wall thicker than half
 // the size, goes into the formulas as it is (a wall thicker than half the
 // diameter gives a bore of 2e - D; a wall thicker than the diameter a
-// negative area).
+// negative area). A dimension so large that a power of it is beyond a
+// double gives values that are not finite (Fini): the windows show none
+// of them.
 #pragma once
 
 #include <array>
@@ -26,6 +28,9 @@ struct CalculSection {
     double u = 0, v = 0, w = 0;
 
     static constexpr double kPi = 3.141592654;
+
+    // Whether all seven values are finite numbers.
+    bool Fini() const;
 
     static CalculSection Rond(double D);
     static CalculSection Tube(double D, double e);

@@ -6,6 +6,8 @@
 #include "ui/editors/EnregistrementProbleme.h"
 #include "ui/editors/ListeMateriaux.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kColonnes[EditeurBarre::kNombre] = {3, 4, 5};
@@ -37,7 +39,7 @@ void EditeurBarre::SetDimension(DimensionsSection::Champ d, const std::string& t
 {
     dimensions_.SetTexte(d, texte);
     CalculSection s;
-    if (dimensions_.Calculer(d, s))
+    if (dimensions_.Calculer(d, s) && std::isfinite(s.A))
         champs_[Section].RemplirNum(s.A);
     else
         champs_[Section].SetTexte("");

@@ -39,12 +39,14 @@ public:
     const DimensionsSection& Dimensions() const { return dimensions_; }
     // The user edits a dimension field: its page's area goes into the
     // section field, or the section field is emptied when one of the page's
-    // dimensions is empty or not a number.
+    // dimensions is empty or not a number, or when the area would not be a
+    // finite number.
     void SetDimension(DimensionsSection::Champ d, const std::string& texte);
 
     // The user chooses row ligne (from 0) of the material list: the modulus
     // in the units of the problem last filled from (or SetUnites) and the
-    // density.
+    // density; a material that would not give finite numbers is refused
+    // (ListeMateriaux::Remplir).
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK, as the beam editor's: all three fields must read as numbers (else

@@ -6,6 +6,7 @@
 #include "ui/editors/EnregistrementProbleme.h"
 #include "ui/editors/ListeMateriaux.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,11 @@ void EditeurPoutre::Remplir(const ElemFin& p, std::int64_t ligne)
     for (int i = 0; i < kNombre; ++i) {
         const auto c = static_cast<Champ>(i);
         const double v = c == InertieU && type_ == 23 ? cellule(InertieV) + cellule(InertieW) : cellule(c);
+        if (!std::isfinite(v)) {
+            // Iv + Iw beyond a double: nothing to show; Iu is never stored.
+            champs_[c].Remplir(0, "");
+            continue;
+        }
         if (c == Young || c == Trans)
             champs_[c].RemplirSimple(v);
         else
@@ -90,7 +96,9 @@ void EditeurPoutre::SetDimension(DimensionsSection::Champ d, const std::string& 
 {
     dimensions_.SetTexte(d, texte);
     CalculSection s;
-    if (dimensions_.Calculer(d, s)) {
+    // Values beyond a double are no section: as for a dimension that is
+    // not a number.
+    if (dimensions_.Calculer(d, s) && s.Fini()) {
         Section_(s);
         return;
     }

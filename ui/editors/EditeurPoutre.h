@@ -31,7 +31,8 @@ public:
     void SetPlace(Champ c, double place, Module1::LargeurTexte largeur) { champs_[c].SetPlace(place, largeur); }
 
     // Fills the fields from row ligne of the problem's elements table (a
-    // row outside the table reads as zeros).
+    // row outside the table reads as zeros). An Iu (Iv + Iw) beyond a
+    // double is shown empty and reads as 0 until it is edited.
     void Remplir(const ElemFin& p, std::int64_t ligne);
     // The units of p now (they may change while the window is open): the
     // materials chosen from now on are converted into them.
@@ -49,12 +50,14 @@ public:
     const DimensionsSection& Dimensions() const { return dimensions_; }
     // The user edits a dimension field: its page's calculator fills the
     // seven section fields, or empties them all when one of the page's
-    // dimensions is empty or not a number.
+    // dimensions is empty or not a number, or when a value of the section
+    // would not be a finite number.
     void SetDimension(DimensionsSection::Champ d, const std::string& texte);
 
     // The user chooses row ligne (from 0) of the material list: E and G in
     // the units of the problem last filled from (or SetUnites), and the
-    // density.
+    // density; a material that would not give finite numbers is refused
+    // (ListeMateriaux::Remplir).
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK. Every field that is stored (and Iu, shown) must read as a number:

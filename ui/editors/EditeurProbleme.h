@@ -48,7 +48,8 @@ public:
 
     // The user chooses row ligne (from 0) of the material list: modulus in
     // the units of the problem last filled from (or SetUnites), Poisson's
-    // ratio and density; never the thickness.
+    // ratio and density; never the thickness. A material that would not
+    // give finite numbers is refused (ListeMateriaux::Remplir).
     void ChoisirMateriau(std::int64_t ligne);
 
     // OK: every field must read as a number its rule accepts, else one

@@ -1,6 +1,7 @@
 #include "ui/editors/ListeMateriaux.h"
 
 #include "common/Module1.h"
+#include "platform/Platform.h"
 #include "ui/editors/ChampValeur.h"
 
 #include <algorithm>
@@ -57,14 +58,17 @@ bool ListeMateriaux::Choisir(std::int64_t ligne, const Unites& u, Materiau& m)
     m.trans = Module1::TextToNum(cellule(i, 3)) * 1000000.0 / diviseur;
     m.poisson = Module1::TextToNum(cellule(i, 4));
     m.densite = Module1::TextToNum(cellule(i, 5));
-    return true;
+    return std::isfinite(m.young) && std::isfinite(m.trans) && std::isfinite(m.poisson) && std::isfinite(m.densite);
 }
 
 bool ListeMateriaux::Remplir(std::int64_t ligne, const Unites& u, const Champs& champs)
 {
     Materiau m;
-    if (!Choisir(ligne, u, m))
+    if (!Choisir(ligne, u, m)) {
+        if (ligne >= 0 && ligne < Nombre())
+            platform::get().beep();
         return false;
+    }
     if (champs.young)
         champs.young->RemplirSimple(m.young);
     if (champs.trans)

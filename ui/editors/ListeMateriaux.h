@@ -9,7 +9,9 @@
 // under a "," locale. The moduli come in N/mm2 and are given in the force
 // unit per square length unit of the problem being edited:
 //     E = E_lib x 1000000 / (CoefUniteForce x CoefUniteLong^2)
-// The Poisson's ratio and the density (kg/dm3) are taken as they are.
+// The Poisson's ratio and the density (kg/dm3) are taken as they are. A
+// material whose values would not all be finite numbers in the units of the
+// problem (a modulus of 1e303 N/mm2 overflows) is not offered to the fields.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +38,8 @@ public:
     // The names to list, in library order.
     static std::vector<std::string> Noms();
     // The material of list row (from 0) in the units u; false when the row
-    // is not a material of the library.
+    // is not a material of the library, or when one of its values in the
+    // units u is not a finite number.
     static bool Choisir(std::int64_t ligne, const Unites& u, Materiau& m);
 
     // The fields of a window that a material fills; nullptr: the window has
@@ -51,7 +54,9 @@ public:
     // material's value (the moduli in the units u), the moduli and
     // Poisson's ratio in the plain number form, the density with FormatNum,
     // each in the room of its field.
-    // Nothing changes when the row is not a material of the library (false).
+    // Nothing changes when the row is not a material of the library
+    // (false), nor when one of its values in the units u is not a finite
+    // number (one beep, false).
     static bool Remplir(std::int64_t ligne, const Unites& u, const Champs& champs);
     // The number of materials the library holds (its cell (0, 0)).
     static std::int64_t Nombre();

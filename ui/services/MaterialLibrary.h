@@ -16,8 +16,9 @@
 // Looked up in the program's folder, then in the configuration folder;
 // never in the working directory. UTF-8 (a leading byte-order mark is
 // skipped; a file that is not UTF-8 is read as Latin-1); LF, CRLF or CR.
-// A number field that is not a number is kept as "0", and so are a
-// Poisson's ratio of 0.5 or more and a modulus E or G that is not positive.
+// A number field that is not a finite number (letters, "inf", "nan",
+// 1e400) is kept as "0", and so are a Poisson's ratio of 0.5 or more and a
+// modulus E or G that is not positive.
 // Only the first 4 MiB and the first 1000 materials are read.
 #pragma once
 

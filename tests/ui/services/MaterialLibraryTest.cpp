@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"a sign or a mark alone", "X;X;-;.;+;e5", {"X", "X", "0", "0", "0", "0"}},
         LineCase{"two decimal marks", "X;X;1.2.3;4,5,6;0.3;1", {"X", "X", "0", "0", "0.3", "1"}},
         LineCase{"overflowing number", "X;X;1e999;1000;0.3;1", {"X", "X", "0", "1000", "0.3", "1"}},
+        LineCase{"numbers that are not finite", "X;X;inf;nan;-inf;1e400", {"X", "X", "0", "0", "0", "0"}},
         LineCase{"Poisson's ratio of 0.5 refused", "X;X;1000;400;0.5;1", {"X", "X", "1000", "400", "0", "1"}},
         LineCase{"Poisson's ratio above 0.5 refused", "X;X;1000;400;0,7;1", {"X", "X", "1000", "400", "0", "1"}},
         LineCase{
