@@ -20,25 +20,6 @@ using namespace e2e;
 
 namespace {
 
-// The characteristics editor that a double click on the first element of
-// w opens, active.
-FenetreEditeur* editeur(Fenetre1& w)
-{
-    apptest::bringToFront(&w);
-    press(ctl(w).ButEditElts);
-    const auto avant = QApplication::topLevelWidgets();
-    recorder().tickValue += 100;
-    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, 1, 1));
-    recorder().tickValue += 10;
-    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, 1, 1));
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<FenetreEditeur*>(t); e && e->isVisible() && !avant.contains(t)) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(e, 2000));
-            return e;
-        }
-    return nullptr;
-}
-
 void lache() // lets closed windows go
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -105,7 +86,7 @@ TEST_F(EditeursNombresFinisTest, ADimensionBeyondADoubleGivesNoSection)
         QPointer<Fenetre1> w = fileNew(c.type);
         ASSERT_TRUE(w);
         const std::vector<double> avant = valeurs(*w->itsContents);
-        QPointer<FenetreEditeur> e = editeur(*w);
+        QPointer<FenetreEditeur> e = elementEditor(*w);
         ASSERT_TRUE(e);
         auto* pages = e->findChild<QTabWidget*>("TabPanel1");
         ASSERT_TRUE(pages);
@@ -161,7 +142,7 @@ TEST_F(EditeursNombresFinisTest, AMaterialBeyondADoubleInTheDocumentsUnitsIsRefu
         QPointer<Fenetre1> w = fileNew(c.type);
         ASSERT_TRUE(w);
         const std::vector<double> avant = valeurs(*w->itsContents);
-        QPointer<FenetreEditeur> e = editeur(*w);
+        QPointer<FenetreEditeur> e = elementEditor(*w);
         ASSERT_TRUE(e);
         auto* young = e->findChild<QLineEdit*>("TFyoung");
         const QString youngAvant = young->text();
@@ -201,7 +182,7 @@ TEST_F(EditeursNombresFinisTest, AnIuBeyondADoubleIsNotShown)
     ASSERT_EQ(w->itsContents->cCONECu->Get(1, 7), 1e308);
     w->itsContents->bModif = false;
     const std::vector<double> avant = valeurs(*w->itsContents);
-    QPointer<FenetreEditeur> e = editeur(*w);
+    QPointer<FenetreEditeur> e = elementEditor(*w);
     ASSERT_TRUE(e);
     rienQueDesNombres(*e);
     EXPECT_EQ(e->findChild<QLineEdit*>("TFinertieU")->text(), "");

@@ -11,22 +11,28 @@
 #include "model/ElemFin.h"
 #include "data/cArray.h"
 #include "ui/document/Fenetre1.h"
+#include "ui/editors/FenetreEditeur.h"
 #include "ui/grid/CTableau.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +183,58 @@ inline void typeInto(Fenetre1& w, std::int64_t column, std::int64_t row, const Q
 inline void press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 inline void compute(Fenetre1& w) { press(ctl(w).ButCalcul); }
+
+// The visible top-level windows of class W.
+template <class W>
+std::set<W*> openWindows()
+{
+    std::set<W*> s;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<W*>(w); f && f->isVisible())
+            s.insert(f);
+    return s;
+}
+
+// A visible window of class W that was not among before; nullptr if none.
+template <class W>
+W* newWindow(const std::set<W*>& before)
+{
+    for (W* w : openWindows<W>())
+        if (!before.count(w))
+            return w;
+    return nullptr;
+}
+
+// What the screen shows of a widget, as last painted (no new paint).
+inline QImage onScreen(QWidget* w)
+{
+    QCoreApplication::processEvents();
+    const QPoint o = w->mapTo(w->window(), QPoint(0, 0));
+    return w->window()
+        ->windowHandle()
+        ->screen()
+        ->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The characteristics editor that a double click on the first element of
+// w opens, active.
+inline FenetreEditeur* elementEditor(Fenetre1& w)
+{
+    apptest::bringToFront(&w);
+    press(ctl(w).ButEditElts);
+    const auto before = openWindows<FenetreEditeur>();
+    recorder().tickValue += 100;
+    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, 1, 1));
+    recorder().tickValue += 10;
+    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, 1, 1));
+    FenetreEditeur* e = newWindow(before);
+    if (e) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e, 2000));
+    }
+    return e;
+}
 
 // Prints the document of w with File > Print into a PDF file at path.
 inline bool printToPdf(Fenetre1& w, const QString& path)

@@ -6,6 +6,7 @@
 // message; anything else opens, is computed with the Compute button, saved
 // with File > Save As, and the file saved opens again.
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/core/OctetsDocument.h"
 #include "data/BinaryReader.h"
 #include "data/BinaryWriter.h"
 #include "data/ProblemTypes.h"
@@ -28,14 +29,7 @@
 
 namespace {
 
-std::string octetsDe(ElemFin& p)
-{
-    std::ostringstream os(std::ios::binary);
-    BinaryWriter w(os);
-    p.PutTo(w);
-    w.flush();
-    return os.str();
-}
+std::string octetsDe(ElemFin& p) { return testsupport::octetsDocument(p); }
 
 std::shared_ptr<ElemFin> lit(std::int64_t code, const std::string& octets)
 {

@@ -73,28 +73,6 @@ std::string peint(const Fenetre1& w, std::int64_t row, std::int64_t column)
     return {};
 }
 
-std::set<FenetreVue*> vuesOuvertes()
-{
-    std::set<FenetreVue*> s;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<FenetreVue*>(w); f && f->isVisible())
-            s.insert(f);
-    return s;
-}
-
-// What the screen shows of a widget, as last painted (no new paint).
-QImage aLEcran(QWidget* w)
-{
-    QCoreApplication::processEvents();
-    const QPoint o = w->mapTo(w->window(), QPoint(0, 0));
-    return w->window()
-        ->windowHandle()
-        ->screen()
-        ->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 // A steel cantilever in newtons and metres: 10 m, I = 1e-4 m4, extreme fibre
@@ -187,29 +165,29 @@ TEST_F(NombresAffichesTest, AResultViewOnTheScreenShowsTheResultsOfEachCompute)
     ASSERT_TRUE(w);
     compute(*w);
     ASSERT_TRUE(w->itsContents->bCalcul);
-    const auto avant = vuesOuvertes();
+    const auto avant = openWindows<FenetreVue>();
     press(ctl(*w).ButGraphResult);
     FenetreVue* vue = nullptr;
-    for (FenetreVue* v : vuesOuvertes())
+    for (FenetreVue* v : openWindows<FenetreVue>())
         if (!avant.count(v))
             vue = v;
     ASSERT_TRUE(vue);
     QWidget* pict = vue->findChild<QWidget*>("Pict");
     ASSERT_TRUE(pict);
     apptest::bringToFront(vue);
-    const QImage resultats = aLEcran(pict);
+    const QImage resultats = onScreen(pict);
 
     // A new load: the results are gone and the view shows the data.
     apptest::bringToFront(w);
     press(ctl(*w).ButEditFponct);
     typeInto(*w, 3, 1, "-300");
     ASSERT_FALSE(w->itsContents->bCalcul);
-    const QImage donnees = aLEcran(pict);
+    const QImage donnees = onScreen(pict);
     ASSERT_NE(donnees, resultats);
 
     compute(*w);
     ASSERT_TRUE(w->itsContents->bCalcul);
-    const QImage apres = aLEcran(pict);
+    const QImage apres = onScreen(pict);
     EXPECT_NE(apres, donnees) << "the view on the screen still shows the data";
     // What a new paint draws: the results of this Compute.
     EXPECT_EQ(apres, pict->grab().toImage().convertToFormat(QImage::Format_RGB32));

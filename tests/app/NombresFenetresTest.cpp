@@ -33,38 +33,6 @@ using namespace e2e;
 
 namespace {
 
-template <class W>
-std::set<W*> ouvertes()
-{
-    std::set<W*> s;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<W*>(w); f && f->isVisible())
-            s.insert(f);
-    return s;
-}
-
-template <class W>
-W* nouvelle(const std::set<W*>& avant)
-{
-    for (W* w : ouvertes<W>())
-        if (!avant.count(w))
-            return w;
-    return nullptr;
-}
-
-// What the screen shows of a widget, as last painted (no new paint).
-QImage aLEcran(QWidget* w)
-{
-    QCoreApplication::processEvents();
-    const QPoint o = w->mapTo(w->window(), QPoint(0, 0));
-    return w->window()
-        ->windowHandle()
-        ->screen()
-        ->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // Colors code from the document's menu; action runs in the window once it
 // is up, and must close it.
 void codeCouleurs(Fenetre1& w, const std::function<void(CodeCouleurs&)>& action)
@@ -236,9 +204,9 @@ TEST_F(NombresFenetresTest, EveryNumberOfTheResultWindowsIsWholeInItsRoom)
         EXPECT_EQ(p.contrainte4, max);
 
         // The result view: the maximum label.
-        const auto vues = ouvertes<FenetreVue>();
+        const auto vues = openWindows<FenetreVue>();
         press(ctl(*w).ButGraphResult);
-        QPointer<FenetreVue> vue = nouvelle(vues);
+        QPointer<FenetreVue> vue = newWindow(vues);
         ASSERT_TRUE(vue);
         apptest::bringToFront(vue);
         QTest::qWait(50);
@@ -250,9 +218,9 @@ TEST_F(NombresFenetresTest, EveryNumberOfTheResultWindowsIsWholeInItsRoom)
 
         // The detail window: end forces (P and P L at the clamped end), end
         // displacements, and the read-outs of both curves.
-        const auto details = ouvertes<FenetreDetail>();
+        const auto details = openWindows<FenetreDetail>();
         w->AfficheDetailElem(1);
-        QPointer<FenetreDetail> detail = nouvelle(details);
+        QPointer<FenetreDetail> detail = newWindow(details);
         ASSERT_TRUE(detail);
         apptest::bringToFront(detail);
         const char* const champs[] = {"Efx1", "Efy1", "Efm1", "Efx2", "Efy2", "Efm2"};
@@ -321,9 +289,9 @@ TEST_F(NombresFenetresTest, ADetailWindowLeftBehindFollowsAChangeOfUnits)
             QTest::mouseClick(ctl(*w).CBpoids, Qt::LeftButton, {}, QPoint(6, ctl(*w).CBpoids->height() / 2));
         compute(*w);
         ASSERT_TRUE(w->itsContents->bCalcul);
-        const auto details = ouvertes<FenetreDetail>();
+        const auto details = openWindows<FenetreDetail>();
         w->AfficheDetailElem(1);
-        QPointer<FenetreDetail> detail = nouvelle(details);
+        QPointer<FenetreDetail> detail = newWindow(details);
         ASSERT_TRUE(detail);
         const QString avant = detail->findChild<QLineEdit*>("Efy1")->text();
         ASSERT_FALSE(avant.isEmpty());
@@ -367,16 +335,16 @@ TEST_F(NombresFenetresTest, ColoursCodeFromTheMenuRedrawsTheOpenViews)
     compute(*w);
     ASSERT_TRUE(w->itsContents->bCalcul);
     ASSERT_NE(w->itsContents->contrainte5, 1);
-    const auto vues = ouvertes<FenetreVue>();
+    const auto vues = openWindows<FenetreVue>();
     press(ctl(*w).ButGraphResult);
-    QPointer<FenetreVue> vue = nouvelle(vues);
+    QPointer<FenetreVue> vue = newWindow(vues);
     ASSERT_TRUE(vue);
     apptest::bringToFront(vue);
     QTest::qWait(50);
     QWidget* pict = vue->findChild<QWidget*>("Pict");
     auto* maximum = vue->findChild<QLabel*>("TFContMax");
     ASSERT_EQ(maximum->text().toStdString(), Module1::FormatNum(w->itsContents->contrainte4));
-    const QImage avant = aLEcran(pict);
+    const QImage avant = onScreen(pict);
 
     // The example's stress, 100 x 1000 x 10 / 13333 = 75, was above the top
     // of 4 (red); under a top of 1000 it is blue.
@@ -392,7 +360,7 @@ TEST_F(NombresFenetresTest, ColoursCodeFromTheMenuRedrawsTheOpenViews)
     QTest::qWait(50);
     EXPECT_NE(QApplication::activeWindow(), vue.data());
     EXPECT_EQ(maximum->text(), "1000.000");
-    const QImage apres = aLEcran(pict);
+    const QImage apres = onScreen(pict);
     EXPECT_NE(apres, avant) << "the view on the screen keeps its old colours";
     EXPECT_EQ(apres, pict->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }

@@ -49,23 +49,6 @@ void preferences(Fenetre1& w, int basForce, int basLongueur, const std::function
     ASSERT_TRUE(ferme);
 }
 
-// The characteristics editor that a double click on the first element of
-// w opens.
-FenetreEditeur* editeur(Fenetre1& w)
-{
-    apptest::bringToFront(&w);
-    press(ctl(w).ButEditElts);
-    const auto avant = QApplication::topLevelWidgets();
-    recorder().tickValue += 100;
-    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, 1, 1));
-    recorder().tickValue += 10;
-    QTest::mouseClick(ctl(w).Tableau, Qt::LeftButton, {}, centre(w, 1, 1));
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (auto* e = qobject_cast<FenetreEditeur*>(t); e && e->isVisible() && !avant.contains(t))
-            return e;
-    return nullptr;
-}
-
 // Chooses row i of the editor's material list with the mouse and the keys.
 void choisitMateriau(FenetreEditeur& e, int i)
 {
@@ -111,7 +94,7 @@ TEST_F(UnitesFenetresOuvertesTest, AnEditorOpenBeforeAUnitChangeConvertsTheLibra
         Module1::PrefUniteLg = "mm";
         QPointer<Fenetre1> w = fileNew(c.type);
         ASSERT_TRUE(w);
-        QPointer<FenetreEditeur> e = editeur(*w);
+        QPointer<FenetreEditeur> e = elementEditor(*w);
         ASSERT_TRUE(e);
         EXPECT_EQ(e->findChild<QLabel*>("UniteYoung")->text(), "N/mm2");
 

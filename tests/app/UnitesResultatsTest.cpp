@@ -30,25 +30,6 @@ using namespace e2e;
 
 namespace {
 
-template <class W>
-std::set<W*> ouvertes()
-{
-    std::set<W*> s;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<W*>(w); f && f->isVisible())
-            s.insert(f);
-    return s;
-}
-
-template <class W>
-W* nouvelle(const std::set<W*>& avant)
-{
-    for (W* w : ouvertes<W>())
-        if (!avant.count(w))
-            return w;
-    return nullptr;
-}
-
 // One open document, solved, with its result view and the detail window of
 // its first element.
 struct Document {
@@ -82,12 +63,12 @@ Document ouvre(std::int64_t type, bool poids)
     if (poids)
         QTest::mouseClick(c.CBpoids, Qt::LeftButton, {}, QPoint(6, c.CBpoids->height() / 2));
     compute(*d.fenetre);
-    const auto vues = ouvertes<FenetreVue>();
+    const auto vues = openWindows<FenetreVue>();
     press(c.ButGraphResult);
-    d.vue = nouvelle(vues);
-    const auto details = ouvertes<FenetreDetail>();
+    d.vue = newWindow(vues);
+    const auto details = openWindows<FenetreDetail>();
     d.fenetre->AfficheDetailElem(1);
-    d.detail = nouvelle(details);
+    d.detail = newWindow(details);
     return d;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/support/core/Ressort.h" // testsupport::fillTable, testsupport::Rows
+#include "tests/support/core/OctetsDocument.h"
 
 #include "common/Module1.h"
 #include "data/BinaryReader.h"
@@ -67,14 +68,7 @@ inline bool resoudre(ElemFin& p, bool poidsPropre = false)
     return p.bCalcul;
 }
 
-inline std::string enregistrer(ElemFin& p)
-{
-    std::ostringstream os(std::ios::binary);
-    BinaryWriter w(os);
-    p.PutTo(w);
-    w.flush();
-    return os.str();
-}
+inline std::string enregistrer(ElemFin& p) { return testsupport::octetsDocument(p); }
 
 // A new problem of class P that reads the bytes; the reader starts at
 // position debut (GetFrom goes back to the start itself).

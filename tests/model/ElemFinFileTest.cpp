@@ -2,6 +2,7 @@
 // versions, and the reader's refusal of damaged files (with a fuzz run over
 // thousands of truncated and mutated files).
 #include "common/Module1.h"
+#include "tests/support/core/OctetsDocument.h"
 #include "data/BinaryReader.h"
 #include "data/BinaryWriter.h"
 #include "model/ElemFin.h"
@@ -70,14 +71,7 @@ namespace {
 
 platform::RecordingPlatform& rec() { return static_cast<platform::RecordingPlatform&>(platform::get()); }
 
-std::string save(ElemFin& p)
-{
-    std::ostringstream os(std::ios::binary);
-    BinaryWriter w(os);
-    p.PutTo(w);
-    w.flush();
-    return os.str();
-}
+std::string save(ElemFin& p) { return testsupport::octetsDocument(p); }
 
 // Opens bytes as the shell does: a new problem set up, then GetFrom.
 void open(Ressort& p, const std::string& bytes)

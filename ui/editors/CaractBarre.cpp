@@ -65,12 +65,8 @@ void CaractBarre::iCaractElem(Fenetre1& document, std::int64_t n)
 
 void CaractBarre::DocumentChange()
 {
-    const std::shared_ptr<ElemFin> p = document_ ? document_->itsContents : nullptr;
-    if (!p)
-        return;
-    editeur_.SetUnites(*p);
-    MontreUnites(*p);
-    sections_->SetUnite(QString::fromStdString(p->UniteLg));
+    if (const std::shared_ptr<ElemFin> p = MontreUnitesDocument(document_, sections_))
+        editeur_.SetUnites(*p);
 }
 
 void CaractBarre::Montre()

@@ -178,12 +178,8 @@ void CaractPoutre::iCaractElem(Fenetre1& document, std::int64_t n)
 
 void CaractPoutre::DocumentChange()
 {
-    const std::shared_ptr<ElemFin> p = document_ ? document_->itsContents : nullptr;
-    if (!p)
-        return;
-    editeur_.SetUnites(*p);
-    MontreUnites(*p);
-    sections_->SetUnite(QString::fromStdString(p->UniteLg));
+    if (const std::shared_ptr<ElemFin> p = MontreUnitesDocument(document_, sections_))
+        editeur_.SetUnites(*p);
 }
 
 void CaractPoutre::Montre()

@@ -7,6 +7,7 @@
 #include "ui/services/MenuItems.h"
 #include "ui/services/PlacementEcran.h"
 #include "ui/editors/ListeMateriaux.h"
+#include "ui/editors/PanneauSections.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -69,6 +70,17 @@ void FenetreEditeur::MontreUnites(const ElemFin& p)
             texte += c == QLatin1Char('F') ? force : c == QLatin1Char('L') ? longueur : QString(c);
         etiquette->setText(texte);
     }
+}
+
+std::shared_ptr<ElemFin> FenetreEditeur::MontreUnitesDocument(const Fenetre1* document, PanneauSections* sections)
+{
+    std::shared_ptr<ElemFin> p = document ? document->itsContents : nullptr;
+    if (!p)
+        return nullptr;
+    MontreUnites(*p);
+    if (sections)
+        sections->SetUnite(QString::fromStdString(p->UniteLg));
+    return p;
 }
 
 QLineEdit* FenetreEditeur::Champ(QWidget* parent, const char* nom, const QRect& r)

@@ -19,12 +19,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class ElemFin;
 class Fenetre1;
+class PanneauSections;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -53,6 +55,10 @@ protected:
     QLabel* EtiquetteUnite(QWidget* parent, const char* nom, const QString& modele, const QRect& r);
     // Every unit label in the units of problem p (the window's document).
     void MontreUnites(const ElemFin& p);
+    // An element's editor following its document: every unit label and the
+    // sections' length unit in the units of its problem, which is returned
+    // (nullptr when the document has none).
+    std::shared_ptr<ElemFin> MontreUnitesDocument(const Fenetre1* document, PanneauSections* sections);
     QLineEdit* Champ(QWidget* parent, const char* nom, const QRect& r);
     // Gives each value field of editeur (champs, in the order of its
     // fields; nullptr: none) its room: what the field shows without

@@ -4,6 +4,7 @@
 // leaves no temporary file; the save holds no copy of the document in
 // memory. And the stream buffer under it, on a device that fails on demand.
 #include "tests/ui/DocumentTestSupport.h"
+#include "tests/support/core/OctetsDocument.h"
 #include "data/BinaryStreamError.h"
 #include "data/BinaryWriter.h"
 #include "ui/document/TamponFichier.h"
@@ -50,15 +51,7 @@ private:
     qint64 limite_;
 };
 
-// The bytes the problem's own writer gives for p.
-std::string octetsDe(ElemFin& p)
-{
-    std::ostringstream out(std::ios::out | std::ios::binary);
-    BinaryWriter w(out);
-    p.PutTo(w);
-    w.flush();
-    return out.str();
-}
+std::string octetsDe(ElemFin& p) { return testsupport::octetsDocument(p); }
 
 QByteArray contenu(const QString& path)
 {

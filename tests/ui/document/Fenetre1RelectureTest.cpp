@@ -3,6 +3,7 @@
 // the document window, saved and read back with that row. A file the program
 // could not read back after such an edit is refused when it is opened.
 #include "elements/ProblemFactory.h"
+#include "tests/support/core/OctetsDocument.h"
 #include "tests/ui/DocumentTestSupport.h"
 
 #include "data/BinaryReader.h"
@@ -20,14 +21,7 @@ using namespace doctest;
 
 namespace {
 
-std::string octetsDe(ElemFin& p)
-{
-    std::ostringstream os(std::ios::binary);
-    BinaryWriter w(os);
-    p.PutTo(w);
-    w.flush();
-    return os.str();
-}
+std::string octetsDe(ElemFin& p) { return testsupport::octetsDocument(p); }
 
 // The problem of the bytes, read as File > Open reads it; nullptr when the
 // reader refuses the file.
