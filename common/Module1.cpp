@@ -539,7 +539,7 @@ std::string FormatCell(double value, std::int64_t width, const std::string& patt
         const std::string s = std::string(27, ' ') + texte;
         return w >= s.size() ? s : s.substr(s.size() - w);
     }
-    texte = FormatPlace(value, pattern, static_cast<double>(w), LongueurTexte);
+    texte = TextePlace(value, texte, static_cast<double>(w), LongueurTexte);
     return std::string(w - texte.size(), ' ') + texte;
 }
 

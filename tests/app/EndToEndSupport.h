@@ -13,6 +13,7 @@
 #include "ui/document/Fenetre1.h"
 #include "ui/editors/FenetreEditeur.h"
 #include "ui/grid/CTableau.h"
+#include "ui/views/FenetreVue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,6 +217,30 @@ inline QImage onScreen(QWidget* w)
         ->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The result view that the document's Result button opens, in front.
+inline FenetreVue* openResultView(Fenetre1& w)
+{
+    const auto before = openWindows<FenetreVue>();
+    press(ctl(w).ButGraphResult);
+    FenetreVue* v = newWindow(before);
+    if (v)
+        apptest::bringToFront(v);
+    return v;
+}
+
+// The plane frame of File > New made the steel cantilever in N and m: 10 m
+// long, E 2.1e11, A 0.01, I 1e-4, extreme fibre 0.1 (the loads are the
+// caller's).
+inline void typeSteelCantilever(Fenetre1& w)
+{
+    typeInto(w, 1, 2, "10");
+    press(ctl(w).ButEditElts);
+    typeInto(w, 3, 1, "210000000000");
+    typeInto(w, 4, 1, "0.01");
+    typeInto(w, 5, 1, "0.0001");
+    typeInto(w, 6, 1, "0.1");
 }
 
 // The characteristics editor that a double click on the first element of

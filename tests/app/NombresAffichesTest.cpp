@@ -84,12 +84,7 @@ TEST_F(NombresAffichesTest, TheRootStressOfASteelCantileverInPascalsReadsAsItsel
 {
     Fenetre1* w = fileNew(22);
     ASSERT_TRUE(w);
-    typeInto(*w, 1, 2, "10");
-    press(ctl(*w).ButEditElts);
-    typeInto(*w, 3, 1, "210000000000");
-    typeInto(*w, 4, 1, "0.01");
-    typeInto(*w, 5, 1, "0.0001");
-    typeInto(*w, 6, 1, "0.1");
+    typeSteelCantilever(*w);
     press(ctl(*w).ButEditFponct);
     typeInto(*w, 3, 1, "-12345");
     compute(*w);
@@ -165,16 +160,10 @@ TEST_F(NombresAffichesTest, AResultViewOnTheScreenShowsTheResultsOfEachCompute)
     ASSERT_TRUE(w);
     compute(*w);
     ASSERT_TRUE(w->itsContents->bCalcul);
-    const auto avant = openWindows<FenetreVue>();
-    press(ctl(*w).ButGraphResult);
-    FenetreVue* vue = nullptr;
-    for (FenetreVue* v : openWindows<FenetreVue>())
-        if (!avant.count(v))
-            vue = v;
+    FenetreVue* vue = openResultView(*w);
     ASSERT_TRUE(vue);
     QWidget* pict = vue->findChild<QWidget*>("Pict");
     ASSERT_TRUE(pict);
-    apptest::bringToFront(vue);
     const QImage resultats = onScreen(pict);
 
     // A new load: the results are gone and the view shows the data.

@@ -145,14 +145,8 @@ Fenetre1* construit(const Console& c)
     Fenetre1* w = fileNew(22);
     if (!w)
         return nullptr;
-    if (c.acier) {
-        typeInto(*w, 1, 2, "10");
-        press(ctl(*w).ButEditElts);
-        typeInto(*w, 3, 1, "210000000000");
-        typeInto(*w, 4, 1, "0.01");
-        typeInto(*w, 5, 1, "0.0001");
-        typeInto(*w, 6, 1, "0.1");
-    }
+    if (c.acier)
+        typeSteelCantilever(*w);
     press(ctl(*w).ButEditFponct);
     typeInto(*w, 3, 1, c.charge);
     compute(*w);
@@ -204,13 +198,11 @@ TEST_F(NombresFenetresTest, EveryNumberOfTheResultWindowsIsWholeInItsRoom)
         EXPECT_EQ(p.contrainte4, max);
 
         // The result view: the maximum label.
-        const auto vues = openWindows<FenetreVue>();
-        press(ctl(*w).ButGraphResult);
-        QPointer<FenetreVue> vue = newWindow(vues);
+        QPointer<FenetreVue> vue = openResultView(*w);
         ASSERT_TRUE(vue);
-        apptest::bringToFront(vue);
-        QTest::qWait(50);
         auto* maximum = vue->findChild<QLabel*>("TFContMax");
+        // The label takes the maximum that the first paint finds.
+        static_cast<void>(QTest::qWaitFor([&] { return LuCommeNombre(maximum->text().toStdString(), max); }, 5000));
         std::vector<TexteCoupe> coupes = TextesCoupes(*vue);
         EXPECT_TRUE(coupes.empty()) << Decrit(coupes);
         EXPECT_TRUE(LuCommeNombre(maximum->text().toStdString(), max)) << maximum->text().toStdString();
@@ -335,14 +327,14 @@ TEST_F(NombresFenetresTest, ColoursCodeFromTheMenuRedrawsTheOpenViews)
     compute(*w);
     ASSERT_TRUE(w->itsContents->bCalcul);
     ASSERT_NE(w->itsContents->contrainte5, 1);
-    const auto vues = openWindows<FenetreVue>();
-    press(ctl(*w).ButGraphResult);
-    QPointer<FenetreVue> vue = newWindow(vues);
+    QPointer<FenetreVue> vue = openResultView(*w);
     ASSERT_TRUE(vue);
-    apptest::bringToFront(vue);
-    QTest::qWait(50);
     QWidget* pict = vue->findChild<QWidget*>("Pict");
     auto* maximum = vue->findChild<QLabel*>("TFContMax");
+    const auto montreLeMaximum = [&] {
+        return maximum->text().toStdString() == Module1::FormatNum(w->itsContents->contrainte4);
+    };
+    static_cast<void>(QTest::qWaitFor(montreLeMaximum, 5000));
     ASSERT_EQ(maximum->text().toStdString(), Module1::FormatNum(w->itsContents->contrainte4));
     const QImage avant = onScreen(pict);
 
@@ -357,7 +349,9 @@ TEST_F(NombresFenetresTest, ColoursCodeFromTheMenuRedrawsTheOpenViews)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     ASSERT_EQ(w->itsContents->contrainte4, 1000);
-    QTest::qWait(50);
+    // Nothing uncovers the view: only its own repaint can show the new top.
+    const auto redessinee = [&] { return maximum->text() == "1000.000" && onScreen(pict) != avant; };
+    static_cast<void>(QTest::qWaitFor(redessinee, 5000));
     EXPECT_NE(QApplication::activeWindow(), vue.data());
     EXPECT_EQ(maximum->text(), "1000.000");
     const QImage apres = onScreen(pict);

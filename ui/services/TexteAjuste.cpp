@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -20,11 +21,6 @@ Module1::LargeurTexte TexteAjuste::Mesure(const QFont& font)
     return [metrics = QFontMetricsF(font)](const std::string& s) {
         return metrics.horizontalAdvance(QString::fromStdString(s));
     };
-}
-
-std::string TexteAjuste::Nombre(double value, const std::string& pattern, double place, const QFont& font)
-{
-    return Module1::FormatPlace(value, pattern, place, Mesure(font));
 }
 
 double TexteAjuste::Place(const QLineEdit& champ)
@@ -46,14 +42,10 @@ double TexteAjuste::Place(const QLineEdit& champ)
     return std::max(0.0, r.width() - 2 * kMargeTexte - 1 - 0.5);
 }
 
-std::string TexteAjuste::TexteChamp(const QLineEdit& champ, double value)
-{
-    return Nombre(value, Module1::MotifNum(), Place(champ), champ.font());
-}
-
 void TexteAjuste::Remplir(QLineEdit& champ, double value)
 {
-    champ.setText(QString::fromStdString(TexteChamp(champ, value)));
+    const std::string texte = Module1::FormatPlace(value, Module1::MotifNum(), Place(champ), Mesure(champ.font()));
+    champ.setText(QString::fromStdString(texte));
     // The start of the number in view, whatever the field held before.
     champ.setCursorPosition(0);
 }
